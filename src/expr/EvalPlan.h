@@ -1,0 +1,7 @@
+#pragma once
+// Data the evaluator derives from a compiled node table once per compilation.
+namespace orvelta {
+
+struct EvalPlan {};
+
+}  // namespace orvelta

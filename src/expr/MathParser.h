@@ -1,0 +1,111 @@
+#pragma once
+// TMathFunction: a formula compiled into a flat node table. Node i refers to its operands by
+// node index; every operand has a higher index than its user, so evaluation runs from the last
+// node down to node 1, whose value is the formula's value. Leaves read numeric slots.
+#include <array>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "expr/EvalPlan.h"
+
+namespace orvelta {
+
+enum TOpCode : std::uint8_t {
+  opLoad = 0,
+  opAdd = 1,
+  opSub = 2,
+  opMul = 3,
+  opDiv = 4,
+  opSqr = 5,
+  opSqrt = 6,
+  opPower = 7,
+  opSin = 8,
+  opCos = 9,
+  opTan = 10,
+  opCot = 11,
+  opExp = 12,
+  opLn = 13,
+  opNeg = 14,
+  opTrunc = 16,
+  opRound = 17,
+  opArcSin = 18,
+  opArcCos = 19,
+  opArcTan = 20,
+  opArcCot = 21,
+  opSinh = 22,
+  opCosh = 23,
+  opTanh = 24,
+  opCoth = 25,
+  opSgn = 27,
+  opAbs = 28,
+  opHev = 29,
+  opSat = 30,
+  opImp = 31,
+  opRct = 32,
+  opHat = 33,
+  opLam = 34,
+  opLegendreP = 35,
+  opChebyshevT = 36,
+  opChebyshevU = 37,
+  opLaguerreL = 38,
+  opHermiteH = 39,
+  opBesselJ = 43,
+  opBesselY = 44,
+  opBesselI = 45,
+  opBesselK = 46,
+  opIf = 60,
+};
+
+enum ParseResult : std::uint8_t {
+  prOk = 0,
+  prUnknownName = 1,
+  prBrackets = 2,
+  prBadChar = 3,
+  prBadNumber = 4,
+};
+
+// Fixed slots. Slot 0 holds the Euler–Mascheroni constant read by "el"; it is shared by no
+// literal, so literals keep slots 6, 7, ... in the order they stand in the text.
+inline constexpr std::uint32_t kSlotEulerGamma = 0;
+inline constexpr std::uint32_t kSlotX = 1;
+inline constexpr std::uint32_t kSlotT = 2;
+inline constexpr std::uint32_t kSlotZ = 3;
+inline constexpr std::uint32_t kSlotPi = 4;
+inline constexpr std::uint32_t kSlotE = 5;
+inline constexpr std::uint32_t kFirstLiteralSlot = 6;
+inline constexpr double kEulerGamma = 0.5772156649015329;
+
+class TMathFunction {
+ public:
+  // The tables are indexed from 1 as the node and slot numbers are; entry 0 of Values, Args and
+  // Ops is unused. They grow as a formula needs, so no formula overruns them.
+  std::vector<double> Values;                      // value of node i from the last evaluation
+  std::vector<std::array<std::uint32_t, 4>> Args;  // operand words 1..3 of node i
+  std::vector<std::uint8_t> Ops;                   // opcode of node i
+  std::vector<double> Slots;                       // values the leaves read
+  std::uint32_t NodeCount = 0;                     // nodes in use are 1..NodeCount
+  std::uint32_t SlotCount = 0;                     // highest slot in use: 5 + literal count
+
+  // Compiles text into the record. Throws MathError(Overflow) for a literal beyond the
+  // single-precision range.
+  ParseResult Parse(std::string_view text);
+
+  // Value of the compiled formula for the given variables. Throws MathError for an arithmetic
+  // fault at the failing node, DegreeError for a polynomial degree with a fractional part.
+  double Evaluate(double x, double t, double z);
+
+ private:
+  // Parser internals; positions are 1-based into the normalised text.
+  void ParseRange(std::size_t a, std::size_t e, std::uint32_t node);
+  std::size_t FindTopLevel(char c, std::size_t a, std::size_t e) const;
+  void SwapAddSub(std::size_t a, std::size_t e);
+  void SwapMulDiv(std::size_t a, std::size_t e);
+
+  // Called by Parse after a successful compilation: builds the evaluator's plan.
+  void PrepareEvaluation();
+
+  EvalPlan Plan;
+};
+
+}  // namespace orvelta

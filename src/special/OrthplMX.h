@@ -1,0 +1,26 @@
+#pragma once
+// Classical orthogonal polynomials by their three-term recurrences, the Gauss–Legendre rule and
+// the Legendre expansion coefficients of a function.
+#include "core/Extended.h"
+#include "core/RealFunction.h"
+
+namespace orvelta {
+
+Extended LegendreP(int n, Extended x);   // P_n(x), P_n(1) = 1
+Extended ChebyshevT(int n, Extended x);  // T_n(cos θ) = cos nθ
+Extended ChebyshevU(int n, Extended x);  // U_n(cos θ) = sin((n+1)θ)/sin θ
+Extended LaguerreL(int n, Extended x);   // L_n(0) = 1
+Extended HermiteH(int n, Extended x);    // leading coefficient 2^n
+
+// P_0(x) … P_{count-1}(x) (likewise T, U) by one pass of the recurrence, the same values as
+// the single calls; values must hold count elements.
+void LegendrePValues(int count, Extended x, Extended* values);
+void ChebyshevTValues(int count, Extended x, Extended* values);
+void ChebyshevUValues(int count, Extended x, Extended* values);
+
+// Nodes (increasing) into X and weights into W of the n-point rule, n = X.size().
+void GaussLegendreRule(TArray& X, TArray& W);
+// Adds the Legendre coefficients c_0..c_{N-1} of f on [-1, 1] (N-point Gauss rule) into C.
+void LegendreCoefficients(int N, TArray& C, TRealFunction f);
+
+}  // namespace orvelta
