@@ -11,6 +11,8 @@ Extended ChebyshevT(int n, Extended x);  // T_n(cos θ) = cos nθ
 Extended ChebyshevU(int n, Extended x);  // U_n(cos θ) = sin((n+1)θ)/sin θ
 Extended LaguerreL(int n, Extended x);   // L_n(0) = 1
 Extended HermiteH(int n, Extended x);    // leading coefficient 2^n
+// Negative degrees: P_{-n-1} = P_n, T_{-n} = T_n, U_{-n} = -U_{n-2} (U_{-1} = 0); LaguerreL and
+// HermiteH give 0 (the zero polynomial). No overflow check: a result may be infinite.
 
 // P_0(x) … P_{count-1}(x) (likewise T, U) by one pass of the recurrence, the same values as
 // the single calls; values must hold count elements.
@@ -18,9 +20,11 @@ void LegendrePValues(int count, Extended x, Extended* values);
 void ChebyshevTValues(int count, Extended x, Extended* values);
 void ChebyshevUValues(int count, Extended x, Extended* values);
 
-// Nodes (increasing) into X and weights into W of the n-point rule, n = X.size().
+// Nodes (increasing) into X and weights into W of the n-point rule, n = X.size(); nodes and
+// weights are accurate to extended rounding. Throws std::invalid_argument when W is shorter.
 void GaussLegendreRule(TArray& X, TArray& W);
-// Adds the Legendre coefficients c_0..c_{N-1} of f on [-1, 1] (N-point Gauss rule) into C.
+// Adds the Legendre coefficients c_0..c_{N-1} of f on [-1, 1] (N-point Gauss rule) into C;
+// f is called once per node. Throws std::invalid_argument when C is shorter than N.
 void LegendreCoefficients(int N, TArray& C, TRealFunction f);
 
 }  // namespace orvelta

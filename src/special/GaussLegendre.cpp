@@ -1,0 +1,109 @@
+// The Gauss–Legendre rule and the Legendre coefficients of a function by that rule.
+#include <cmath>
+#include <numbers>
+#include <stdexcept>
+
+#include "special/OrthplMX.h"
+#include "special/OrthplRecurrence.h"
+
+namespace orvelta {
+
+namespace {
+
+using namespace orthpl;
+
+// Ratios (2k - 1)/k and (k - 1)/k of the Legendre recurrence for k = 0..n (0 and 1 unused).
+struct LegendreRatios {
+  explicit LegendreRatios(int n) : a(n + 1), b(n + 1) {
+    for (int k = 2; k <= n; ++k) {
+      a[k] = LegendreRatioA(k);
+      b[k] = LegendreRatioB(k);
+    }
+  }
+  TArray a, b;
+};
+
+struct LegendreAtPoint {
+  Extended p;      // P_n(z)
+  Extended slope;  // P_n'(z)
+};
+
+// P_n(z) by the recurrence and P_n'(z) = n·(z·P_n - P_{n-1})/(z² - 1) (A&S 22.8.5), n >= 1.
+LegendreAtPoint EvaluateLegendre(int n, Extended z, const LegendreRatios& r) {
+  Extended p0 = 1, p1 = z;
+  for (int k = 2; k <= n; ++k) {
+    const Extended next = LegendreRatioStep(r.a[k], r.b[k], z, p1, p0);
+    p0 = p1;
+    p1 = next;
+  }
+  // (z - 1)(z + 1) keeps 1 - z² accurate next to the end points.
+  return {p1, n * (z * p1 - p0) / ((z - 1) * (z + 1))};
+}
+
+// Newton steps stop once a step is below this; the error after the step is then far below
+// extended rounding (Newton's error is about z/(1 - z²)·step²).
+constexpr Extended kNewtonStep = 1e-15L;
+constexpr int kNewtonLimit = 100;
+
+}  // namespace
+
+// Newton's method on P_n from cos(π(i - 1/4)/(n + 1/2)) for the positive half of the nodes
+// (Numerical Recipes, gauleg), in extended precision. The weight 2/((1 - z²)·P_n'(z)²)
+// (A&S 25.4.29) takes the derivative at the final node, so it is as accurate as the node.
+void GaussLegendreRule(TArray& X, TArray& W) {
+  const int n = static_cast<int>(X.size());
+  if (W.size() < X.size()) throw std::invalid_argument("GaussLegendreRule: W shorter than X");
+  if (n == 0) return;
+  const LegendreRatios ratios(n);
+  const Extended pi = std::numbers::pi_v<Extended>;
+  const int m = (n + 1) / 2;
+  for (int i = 1; i <= m; ++i) {
+    Extended z = 0;  // odd n: the middle node is exactly 0
+    if (n % 2 == 0 || i < m) {
+      z = static_cast<double>(std::cos(pi * (i - 0.25L) / (n + 0.5L)));
+      for (int step = 0;; ++step) {
+        if (step == kNewtonLimit) {
+          throw std::runtime_error("GaussLegendreRule: Newton's method did not converge");
+        }
+        const LegendreAtPoint at = EvaluateLegendre(n, z, ratios);
+        const Extended dz = at.p / at.slope;
+        z -= dz;
+        if (std::fabs(dz) <= kNewtonStep) break;
+      }
+    }
+    const Extended slope = EvaluateLegendre(n, z, ratios).slope;
+    const Extended w = 2 / ((1 - z) * (1 + z) * slope * slope);
+    X[i - 1] = -z;
+    X[n - i] = z;
+    W[i - 1] = w;
+    W[n - i] = w;
+  }
+}
+
+// c_i = (2i + 1)/2 · Σ_j W_j·f(X_j)·P_i(X_j). The loops run node-outer so that f is called once
+// per node and all P_i(X_j) come from one pass; each C[i] still receives its terms in node order.
+void LegendreCoefficients(int N, TArray& C, TRealFunction f) {
+  if (N <= 0) return;
+  if (C.size() < static_cast<std::size_t>(N)) {
+    throw std::invalid_argument("LegendreCoefficients: C shorter than N");
+  }
+  TArray X(N), W(N);
+  GaussLegendreRule(X, W);
+  const LegendreRatios ratios(N);
+  for (int j = 0; j < N; ++j) {
+    const Extended x = X[j];
+    const Extended fx = f(static_cast<double>(x));
+    const Extended w = W[j];
+    Extended p0 = 1, p1 = x;
+    C[0] += p0 * (fx * 1 * w) / 2;
+    if (N > 1) C[1] += p1 * (fx * 3 * w) / 2;
+    for (int i = 2; i < N; ++i) {
+      const Extended p = LegendreRatioStep(ratios.a[i], ratios.b[i], x, p1, p0);
+      C[i] += p * (fx * (2 * static_cast<Extended>(i) + 1) * w) / 2;
+      p0 = p1;
+      p1 = p;
+    }
+  }
+}
+
+}  // namespace orvelta
