@@ -1,10 +1,88 @@
+// orvelta-cli eval TEXT X...: compiles TEXT and prints f(X) with t = z = 0 for each X, one line
+// each, or the fault that ended that evaluation.
+#include <charconv>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <system_error>
+#include <vector>
+
 #include "cli/Commands.h"
+#include "core/MathError.h"
+#include "expr/DegreeError.h"
+#include "expr/MathParser.h"
+#include "expr/ParseMessages.h"
 
 namespace orvelta::cli {
 
+namespace {
+
+// "." is the decimal separator whatever the locale: from_chars ignores it.
+bool ParseReal(const std::string& text, double& value) {
+  const char* first = text.data();
+  const char* last = first + text.size();
+  if (first != last && *first == '+') ++first;
+  const auto [end, error] = std::from_chars(first, last, value);
+  return error == std::errc() && end == last && first != last;
+}
+
+std::string FormatReal(double value) {
+  char buffer[64];
+  const auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 17);
+  return std::string(buffer, result.ptr);
+}
+
+struct EvalOptions {
+  std::string text;
+  std::vector<std::string> points;
+};
+
+int RunEval(const EvalOptions& options) {
+  std::vector<double> points;
+  for (const std::string& point : options.points) {
+    double value = 0;
+    if (!ParseReal(point, value)) {
+      std::cerr << "error: not a number: " << point << '\n';
+      return 2;
+    }
+    points.push_back(value);
+  }
+  TMathFunction f;
+  try {
+    if (const ParseResult code = f.Parse(options.text); code != prOk) {
+      std::cout << ParseMessage(code) << '\n';
+      return 1;
+    }
+  } catch (const MathError& e) {
+    // A literal beyond the single-precision range overflows while compiling.
+    std::cout << "error: " << FaultName(e.Kind()) << '\n';
+    return 3;
+  }
+  int status = 0;
+  for (const double x : points) {
+    try {
+      std::cout << FormatReal(f.Evaluate(x, 0, 0)) << '\n';
+    } catch (const MathError& e) {
+      std::cout << "error: " << FaultName(e.Kind()) << '\n';
+      status = 3;
+    } catch (const DegreeError& e) {
+      std::cout << "error: " << e.what() << '\n';
+      status = 3;
+    }
+  }
+  return status;
+}
+
+}  // namespace
+
 void AddEvalCommand(CLI::App& app, int& exitCode) {
-  auto* command = app.add_subcommand("eval", "Not available yet");
-  command->callback([&exitCode] { exitCode = 2; });
+  auto options = std::make_shared<EvalOptions>();
+  auto* command = app.add_subcommand(
+      "eval", "Evaluate a formula at the given points x (t = z = 0), one line per point");
+  command->add_option("text", options->text, "the formula, e.g. \"Sin(pi*x)\"")->required();
+  command->add_option("x", options->points, "points at which to evaluate")->required();
+  command->callback([options, &exitCode] { exitCode = RunEval(*options); });
 }
 
 }  // namespace orvelta::cli
