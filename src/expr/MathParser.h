@@ -96,11 +96,9 @@ class TMathFunction {
   double Evaluate(double x, double t, double z);
 
  private:
-  // Parser internals; positions are 1-based into the normalised text.
-  void ParseRange(std::size_t a, std::size_t e, std::uint32_t node);
-  std::size_t FindTopLevel(char c, std::size_t a, std::size_t e) const;
-  void SwapAddSub(std::size_t a, std::size_t e);
-  void SwapMulDiv(std::size_t a, std::size_t e);
+  // The splitter itself (ParseRange, FindTopLevel, SwapAddSub, SwapMulDiv) lives with its
+  // working state, the normalised text and the result code, in MathParser.cpp: that state exists
+  // only during one Parse.
 
   // Called by Parse after a successful compilation: builds the evaluator's plan.
   void PrepareEvaluation();

@@ -1,0 +1,433 @@
+// The formula compiler: a splitter over character ranges of a normalised copy of the text.
+// A range is split at the leftmost operator that stands outside parentheses, the operators tried
+// in the order + - * / ^; what is left must be a variable, a number, a named constant or a call:
+//
+//   range    := "(" range ")"            parentheses around the whole range are dropped
+//             | range "+" range           opAdd, first "+" at top level: sums nest to the right
+//             | range "-" range           opSub; the right operand's top-level signs are swapped
+//             | "-" range                 opNeg; the operand's top-level signs are swapped
+//             | range "*" range           opMul
+//             | range "/" range           opDiv; the right operand's top-level * and / swapped
+//             | range "^" range           opPower, right-nested
+//             | x | t | z | X | T | Z     opLoad of slot 1, 2, 3
+//             | number                    opLoad of the next literal slot
+//             | "pi" | "ee" | "el"        opLoad of the constant's slot
+//             | keyword "(" ... ")"       call; the arguments are cut at the first commas of the
+//                                         whole text, not of the call
+//
+// Operands are compiled from an explicit work stack rather than by recursion: sums and products
+// nest to the right, so a formula is as deep as it is long, and 32 767 characters must not
+// overflow the machine stack.
+#include "expr/MathParser.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "expr/ParseLiteral.h"
+
+namespace orvelta {
+
+namespace {
+
+using Pos = std::int64_t;  // 1-based position into the normalised text; ranges may be empty
+
+struct Keyword {
+  std::string_view name;
+  int arity;
+  TOpCode op;
+};
+
+constexpr Keyword kKeywords[] = {
+    {"Sqr", 1, opSqr},
+    {"Sqrt", 1, opSqrt},
+    {"Sin", 1, opSin},
+    {"Cos", 1, opCos},
+    {"Tan", 1, opTan},
+    {"Cot", 1, opCot},
+    {"Exp", 1, opExp},
+    {"Ln", 1, opLn},
+    {"Trunc", 1, opTrunc},
+    {"Rounf", 1, opRound},
+    {"ArcSin", 1, opArcSin},
+    {"ArcCos", 1, opArcCos},
+    {"ArcTan", 1, opArcTan},
+    {"ArcCot", 1, opArcCot},
+    {"Sinh", 1, opSinh},
+    {"Cosh", 1, opCosh},
+    {"Tanh", 1, opTanh},
+    {"Coth", 1, opCoth},
+    {"Sgn", 1, opSgn},
+    {"Abs", 1, opAbs},
+    {"Hev", 1, opHev},
+    {"Sat", 1, opSat},
+    {"Imp", 1, opImp},
+    {"Rct", 1, opRct},
+    {"Hat", 1, opHat},
+    {"Lam", 1, opLam},
+    {"LegendreP", 2, opLegendreP},
+    {"ChebyshevT", 2, opChebyshevT},
+    {"ChebyshevU", 2, opChebyshevU},
+    {"LaguerreL", 2, opLaguerreL},
+    {"HermiteH", 2, opHermiteH},
+    {"BesselJ", 2, opBesselJ},
+    {"BesselY", 2, opBesselY},
+    {"BesselI", 2, opBesselI},
+    {"BesselK", 2, opBesselK},
+    {"if", 3, opIf},
+};
+
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+bool IsOperator(char c) {
+  return c == '+' || c == '-' || c == '*' || c == '/' || c == '^';
+}
+
+bool IsAllowed(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || IsDigit(c) || IsOperator(c) ||
+         c == ' ' || c == '(' || c == ')' || c == ',' || c == '.';
+}
+
+// One Parse: the normalised text, the shared result code R and the pending operands.
+class FormulaCompiler {
+ public:
+  FormulaCompiler(TMathFunction& record, std::string_view text) : f_(record) { Normalise(text); }
+
+  // Compiles the whole normalised text into node 1; returns R.
+  ParseResult Run() {
+    const auto length = static_cast<Pos>(s_.size()) - 1;
+    // Mis-cut argument lists can make the splitter read the same text again and again (in the
+    // worst case without end, as in «if(0,if(x),2)»); no real formula needs more than a small
+    // multiple of its length in ranges or of its length squared in character steps.
+    taskLimit_ = 8 * length + 64;
+    workLimit_ = 2 * length * length + 65536;
+    pending_.push_back({1, length, 0, 0, Swap::kNone});
+    while (!pending_.empty()) {
+      const Task task = pending_.back();
+      pending_.pop_back();
+      if (++tasks_ > taskLimit_ || work_ > workLimit_) {
+        // Only texts that already failed get here; a code must come back all the same.
+        return r_ == prOk ? prUnknownName : r_;
+      }
+      ParseRange(task);
+    }
+    return r_;
+  }
+
+ private:
+  enum class Swap : std::uint8_t { kNone, kAddSub, kMulDiv };
+
+  // Operand `word` of node `parent` is range (a, e); word 0 marks the root, node 1, and parent
+  // 0 an operand met after an error, which gets no node.
+  struct Task {
+    Pos a, e;
+    std::uint32_t parent;
+    std::uint8_t word;
+    Swap swap;  // sign exchange due on the range before it is compiled
+  };
+
+  // Leftmost top-level positions of the characters the splitter looks for, or 0.
+  struct TopLevel {
+    Pos plus = 0, minus = 0, times = 0, divide = 0, power = 0, open = 0;
+  };
+
+  // Removes the spaces, then a leading "+" and every "+" right after "(" of the space-free text.
+  // s_[0] is a sentinel so that s_[i] is position i.
+  void Normalise(std::string_view text) {
+    std::string compact;
+    compact.reserve(text.size());
+    for (char c : text) {
+      if (c != ' ') compact.push_back(c);
+    }
+    s_.reserve(compact.size() + 1);
+    s_.push_back('\0');
+    for (std::size_t i = 0; i < compact.size(); ++i) {
+      if (compact[i] == '+' && (i == 0 || compact[i - 1] == '(')) continue;
+      s_.push_back(compact[i]);
+    }
+    const auto comma = s_.find(',', 1);
+    if (comma != std::string::npos) {
+      firstComma_ = static_cast<Pos>(comma);
+      const auto next = s_.find(',', comma + 1);
+      secondComma_ = next == std::string::npos ? firstComma_ : static_cast<Pos>(next);
+    }
+  }
+
+  Pos Length() const { return static_cast<Pos>(s_.size()) - 1; }
+  std::string_view Text(Pos a, Pos e) const {
+    return std::string_view(s_).substr(static_cast<std::size_t>(a),
+                                       static_cast<std::size_t>(e - a + 1));
+  }
+
+  // Gives the task's range its node number (preorder: a node is numbered when its range is
+  // taken up, so operand 1's whole subtree is numbered before operand 2). After an error the
+  // tree is not evaluated and no more nodes are written; the rest of the parse only settles R.
+  std::uint32_t Number(const Task& task) {
+    if (task.word == 0) return 1;
+    if (r_ != prOk || task.parent == 0) return 0;
+    const std::uint32_t node = ++f_.NodeCount;
+    if (node >= f_.Ops.size() || node >= f_.Args.size()) {
+      const std::size_t size = std::max<std::size_t>(node + 1, 2 * f_.Ops.size());
+      f_.Ops.resize(size);
+      f_.Args.resize(size);
+    }
+    f_.Args[task.parent][task.word] = node;
+    f_.Args[node] = {};
+    return node;
+  }
+
+  void SetOp(std::uint32_t node, TOpCode op) {
+    if (node != 0) f_.Ops[node] = static_cast<std::uint8_t>(op);
+  }
+
+  void SetLoad(std::uint32_t node, std::uint32_t slot) {
+    if (node == 0) return;
+    f_.Ops[node] = opLoad;
+    f_.Args[node][1] = slot;
+  }
+
+  void Fail(ParseResult code) {
+    if (code == prBadNumber || r_ != prBadNumber) r_ = code;
+  }
+
+  // Operands are pushed last first, so that operand 1 is taken up first.
+  void Push(std::uint32_t node, std::uint8_t word, Pos a, Pos e, Swap swap = Swap::kNone) {
+    pending_.push_back({a, e, node, word, swap});
+  }
+
+  // FindTopLevel for all the characters the splitter asks for, in one walk from e down to a:
+  // ")" lowers the depth and "(" raises it before its own position is tested, so a hit of "("
+  // is the opening parenthesis of a top-level group.
+  TopLevel FindTopLevel(Pos a, Pos e) {
+    TopLevel hit;
+    work_ += std::max<Pos>(e - a + 1, 0);
+    Pos depth = 0;
+    for (Pos i = e; i >= a; --i) {
+      const char c = s_[i];
+      if (c == ')') --depth;
+      if (c == '(') ++depth;
+      if (depth != 0) continue;
+      switch (c) {
+        case '+':
+          hit.plus = i;
+          break;
+        case '-':
+          hit.minus = i;
+          break;
+        case '*':
+          hit.times = i;
+          break;
+        case '/':
+          hit.divide = i;
+          break;
+        case '^':
+          hit.power = i;
+          break;
+        case '(':
+          hit.open = i;
+          break;
+        default:
+          break;
+      }
+    }
+    return hit;
+  }
+
+  // Exchanges `one` and `other` at every top-level position of (a, e).
+  void SwapTopLevel(Pos a, Pos e, char one, char other) {
+    work_ += std::max<Pos>(e - a + 1, 0);
+    Pos depth = 0;
+    for (Pos i = a; i <= e; ++i) {
+      char& c = s_[i];
+      if (c == '(') ++depth;
+      if (c == ')') --depth;
+      if (depth != 0) continue;
+      if (c == one) {
+        c = other;
+      } else if (c == other) {
+        c = one;
+      }
+    }
+  }
+  void SwapAddSub(Pos a, Pos e) { SwapTopLevel(a, e, '+', '-'); }
+  void SwapMulDiv(Pos a, Pos e) { SwapTopLevel(a, e, '*', '/'); }
+
+  // Whether (a, e), which begins with "(" and ends with ")", holds no operator outside the
+  // parentheses, depth counted from a with each parenthesis before its own test.
+  bool EnclosedWhole(Pos a, Pos e) {
+    Pos depth = 0;
+    for (Pos i = a; i <= e; ++i) {
+      const char c = s_[i];
+      if (c == '(') ++depth;
+      if (c == ')') --depth;
+      if (depth == 0 && IsOperator(c)) {
+        work_ += i - a + 1;
+        return false;
+      }
+    }
+    work_ += e - a + 1;
+    return true;
+  }
+
+  void ParseRange(const Task& task) {
+    Pos a = task.a;
+    Pos e = task.e;
+    if (task.swap == Swap::kAddSub) SwapAddSub(a, e);
+    if (task.swap == Swap::kMulDiv) SwapMulDiv(a, e);
+    const std::uint32_t node = Number(task);
+
+    while (true) {
+      if (e < a) {  // an empty operand, as in «x+» or «/x»
+        Fail(a <= Length() && IsDigit(s_[a]) ? prBadNumber : prUnknownName);
+        return;
+      }
+      if (s_[a] != '(' || s_[e] != ')' || !EnclosedWhole(a, e)) break;
+      ++a;
+      --e;
+      if (r_ != prOk) return;  // a failed parse abandons parenthesised ranges
+    }
+
+    const TopLevel hit = FindTopLevel(a, e);
+    if (hit.plus != 0) {
+      SetOp(node, opAdd);
+      Push(node, 2, hit.plus + 1, e);
+      Push(node, 1, a, hit.plus - 1);
+      return;
+    }
+    if (hit.minus > a) {  // a-b-c is a-(b+c): the signs of the right operand are exchanged
+      SetOp(node, opSub);
+      Push(node, 2, hit.minus + 1, e, Swap::kAddSub);
+      Push(node, 1, a, hit.minus - 1);
+      return;
+    }
+    if (hit.minus == a) {  // -a-b is -(a+b)
+      SetOp(node, opNeg);
+      SwapAddSub(a + 1, e);
+      Push(node, 1, a + 1, e);
+      return;
+    }
+    if (hit.times != 0) {
+      SetOp(node, opMul);
+      Push(node, 2, hit.times + 1, e);
+      Push(node, 1, a, hit.times - 1);
+      return;
+    }
+    if (hit.divide != 0) {  // a/b/c is a/(b*c)
+      SetOp(node, opDiv);
+      Push(node, 2, hit.divide + 1, e, Swap::kMulDiv);
+      Push(node, 1, a, hit.divide - 1);
+      return;
+    }
+    if (hit.power != 0) {
+      SetOp(node, opPower);
+      Push(node, 2, hit.power + 1, e);
+      Push(node, 1, a, hit.power - 1);
+      return;
+    }
+
+    if (a == e) {
+      switch (s_[a]) {
+        case 'x':
+        case 'X':
+          SetLoad(node, kSlotX);
+          return;
+        case 't':
+        case 'T':
+          SetLoad(node, kSlotT);
+          return;
+        case 'z':
+        case 'Z':
+          SetLoad(node, kSlotZ);
+          return;
+        default:
+          break;
+      }
+    }
+
+    const std::string_view text = Text(a, e);
+    if (IsDigit(s_[a])) {
+      work_ += e - a + 1;
+      const auto value = ReadSingleLiteral(text);  // may throw for a literal beyond 3.4e38
+      if (!value) {
+        Fail(prBadNumber);
+      } else if (node != 0) {
+        const std::uint32_t slot = ++f_.SlotCount;
+        if (slot >= f_.Slots.size()) {
+          f_.Slots.resize(std::max<std::size_t>(slot + 1, 2 * f_.Slots.size()));
+        }
+        f_.Slots[slot] = *value;
+        SetLoad(node, slot);
+      }
+      return;
+    }
+
+    if (text == "pi") return SetLoad(node, kSlotPi);
+    if (text == "ee") return SetLoad(node, kSlotE);
+    if (text == "el") return SetLoad(node, kSlotEulerGamma);
+
+    if (hit.open != 0) {
+      const std::string_view name = Text(a, hit.open - 1);
+      for (const Keyword& keyword : kKeywords) {
+        if (keyword.name != name) continue;
+        const Pos p = hit.open;
+        if (keyword.arity == 1) {  // the operand keeps its parentheses; dropping them is its job
+          SetOp(node, keyword.op);
+          Push(node, 1, p, e);
+          return;
+        }
+        if (firstComma_ == 0) break;
+        SetOp(node, keyword.op);
+        if (keyword.arity == 2) {
+          Push(node, 2, firstComma_ + 1, e - 1);
+          Push(node, 1, p + 1, firstComma_ - 1);
+        } else {
+          Push(node, 3, secondComma_ + 1, e - 1);
+          Push(node, 2, firstComma_ + 1, secondComma_ - 1);
+          Push(node, 1, p + 1, firstComma_ - 1);
+        }
+        return;
+      }
+    }
+    Fail(prUnknownName);
+  }
+
+  TMathFunction& f_;
+  std::string s_;
+  Pos firstComma_ = 0;   // first "," of the whole text, or 0
+  Pos secondComma_ = 0;  // first "," after it, or the first one again when there is none
+  ParseResult r_ = prOk;
+  std::vector<Task> pending_;
+  Pos tasks_ = 0, work_ = 0;
+  Pos taskLimit_ = 0, workLimit_ = 0;
+};
+
+}  // namespace
+
+ParseResult TMathFunction::Parse(std::string_view text) {
+  NodeCount = 1;
+  SlotCount = 5;
+  if (Ops.size() < 2) Ops.resize(2);
+  if (Args.size() < 2) Args.resize(2);
+  Args[1] = {};
+  if (Slots.size() < kFirstLiteralSlot) Slots.resize(kFirstLiteralSlot);
+  Slots[kSlotEulerGamma] = kEulerGamma;
+
+  // Unequal bracket counts are decided first and suppress the character check; either of the
+  // two means no compilation.
+  const auto opens = std::count(text.begin(), text.end(), '(');
+  const auto closes = std::count(text.begin(), text.end(), ')');
+  if (opens != closes) return prBrackets;
+  if (!std::all_of(text.begin(), text.end(), IsAllowed)) return prBadChar;
+
+  const ParseResult result = FormulaCompiler(*this, text).Run();
+  if (result == prOk) {
+    if (Values.size() < NodeCount + 1) Values.resize(NodeCount + 1);
+    PrepareEvaluation();
+  }
+  return result;
+}
+
+}  // namespace orvelta
