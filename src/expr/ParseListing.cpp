@@ -1,0 +1,201 @@
+#include "expr/ParseListing.h"
+
+#include <charconv>
+#include <cstdio>
+
+namespace orvelta {
+
+namespace {
+
+// Shortest text that reads back as the same double.
+std::string Shortest(double value) {
+  char buffer[32];
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+  return std::string(buffer, end);
+}
+
+// What a fixed slot holds. Slots 4 and 5 are written by the evaluator, so the listing shows
+// the constants themselves rather than whatever the record holds before a first evaluation.
+std::string SlotMeaning(const TMathFunction& f, std::uint32_t slot) {
+  switch (slot) {
+    case kSlotEulerGamma:
+      return "el = " + Shortest(f.Slots[kSlotEulerGamma]);
+    case kSlotX:
+      return "x";
+    case kSlotT:
+      return "t";
+    case kSlotZ:
+      return "z";
+    case kSlotPi:
+      return "pi = " + Shortest(3.141592653589793);
+    case kSlotE:
+      return "ee = " + Shortest(2.718281828459045);
+    default:
+      break;
+  }
+  return slot < f.Slots.size() ? "= " + Shortest(f.Slots[slot]) : "?";
+}
+
+}  // namespace
+
+const char* OpCodeName(std::uint8_t op) noexcept {
+  switch (op) {
+    case opLoad:
+      return "opLoad";
+    case opAdd:
+      return "opAdd";
+    case opSub:
+      return "opSub";
+    case opMul:
+      return "opMul";
+    case opDiv:
+      return "opDiv";
+    case opSqr:
+      return "opSqr";
+    case opSqrt:
+      return "opSqrt";
+    case opPower:
+      return "opPower";
+    case opSin:
+      return "opSin";
+    case opCos:
+      return "opCos";
+    case opTan:
+      return "opTan";
+    case opCot:
+      return "opCot";
+    case opExp:
+      return "opExp";
+    case opLn:
+      return "opLn";
+    case opNeg:
+      return "opNeg";
+    case opTrunc:
+      return "opTrunc";
+    case opRound:
+      return "opRound";
+    case opArcSin:
+      return "opArcSin";
+    case opArcCos:
+      return "opArcCos";
+    case opArcTan:
+      return "opArcTan";
+    case opArcCot:
+      return "opArcCot";
+    case opSinh:
+      return "opSinh";
+    case opCosh:
+      return "opCosh";
+    case opTanh:
+      return "opTanh";
+    case opCoth:
+      return "opCoth";
+    case opSgn:
+      return "opSgn";
+    case opAbs:
+      return "opAbs";
+    case opHev:
+      return "opHev";
+    case opSat:
+      return "opSat";
+    case opImp:
+      return "opImp";
+    case opRct:
+      return "opRct";
+    case opHat:
+      return "opHat";
+    case opLam:
+      return "opLam";
+    case opLegendreP:
+      return "opLegendreP";
+    case opChebyshevT:
+      return "opChebyshevT";
+    case opChebyshevU:
+      return "opChebyshevU";
+    case opLaguerreL:
+      return "opLaguerreL";
+    case opHermiteH:
+      return "opHermiteH";
+    case opBesselJ:
+      return "opBesselJ";
+    case opBesselY:
+      return "opBesselY";
+    case opBesselI:
+      return "opBesselI";
+    case opBesselK:
+      return "opBesselK";
+    case opIf:
+      return "opIf";
+    default:
+      break;
+  }
+  return "op?";
+}
+
+int OperandCount(std::uint8_t op) noexcept {
+  switch (op) {
+    case opAdd:
+    case opSub:
+    case opMul:
+    case opDiv:
+    case opPower:
+    case opLegendreP:
+    case opChebyshevT:
+    case opChebyshevU:
+    case opLaguerreL:
+    case opHermiteH:
+    case opBesselJ:
+    case opBesselY:
+    case opBesselI:
+    case opBesselK:
+      return 2;
+    case opIf:
+      return 3;
+    default:
+      break;
+  }
+  return OpCodeName(op)[2] == '?' ? 0 : 1;
+}
+
+const char* ParseResultName(ParseResult code) noexcept {
+  switch (code) {
+    case prOk:
+      return "prOk";
+    case prUnknownName:
+      return "prUnknownName";
+    case prBrackets:
+      return "prBrackets";
+    case prBadChar:
+      return "prBadChar";
+    case prBadNumber:
+      return "prBadNumber";
+  }
+  return "pr?";
+}
+
+std::string ParseListing(const TMathFunction& f) {
+  std::string out = "node  opcode        operands\n";
+  char line[64];
+  for (std::uint32_t i = 1; i <= f.NodeCount; ++i) {
+    const std::uint8_t op = f.Ops[i];
+    std::snprintf(line, sizeof line, "%4u  %-12s ", i, OpCodeName(op));
+    out += line;
+    if (op == opLoad) {
+      const std::uint32_t slot = f.Args[i][1];
+      out += " slot " + std::to_string(slot) + ' ' + SlotMeaning(f, slot);
+    } else {
+      for (int word = 1; word <= OperandCount(op); ++word) {
+        out += ' ' + std::to_string(f.Args[i][word]);
+      }
+    }
+    out += '\n';
+  }
+  if (f.SlotCount < kFirstLiteralSlot) return out + "literal slots: none\n";
+  out += "literal slots:\n";
+  for (std::uint32_t slot = kFirstLiteralSlot; slot <= f.SlotCount; ++slot) {
+    out += "  slot " + std::to_string(slot) + " = " + Shortest(f.Slots[slot]) + '\n';
+  }
+  return out;
+}
+
+}  // namespace orvelta
