@@ -1,0 +1,78 @@
+#include <cmath>
+#include <new>
+
+#include "core/MathError.h"
+#include "experiment/Experiment.h"
+#include "experiment/Pipelines.h"
+
+namespace orvelta {
+
+namespace {
+
+// E: the largest |S_j − f(x_j)|, going upwards and replacing only on a strictly larger value,
+// so the first maximum decides. f is pure, so the chart's values serve here as well.
+double DeviationFigure(const std::vector<double>& f, const std::vector<double>& s) {
+  double e = 0.0;
+  for (std::size_t j = 0; j < s.size(); ++j) {
+    const double delta = static_cast<double>(std::fabs(static_cast<Extended>(s[j]) - f[j]));
+    RequireFinite(delta);
+    if (j == 0 || delta > e) e = delta;
+  }
+  return e;
+}
+
+// Q: Σ c_k², each square in extended precision, the sum held as a double.
+double CoefficientFigure(const TArray& c) {
+  double q = 0.0;
+  for (const Extended ck : c) q = static_cast<double>(q + ck * ck);
+  RequireFinite(q);
+  return q;
+}
+
+}  // namespace
+
+TRunOutcome TExperiment::Calculate(const TEntryTexts& texts) {
+  TRunOutcome outcome;
+  outcome.Check = CheckParams(texts);
+  if (outcome.Check.Ok) outcome.Results = Run();
+  return outcome;
+}
+
+TRunResults TExperiment::Run() {
+  const detail::TRunParams params{FA1,  FB1,        FA2,        FB2,       FOrder,
+                                  FLen, FTermCount, FNodeCount, FFirstKind};
+  auto evaluate = [this](double x) -> Extended { return FuncValue(x); };
+  const TRealFunction f(evaluate);
+  try {
+    TRunResults r;
+    r.Coefficients.assign(static_cast<std::size_t>(params.N), 0.0L);
+    r.Grid.assign(static_cast<std::size_t>(params.M) + 1, 0.0);
+    r.Sums.assign(r.Grid.size(), 0.0);
+    switch (FBasis) {
+      case kTrigonometricBasis:
+        detail::RunTrigonometric(params, f, r);
+        break;
+      case kLegendreBasis:
+        detail::RunLegendre(params, f, r);
+        break;
+      case kChebyshevBasis:
+        detail::RunChebyshev(params, f, r);
+        break;
+      case kBesselBasis:
+        detail::RunBessel(params, f, r);
+        break;
+      default:
+        break;  // the selector offers only its four items
+    }
+    r.FValues.resize(r.Grid.size());
+    for (std::size_t j = 0; j < r.Grid.size(); ++j)
+      r.FValues[j] = static_cast<double>(FuncValue(r.Grid[j]));
+    r.Deviation = DeviationFigure(r.FValues, r.Sums);
+    r.CoefficientSum = CoefficientFigure(r.Coefficients);
+    return r;
+  } catch (const std::bad_alloc&) {
+    throw ExperimentError(kOutOfMemoryMessage);
+  }
+}
+
+}  // namespace orvelta

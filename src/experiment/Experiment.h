@@ -1,0 +1,144 @@
+#pragma once
+// TExperiment: one experiment page without its window. It holds the parameter fields, fills and
+// checks them from the entry texts (CheckParams) and runs the expansion (Calculate). The window
+// is a view: it gathers the texts into TEntryTexts, calls Calculate, and on success replaces
+// its chart and figures with the returned results; on a failure it shows the message and keeps
+// what it showed before.
+//
+// How outcomes travel:
+// - rejected input (the validation's messages, the limits below) comes back as a TCheckOutcome
+//   with Ok = false, the exact text and the entry to focus;
+// - an arithmetic fault is thrown as MathError (also from the compilation of a literal beyond
+//   the single-precision range), a fractional polynomial degree as DegreeError, and an exhausted
+//   memory as ExperimentError; all derive from std::runtime_error and carry the Russian text.
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/Extended.h"
+#include "expr/MathParser.h"
+
+namespace orvelta {
+
+// Item indices of the basis selector.
+inline constexpr std::int32_t kTrigonometricBasis = 0;
+inline constexpr std::int32_t kLegendreBasis = 1;
+inline constexpr std::int32_t kChebyshevBasis = 2;
+inline constexpr std::int32_t kBesselBasis = 3;
+
+// Limits that keep a run within seconds and well within memory; larger inputs are rejected by
+// the validation like any other bad entry.
+inline constexpr std::int32_t kMaxTermCount = 10000;
+inline constexpr std::int32_t kMaxNodeCount = 1000000;
+// Bound on N·M, about the number of basis-function values the partial sums need.
+inline constexpr std::int64_t kMaxWork = 100000000;
+// The same bound for the Bessel basis, whose J_ν values cost far more than a recurrence step.
+inline constexpr std::int64_t kMaxBesselWork = 2000000;
+
+// The entries whose text the validation reads; Unchanged leaves the focus where it is.
+enum class TEntry : unsigned char {
+  Unchanged,
+  FuncEdit,
+  CountEdit,
+  GraphEdit,
+  EditA1,
+  EditB1,
+  EditA2,
+  EditB2,
+  LenEdit,
+  Edit4,
+  Edit5,
+  LabeledEdit3,
+  LabeledEdit4,
+};
+
+// The object name of the entry's control ("" for Unchanged).
+const char* EntryName(TEntry entry) noexcept;
+
+// The texts of the page's entries and selections; the initializers are the page's initial texts.
+struct TEntryTexts {
+  std::string FuncEdit = "Sin(pi*x)";
+  std::string CountEdit = "10";
+  std::string GraphEdit = "100";
+  std::string EditA1 = "1.0";
+  std::string EditB1 = "0.0";
+  std::string EditA2 = "1.0";
+  std::string EditB2 = "0.0";
+  std::string LenEdit = "1";
+  std::string Edit4 = "1.0";
+  std::string Edit5 = "0.0";
+  std::string LabeledEdit3 = "1.0";
+  std::string LabeledEdit4 = "0.7";
+  std::int32_t Basis = kTrigonometricBasis;  // item index of the basis selector
+  bool FirstKind = true;                     // Chebyshev polynomials of the first kind
+};
+
+struct TCheckOutcome {
+  bool Ok = true;
+  std::string Message;               // the message box text when Ok is false
+  TEntry Focus = TEntry::Unchanged;  // the entry that receives the focus afterwards
+};
+
+// What a successful run yields. Grid, FValues and Sums have M + 1 points, Coefficients N.
+struct TRunResults {
+  std::vector<double> Grid;
+  std::vector<double> FValues;  // f at the grid points, for the chart
+  std::vector<double> Sums;     // partial sums S at the grid points
+  TArray Coefficients;
+  // Trigonometric general case: the roots μ_k (λ_k = ±(μ_k/L)², 0 for a zero eigenvalue);
+  // Bessel basis: the zeros z_k of the eigenfunctions J_ν(z_k·x/L), 0 for the x^ν term.
+  // Empty for the closed-form trigonometric cases and the polynomial bases.
+  std::vector<double> Roots;
+  std::vector<double> Eigenvalues;  // λ_k beside each root
+  double Deviation = 0.0;           // the largest |S − f| on the grid, first maximum kept
+  double CoefficientSum = 0.0;      // Σ c_k², not a norm of f − S
+};
+
+struct TRunOutcome {
+  TCheckOutcome Check;
+  std::optional<TRunResults> Results;  // present exactly when Check.Ok
+};
+
+// A run that cannot proceed for a reason of its own (memory); the text is for the user.
+class ExperimentError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+inline constexpr const char* kOutOfMemoryMessage =
+    "Недостаточно памяти для расчёта: уменьшите кол-во членов ряда или кол-во узлов в сетке";
+
+class TExperiment {
+ public:
+  // Parameter fields; CheckParams writes them up to its first failing step, the run reads them.
+  double FA1 = 0.0;  // trigonometric a1; Bessel a (coefficient of y(L))
+  double FB1 = 0.0;  // trigonometric b1; Bessel b (coefficient of y'(L))
+  double FA2 = 0.0;
+  double FB2 = 0.0;
+  double FOrder = 0.0;  // Bessel order ν
+  double FLen = 0.0;    // interval length L
+  std::int32_t FBasis = kTrigonometricBasis;
+  TMathFunction FMathFunction;
+  std::int32_t FTermCount = 0;  // N
+  std::int32_t FNodeCount = 0;  // M
+  bool FFirstKind = true;       // Chebyshev kind, taken with the other selections
+
+  // f(x) from the compiled formula with t = z = 0; valid after a successful CheckParams.
+  Extended FuncValue(double x) { return FMathFunction.Evaluate(x, 0.0, 0.0); }
+
+  // Compiles the formula and reads the entries of the selected basis, stopping at the first
+  // failure. Throws MathError for a literal beyond the single-precision range.
+  TCheckOutcome CheckParams(const TEntryTexts& texts);
+
+  // CheckParams, then Run when it passes.
+  TRunOutcome Calculate(const TEntryTexts& texts);
+
+  // The expansion on the fields as they stand (CheckParams must have passed): coefficients,
+  // grid, partial sums and both figures. Leaves no trace in the object except the formula's
+  // evaluation scratch.
+  TRunResults Run();
+};
+
+}  // namespace orvelta

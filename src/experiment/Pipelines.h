@@ -1,0 +1,50 @@
+#pragma once
+// The pipelines of the run, one per basis family. Each fills the coefficients, the roots it
+// used, the grid and the partial sums of a TRunResults whose Coefficients (N), Grid and Sums
+// (M + 1) the caller has sized and zeroed.
+#include <cstddef>
+
+#include "core/Extended.h"
+#include "core/MathError.h"
+#include "core/RealFunction.h"
+#include "experiment/Experiment.h"
+
+namespace orvelta::detail {
+
+// Absolute tolerance of every integral of the run.
+inline constexpr double kIntegralTolerance = 1e-6;
+// π in extended precision, as the closed-form frequencies use it.
+inline constexpr Extended kPi = 3.1415926535897932385L;
+
+struct TRunParams {
+  double A1, B1, A2, B2, Order, Len;
+  int N, M;
+  bool FirstKind;
+};
+
+void RunTrigonometric(const TRunParams& p, TRealFunction f, TRunResults& r);
+void RunLegendre(const TRunParams& p, TRealFunction f, TRunResults& r);
+void RunChebyshev(const TRunParams& p, TRealFunction f, TRunResults& r);
+void RunBessel(const TRunParams& p, TRealFunction f, TRunResults& r);
+
+// The grid x_j = origin + j·span/M, j = 0..M, and the partial sums S_j = Σ_k c_k·e_k(x_j), each
+// term formed in extended precision and the running sum held as a double. values(x, e) writes
+// e_0(x) … e_{N−1}(x) into e, which has N elements; one call per grid point keeps the cost at
+// N·(M + 1) basis values however the family computes them.
+template <class Values>
+void SumSeries(Extended origin, Extended span, Values&& values, Extended* e, TRunResults& r) {
+  const TArray& c = r.Coefficients;
+  const std::size_t n = c.size();
+  const std::size_t m = r.Grid.size() - 1;
+  for (std::size_t j = 0; j <= m; ++j) {
+    const double x = static_cast<double>(origin + static_cast<Extended>(j) * span / m);
+    r.Grid[j] = x;
+    values(x, e);
+    double s = 0.0;
+    for (std::size_t k = 0; k < n; ++k) s = static_cast<double>(s + c[k] * e[k]);
+    RequireFinite(s);
+    r.Sums[j] = s;
+  }
+}
+
+}  // namespace orvelta::detail

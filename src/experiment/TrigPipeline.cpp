@@ -1,0 +1,158 @@
+// Trigonometric basis: eigenfunctions of y'' + λy = 0 on [0, L] with a1·y(0) − b1·y'(0) = 0 and
+// a2·y(L) + b2·y'(L) = 0. The four pure cases have closed-form sines and cosines; every other
+// case takes its first N eigenvalues, non-positive ones included, from the eigenvalue solver.
+#include <cmath>
+#include <vector>
+
+#include "experiment/Pipelines.h"
+#include "numeric/EigenMX.h"
+#include "numeric/IntegrateMX.h"
+
+namespace orvelta::detail {
+
+namespace {
+
+constexpr double kHalfPi = 1.5707963267948966;
+
+// One eigenfunction of the basis, in the form its values are computed from.
+struct TTrigTerm {
+  enum Kind : unsigned char { Sine, Cosine, Linear, Exponential } kind = Sine;
+  Extended omega = 0;     // Sine, Cosine: frequency; Exponential: κ
+  Extended phase = 0;     // Sine: the phase φ of sin(ωx + φ)
+  Extended p = 0, q = 0;  // Linear: p + q·x; Exponential: p·e^{κx} + q·e^{−κx}
+};
+
+Extended TermValue(const TTrigTerm& t, Extended x) {
+  switch (t.kind) {
+    case TTrigTerm::Sine:
+      return std::sin(t.omega * x + t.phase);
+    case TTrigTerm::Cosine:
+      return std::cos(t.omega * x);
+    case TTrigTerm::Linear:
+      return t.p + t.q * x;
+    case TTrigTerm::Exponential:
+      return t.p * std::exp(t.omega * x) + t.q * std::exp(-t.omega * x);
+  }
+  return 0;
+}
+
+// c = (2/L)·∫ f·sin(ωx + φ) for the closed-form cases, whose squared norm is L/2.
+Extended FilonCoefficient(TRealFunction f, const TRunParams& p, Extended omega, double phase) {
+  const double integral =
+      FilonIntegral(f, 0.0, p.Len, static_cast<double>(omega), phase, kIntegralTolerance);
+  return 2 * static_cast<Extended>(integral) / p.Len;
+}
+
+// λ > 0: X = sin(μx/L + φ) with tan φ = μ·b1/(a1·L) (φ = π/2 when a1 = 0), which meets the
+// left condition; its squared norm is L·(1 + R)/2 once μ meets the right one.
+Extended PositiveTerm(TRealFunction f, const TRunParams& p, Extended mu, TTrigTerm& t) {
+  const Extended L = p.Len, a1 = p.A1, b1 = p.B1, a2 = p.A2, b2 = p.B2;
+  const Extended mu2 = mu * mu;
+  const Extended phase = a1 != 0 ? std::atan(mu * b1 / (a1 * L)) : kHalfPi;
+  t = TTrigTerm{a1 != 0 ? TTrigTerm::Sine : TTrigTerm::Cosine, mu / L, phase};
+  const Extended R = L * (b1 * a2 + a1 * b2) * (mu2 * b1 * b2 + a1 * a2 * L * L) /
+                     ((mu2 * b1 * b1 + L * L * a1 * a1) * (mu2 * b2 * b2 + L * L * a2 * a2));
+  const double integral = FilonIntegral(f, 0.0, p.Len, static_cast<double>(mu / L),
+                                        static_cast<double>(phase), kIntegralTolerance);
+  return 2 * static_cast<Extended>(integral) / (L * (1 + R));
+}
+
+// λ = 0: X = b1 + a1·x; ∫₀^L X² = L·((b1 + a1·L/2)² + a1²·L²/12), a sum of squares.
+Extended ZeroTerm(TRealFunction f, const TRunParams& p, TTrigTerm& t) {
+  const Extended L = p.Len, a1 = p.A1, b1 = p.B1;
+  t = TTrigTerm{TTrigTerm::Linear, 0, 0, b1, a1};
+  auto product = [&](double x) -> Extended { return f(x) * (b1 + a1 * x); };
+  const double integral = GaussIntegral(TRealFunction(product), 0.0, p.Len, kIntegralTolerance);
+  const Extended centre = b1 + a1 * L / 2;
+  return integral / (L * (centre * centre + a1 * a1 * L * L / 12));
+}
+
+// λ = −κ², κ = μ/L: X = b1·κ·cosh κx + a1·sinh κx = A·e^{κx} + B·e^{−κx} with A = (b1κ + a1)/2,
+// B = (b1κ − a1)/2. In this form ∫₀^L X² = A²·(e^{2μ} − 1)/(2κ) + 2ABL + B²·(1 − e^{−2μ})/(2κ)
+// cancels little: the cross term is at most 2/e of the other two together.
+Extended NegativeTerm(TRealFunction f, const TRunParams& p, Extended mu, TTrigTerm& t) {
+  const Extended L = p.Len, a1 = p.A1, b1 = p.B1;
+  const Extended kappa = mu / L;
+  const Extended A = (b1 * kappa + a1) / 2, B = (b1 * kappa - a1) / 2;
+  t = TTrigTerm{TTrigTerm::Exponential, kappa, 0, A, B};
+  const Extended norm = A * A * std::expm1(2 * mu) / (2 * kappa) + 2 * A * B * L -
+                        B * B * std::expm1(-2 * mu) / (2 * kappa);
+  auto product = [&](double x) -> Extended { return f(x) * TermValue(t, x); };
+  const double integral = GaussIntegral(TRealFunction(product), 0.0, p.Len, kIntegralTolerance);
+  return integral / norm;
+}
+
+void GeneralCase(TRealFunction f, const TRunParams& p, std::vector<TTrigTerm>& terms,
+                 TRunResults& r) {
+  const std::vector<Eigenvalue> eigen = EigenRoots(p.N, p.A1, p.B1, p.A2, p.B2, p.Len);
+  r.Roots.resize(terms.size());
+  r.Eigenvalues.resize(terms.size());
+  for (std::size_t k = 0; k < terms.size(); ++k) {
+    const Extended mu = eigen[k].mu;
+    const Extended kappa = mu / p.Len;
+    r.Roots[k] = static_cast<double>(mu);
+    switch (eigen[k].sign) {
+      case EigenSign::Positive:
+        r.Eigenvalues[k] = static_cast<double>(kappa * kappa);
+        r.Coefficients[k] = PositiveTerm(f, p, mu, terms[k]);
+        break;
+      case EigenSign::Zero:
+        r.Eigenvalues[k] = 0.0;
+        r.Coefficients[k] = ZeroTerm(f, p, terms[k]);
+        break;
+      case EigenSign::Negative:
+        r.Eigenvalues[k] = static_cast<double>(-kappa * kappa);
+        r.Coefficients[k] = NegativeTerm(f, p, mu, terms[k]);
+        break;
+    }
+    RequireFinite(r.Coefficients[k]);
+  }
+}
+
+}  // namespace
+
+void RunTrigonometric(const TRunParams& p, TRealFunction f, TRunResults& r) {
+  const std::size_t n = r.Coefficients.size();
+  std::vector<TTrigTerm> terms(n);
+  const Extended L = p.Len;
+  TArray& c = r.Coefficients;
+
+  if (p.B1 == 0 && p.B2 == 0) {
+    // y(0) = y(L) = 0: sin(kπx/L); the k = 0 term vanishes identically and c_0 stays 0.
+    for (std::size_t k = 0; k < n; ++k) {
+      terms[k] = TTrigTerm{TTrigTerm::Sine, k * kPi / L};
+      if (k > 0) c[k] = FilonCoefficient(f, p, terms[k].omega, 0.0);
+    }
+  } else if (p.B1 == 0 && p.A2 == 0) {
+    // y(0) = y'(L) = 0: sin((2k+1)πx/(2L)).
+    for (std::size_t k = 0; k < n; ++k) {
+      terms[k] = TTrigTerm{TTrigTerm::Sine, (2 * k + 1) * kPi / (2 * L)};
+      c[k] = FilonCoefficient(f, p, terms[k].omega, 0.0);
+    }
+  } else if (p.A1 == 0 && p.A2 == 0) {
+    // y'(0) = y'(L) = 0: cos(kπx/L); c_0 is the mean value of f.
+    for (std::size_t k = 0; k < n; ++k) {
+      terms[k] = TTrigTerm{TTrigTerm::Cosine, k * kPi / L};
+      c[k] = k == 0 ? GaussIntegral(f, 0.0, p.Len, kIntegralTolerance) / L
+                    : FilonCoefficient(f, p, terms[k].omega, kHalfPi);
+    }
+  } else if (p.A1 == 0 && p.B2 == 0) {
+    // y'(0) = y(L) = 0: cos((2k+1)πx/(2L)).
+    for (std::size_t k = 0; k < n; ++k) {
+      terms[k] = TTrigTerm{TTrigTerm::Cosine, (2 * k + 1) * kPi / (2 * L)};
+      c[k] = FilonCoefficient(f, p, terms[k].omega, kHalfPi);
+    }
+  } else {
+    GeneralCase(f, p, terms, r);
+  }
+
+  std::vector<Extended> values(n);
+  SumSeries(
+      0, L,
+      [&terms](double x, Extended* e) {
+        for (std::size_t k = 0; k < terms.size(); ++k) e[k] = TermValue(terms[k], x);
+      },
+      values.data(), r);
+}
+
+}  // namespace orvelta::detail

@@ -1,0 +1,363 @@
+// Whole runs against closed forms. The integrals of a run have the absolute tolerance 1e-6, and
+// formula literals are single-precision numbers (about 6e-8 relative), which bounds how close a
+// coefficient can come to its exact value.
+#include <gtest/gtest.h>
+
+#include <boost/math/special_functions/bessel.hpp>
+#include <boost/math/special_functions/bessel_prime.hpp>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "core/MathError.h"
+#include "experiment/Experiment.h"
+#include "expr/DegreeError.h"
+
+namespace orvelta {
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+// A literal for a formula: fixed notation, since the formula language has no signed exponents.
+std::string Literal(double value) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.9f", value);
+  return buffer;
+}
+
+// The first root of g above lo, by a scan for a sign change and bisection.
+double FirstRoot(const std::function<double(double)>& g, double lo, double step) {
+  double a = lo, ga = g(a);
+  double b = a + step;
+  while (std::signbit(g(b)) == std::signbit(ga)) {
+    a = b;
+    ga = g(a);
+    b += step;
+  }
+  for (int i = 0; i < 200 && b - a > 1e-15 * b; ++i) {
+    const double m = (a + b) / 2;
+    if (std::signbit(g(m)) == std::signbit(ga)) {
+      a = m;
+    } else {
+      b = m;
+    }
+  }
+  return (a + b) / 2;
+}
+
+TRunResults RunPage(const TEntryTexts& texts) {
+  TExperiment page;
+  TRunOutcome outcome = page.Calculate(texts);
+  EXPECT_TRUE(outcome.Check.Ok) << outcome.Check.Message;
+  EXPECT_EQ(outcome.Results.has_value(), outcome.Check.Ok);
+  return outcome.Results ? std::move(*outcome.Results) : TRunResults{};
+}
+
+// Every coefficient equals the expected one within tol (missing entries are 0).
+void ExpectCoefficients(const TRunResults& r, const std::vector<double>& expected, double tol,
+                        std::size_t n) {
+  ASSERT_EQ(r.Coefficients.size(), n);
+  for (std::size_t k = 0; k < n; ++k) {
+    const double want = k < expected.size() ? expected[k] : 0.0;
+    EXPECT_NEAR(static_cast<double>(r.Coefficients[k]), want, tol) << "c_" << k;
+  }
+}
+
+TEntryTexts Trig(std::string f, const char* a1, const char* b1, const char* a2, const char* b2,
+                 const char* len = "1") {
+  TEntryTexts t;
+  t.FuncEdit = std::move(f);
+  t.EditA1 = a1;
+  t.EditB1 = b1;
+  t.EditA2 = a2;
+  t.EditB2 = b2;
+  t.LenEdit = len;
+  return t;
+}
+
+TEST(TrigonometricRun, InitialInputsReproduceTheSine) {
+  const TRunResults r = RunPage(TEntryTexts{});
+  ExpectCoefficients(r, {0.0, 1.0}, 1e-6, 10);
+  EXPECT_EQ(r.Coefficients[0], 0.0L) << "the k = 0 sine vanishes and is not computed";
+  ASSERT_EQ(r.Grid.size(), 101u);
+  EXPECT_EQ(r.Grid.front(), 0.0);
+  EXPECT_EQ(r.Grid.back(), 1.0);
+  EXPECT_LT(r.Deviation, 1e-5);
+  EXPECT_NEAR(r.CoefficientSum, 1.0, 1e-5);
+  EXPECT_TRUE(r.Roots.empty()) << "closed-form cases use no roots";
+}
+
+TEST(TrigonometricRun, SingleDirichletTermGivesZeroSums) {
+  TEntryTexts t;
+  t.CountEdit = "1";
+  const TRunResults r = RunPage(t);
+  for (double s : r.Sums) EXPECT_EQ(s, 0.0);
+  EXPECT_EQ(r.CoefficientSum, 0.0);
+}
+
+TEST(TrigonometricRun, ParabolaInTheSineBasis) {
+  const TRunResults r = RunPage(Trig("x*(1-x)", "1", "0", "1", "0"));
+  std::vector<double> expected(10, 0.0);
+  for (int k = 1; k < 10; k += 2) expected[k] = 8.0 / (k * k * k * kPi * kPi * kPi);
+  ExpectCoefficients(r, expected, 2e-6, 10);
+}
+
+TEST(TrigonometricRun, ConstantInTheCosineBasis) {
+  const TRunResults r = RunPage(Trig("1", "0", "1", "0", "1"));
+  ExpectCoefficients(r, {1.0}, 2e-6, 10);
+  EXPECT_LT(r.Deviation, 1e-5);
+}
+
+// The quarter-wave cases: f is the second basis function.
+TEST(TrigonometricRun, QuarterWaveCases) {
+  const std::string w = Literal(3 * kPi / 2);
+  ExpectCoefficients(RunPage(Trig("Sin(" + w + "*x)", "1", "0", "0", "1")), {0.0, 1.0}, 2e-6, 10);
+  ExpectCoefficients(RunPage(Trig("Cos(" + w + "*x)", "0", "1", "1", "0")), {0.0, 1.0}, 2e-6, 10);
+}
+
+// a1 = b1 = a2 = b2 = 1: the first eigenfunction is k·cos kx + sin kx ∝ sin(kx + arctan k),
+// with k the first positive root of 2k·cos kL + (1 − k²)·sin kL = 0. For L = 2 that root lies
+// below the pole of the characteristic function, where a search by index misses it.
+class RobinRunTest : public ::testing::TestWithParam<double> {};
+
+TEST_P(RobinRunTest, FirstEigenfunctionHasCoefficientOne) {
+  const double len = GetParam();
+  const double k = FirstRoot(
+      [len](double q) { return 2 * q * std::cos(q * len) + (1 - q * q) * std::sin(q * len); }, 1e-3,
+      1e-3);
+  const std::string q = Literal(k);
+  const TRunResults r =
+      RunPage(Trig("Sin(" + q + "*x+ArcTan(" + q + "))", "1", "1", "1", "1", Literal(len).c_str()));
+  ExpectCoefficients(r, {1.0}, 1e-5, 10);
+  ASSERT_EQ(r.Roots.size(), 10u);
+  EXPECT_NEAR(r.Roots[0], k * len, 1e-9) << "the smallest root comes first";
+  EXPECT_LT(r.Deviation, 1e-4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, RobinRunTest, ::testing::Values(1.0, 2.0));
+
+// Mixed-sign coefficients with a non-positive eigenvalue: its eigenfunction leads the basis.
+TEST(TrigonometricRun, ZeroEigenvalueContributesTheLinearFunction) {
+  // y = b1 + a1·x = 1 + x meets y(0) − y'(0) = 0 and y(1) − 2·y'(1) = 0.
+  const TRunResults r = RunPage(Trig("1+x", "1", "1", "1", "-2"));
+  ExpectCoefficients(r, {1.0}, 1e-5, 10);
+  ASSERT_FALSE(r.Eigenvalues.empty());
+  EXPECT_EQ(r.Eigenvalues[0], 0.0);
+  EXPECT_LT(r.Deviation, 1e-5);
+}
+
+TEST(TrigonometricRun, NegativeEigenvalueContributesTheExponential) {
+  // −y(0) − y'(0) = 0 and y(1) + y'(1) = 0 hold for e^{−x} = b1·κ·cosh κx + a1·sinh κx, κ = 1.
+  const TRunResults r = RunPage(Trig("Exp(-x)", "-1", "1", "1", "1"));
+  ExpectCoefficients(r, {1.0}, 1e-5, 10);
+  ASSERT_FALSE(r.Eigenvalues.empty());
+  EXPECT_NEAR(r.Eigenvalues[0], -1.0, 1e-9);
+  EXPECT_LT(r.Deviation, 1e-5);
+}
+
+// Polynomials of degree below N are reproduced exactly by the Gauss-type coefficients.
+struct PolynomialCase {
+  const char* why;
+  std::int32_t basis;
+  bool firstKind;
+  const char* formula;
+  std::vector<double> coefficients;
+};
+
+class PolynomialRunTest : public ::testing::TestWithParam<PolynomialCase> {};
+
+TEST_P(PolynomialRunTest, ReproducesThePolynomial) {
+  const PolynomialCase& c = GetParam();
+  TEntryTexts t;
+  t.Basis = c.basis;
+  t.FirstKind = c.firstKind;
+  t.FuncEdit = c.formula;
+  t.CountEdit = "5";
+  t.LenEdit = "7";  // read by no polynomial basis
+  const TRunResults r = RunPage(t);
+  ExpectCoefficients(r, c.coefficients, 1e-15, 5);
+  ASSERT_EQ(r.Grid.size(), 101u);
+  EXPECT_EQ(r.Grid.front(), -1.0);
+  EXPECT_EQ(r.Grid.back(), 1.0);
+  EXPECT_LT(r.Deviation, 1e-14) << c.why;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bases, PolynomialRunTest,
+    ::testing::Values(
+        PolynomialCase{
+            "x³ = (2P₃ + 3P₁)/5", kLegendreBasis, true, "x^3-2*x", {0.0, 0.6 - 2.0, 0.0, 0.4}},
+        PolynomialCase{"x⁴ = (8P₄ + 20P₂ + 7P₀)/35",
+                       kLegendreBasis,
+                       true,
+                       "x^4",
+                       {7.0 / 35, 0.0, 20.0 / 35, 0.0, 8.0 / 35}},
+        PolynomialCase{
+            "x³ = (3T₁ + T₃)/4", kChebyshevBasis, true, "x^3-2*x", {0.0, 0.75 - 2.0, 0.0, 0.25}},
+        PolynomialCase{"x⁴ = (3T₀ + 4T₂ + T₄)/8",
+                       kChebyshevBasis,
+                       true,
+                       "x^4",
+                       {3.0 / 8, 0.0, 0.5, 0.0, 1.0 / 8}},
+        PolynomialCase{"x² = (U₀ + U₂)/4, within the exactness of the U sums",
+                       kChebyshevBasis,
+                       false,
+                       "x^2",
+                       {0.25, 0.0, 0.25}},
+        PolynomialCase{"x = U₁/2", kChebyshevBasis, false, "x", {0.0, 0.5}}));
+
+TEST(PolynomialRun, TwoPointGrid) {
+  TEntryTexts t;
+  t.Basis = kLegendreBasis;
+  t.GraphEdit = "1";
+  const TRunResults r = RunPage(t);
+  EXPECT_EQ(r.Grid, (std::vector<double>{-1.0, 1.0}));
+  EXPECT_EQ(r.Sums.size(), 2u);
+  EXPECT_EQ(r.FValues.size(), 2u);
+}
+
+// Bessel runs: f is the first eigenfunction J_ν(z₀·x/L) of the condition, so c ≈ (1, 0, …).
+struct BesselCase {
+  const char* why;
+  const char* a;
+  const char* b;
+  double nu;
+  double len;
+};
+
+// The first positive root of a·J_ν(z) + (b/L)·z·J'_ν(z), from Boost.
+double BesselReferenceRoot(const BesselCase& c) {
+  const double a = std::stod(c.a), b = std::stod(c.b);
+  if (b == 0) return boost::math::cyl_bessel_j_zero(c.nu, 1);
+  return FirstRoot(
+      [&](double z) {
+        return a * boost::math::cyl_bessel_j(c.nu, z) +
+               b / c.len * z * boost::math::cyl_bessel_j_prime(c.nu, z);
+      },
+      1e-3, 1e-3);
+}
+
+class BesselRunTest : public ::testing::TestWithParam<BesselCase> {};
+
+TEST_P(BesselRunTest, FirstEigenfunctionHasCoefficientOne) {
+  const BesselCase& c = GetParam();
+  const double z0 = BesselReferenceRoot(c);
+  TEntryTexts t;
+  t.Basis = kBesselBasis;
+  t.Edit4 = c.a;
+  t.Edit5 = c.b;
+  t.LabeledEdit3 = Literal(c.len);
+  t.LabeledEdit4 = Literal(c.nu);
+  t.FuncEdit = "BesselJ(" + Literal(c.nu) + "," + Literal(z0 / c.len) + "*x)";
+  const TRunResults r = RunPage(t);
+  ExpectCoefficients(r, {1.0}, 1e-5, 10);
+  ASSERT_EQ(r.Roots.size(), 10u);
+  EXPECT_NEAR(r.Roots[0], z0, 1e-9) << c.why;
+  EXPECT_LT(r.Deviation, 1e-4) << c.why;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Conditions, BesselRunTest,
+    ::testing::Values(BesselCase{"value condition", "1", "0", 0.5, 1.0},
+                      BesselCase{"value condition, stretched", "1", "0", 0.5, 2.0},
+                      BesselCase{"derivative condition", "0", "1", 1.0, 1.0},
+                      BesselCase{"derivative condition, stretched", "0", "1", 1.0, 2.0},
+                      BesselCase{"mixed condition", "1", "1", 0.5, 1.0},
+                      BesselCase{"mixed condition, stretched", "1", "1", 0.5, 2.0},
+                      BesselCase{"mixed condition, order zero", "2", "0.5", 0.0, 1.0}));
+
+// y'(L) = 0 with ν = 0 has the eigenvalue 0: the constant leads the series.
+TEST(BesselRun, DerivativeConditionOrderZeroKeepsTheMean) {
+  TEntryTexts t;
+  t.Basis = kBesselBasis;
+  t.Edit4 = "0";
+  t.Edit5 = "1";
+  t.LabeledEdit4 = "0";
+  t.FuncEdit = "1";
+  const TRunResults r = RunPage(t);
+  ExpectCoefficients(r, {1.0}, 1e-6, 10);
+  EXPECT_EQ(r.Roots[0], 0.0);
+  EXPECT_NEAR(r.Roots[1], boost::math::cyl_bessel_j_zero(1.0, 1), 1e-9)
+      << "then the positive zeros of J'₀ = −J₁";
+  EXPECT_LT(r.Deviation, 1e-6);
+
+  // The second member is J₀(z₁x) for the first positive zero z₁ of J'₀.
+  t.FuncEdit = "BesselJ(0," + Literal(boost::math::cyl_bessel_j_zero(1.0, 1)) + "*x)";
+  ExpectCoefficients(RunPage(t), {0.0, 1.0}, 1e-5, 10);
+}
+
+// a·L/b + ν = 0: the eigenvalue 0 belongs to x^ν.
+TEST(BesselRun, MixedConditionWithZeroEigenvalueLeadsWithThePower) {
+  TEntryTexts t;
+  t.Basis = kBesselBasis;
+  t.Edit4 = "-0.5";
+  t.Edit5 = "1";
+  t.LabeledEdit4 = "0.5";
+  t.FuncEdit = "Sqrt(x)";
+  const TRunResults r = RunPage(t);
+  ExpectCoefficients(r, {1.0}, 1e-5, 10);
+  EXPECT_EQ(r.Roots[0], 0.0);
+  EXPECT_LT(r.Deviation, 1e-5);
+}
+
+// Faults and the degree error leave through the run, with their kind.
+TEST(RunFailures, FaultsPropagateWithTheirKind) {
+  TExperiment page;
+  TEntryTexts t;
+  t.FuncEdit = "1/x";
+  try {
+    page.Calculate(t);
+    FAIL() << "expected a division by zero";
+  } catch (const MathError& e) {
+    EXPECT_EQ(e.Kind(), MathFault::DivisionByZero);
+  }
+  t.FuncEdit = "Sqrt(x-2)";
+  try {
+    page.Calculate(t);
+    FAIL() << "expected an invalid operation";
+  } catch (const MathError& e) {
+    EXPECT_EQ(e.Kind(), MathFault::InvalidOperation);
+  }
+}
+
+TEST(RunFailures, DegreeErrorEndsTheRun) {
+  TExperiment page;
+  TEntryTexts t;
+  t.FuncEdit = "LegendreP(1.5,x)";
+  EXPECT_THROW(page.Calculate(t), DegreeError);
+}
+
+TEST(RunFailures, FailedValidationYieldsNoResults) {
+  TExperiment page;
+  TEntryTexts t;
+  t.CountEdit = "0";
+  const TRunOutcome outcome = page.Calculate(t);
+  EXPECT_FALSE(outcome.Check.Ok);
+  EXPECT_FALSE(outcome.Results.has_value());
+}
+
+TEST(RunFigures, ExactSumsGiveZeroDeviation) {
+  TEntryTexts t;
+  t.FuncEdit = "0*x";
+  const TRunResults r = RunPage(t);
+  EXPECT_EQ(r.Deviation, 0.0);
+  EXPECT_EQ(r.CoefficientSum, 0.0);
+}
+
+TEST(RunFigures, DeviationIsTheLargestGapOnTheGrid) {
+  // One Legendre term: S ≡ mean of f = 1/3 for x², so the largest gap is 2/3 at both ends.
+  TEntryTexts t;
+  t.Basis = kLegendreBasis;
+  t.CountEdit = "1";
+  t.FuncEdit = "x^2";
+  const TRunResults r = RunPage(t);
+  EXPECT_NEAR(static_cast<double>(r.Coefficients[0]), 1.0 / 3, 1e-15);
+  EXPECT_NEAR(r.Deviation, 2.0 / 3, 1e-15);
+  EXPECT_NEAR(r.CoefficientSum, 1.0 / 9, 1e-15);
+}
+
+}  // namespace
+}  // namespace orvelta
