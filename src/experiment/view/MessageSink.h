@@ -1,0 +1,22 @@
+#pragma once
+// Every message box of the window goes through this interface, so tests can capture the
+// messages without a modal loop.
+#include <QString>
+
+class QWidget;
+
+namespace orvelta {
+
+class MessageSink {
+ public:
+  virtual ~MessageSink() = default;
+  // One modal box with the text and an OK button.
+  virtual void ShowMessage(QWidget* parent, const QString& text) = 0;
+};
+
+// The sink in force: modal QMessageBox boxes unless a test installed its own.
+MessageSink& Messages();
+// Installs sink (not owned) and returns the previous one; nullptr restores the boxes.
+MessageSink* SetMessageSink(MessageSink* sink);
+
+}  // namespace orvelta

@@ -1,0 +1,14 @@
+#pragma once
+// TApplication: the application object with the general error report as a last line of
+// defence; an error that escapes an event handler becomes a message box, never a crash.
+#include <QApplication>
+
+namespace orvelta {
+
+class TApplication : public QApplication {
+ public:
+  TApplication(int& argc, char** argv);
+  bool notify(QObject* receiver, QEvent* event) override;
+};
+
+}  // namespace orvelta
