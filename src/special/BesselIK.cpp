@@ -148,15 +148,13 @@ Extended KFractional(Extended nu0, Extended x, Extended x2, Extended a1, bool sc
     Extended harmonic = 0;
     Extended r = 1;
     Extended s = 0;
-    Extended previous = 0;
     for (int k = 1; k <= 50; ++k) {
       harmonic += 1.0L / k;
       r = r * 0.25L / (k * k) * x2;
       s += r * (harmonic + c);
-      // Relative change of |S|, written without a division so that S = 0 raises no flag.
-      const Extended size = std::fabs(s);
-      if (std::fabs(size - previous) < kSeriesTolerance * size) break;
-      previous = size;
+      // Converged when the parts of the term are negligible, not their sum: H_k + c vanishes
+      // near x = 3.05, 5.03, 7.02, … (written without a division so that S = 0 raises no flag).
+      if (r * (harmonic + std::fabs(c)) < kSeriesTolerance * std::fabs(s)) break;
     }
     return c + s;
   }
@@ -166,12 +164,12 @@ Extended KFractional(Extended nu0, Extended x, Extended x2, Extended a1, bool sc
     Extended rho1 = 1;
     Extended rho2 = 1;
     for (int k = 1; k <= 120; ++k) {
-      const Extended previous = std::fabs(s);
       rho1 = (rho1 * 0.25L) * x2 / (k * (k - nu0));
       rho2 = (rho2 * 0.25L) * x2 / (k * (k + nu0));
       s = (s + a2 * rho1) - a1 * rho2;
-      const Extended size = std::fabs(s);
-      if (std::fabs(size - previous) < kSeriesTolerance * size) break;
+      // Both parts must be negligible: their difference vanishes whenever (2/x)^2ν₀·
+      // Γ(1+ν₀)Γ(k+1+ν₀) = Γ(1−ν₀)Γ(k+1−ν₀), e.g. for ν₀ = 1/2 at x = 2k + 1.
+      if (std::max(a2 * rho1, a1 * rho2) < kSeriesTolerance * std::fabs(s)) break;
     }
     return kHalfPi * s / std::sin(kPi * nu0);
   }
@@ -245,13 +243,24 @@ Pair Compute(Extended nu, Extended x, bool wantI, bool wantK) {
   const Extended k0 = KFractional(nu0, x, x2, a1, scaled);
   Extended kPrevious = k0;
   Extended kCurrent = (1 / x - i1 * k0) / i0;
+  long shift = 0;  // the recurrence is carried as K·2^(−kRescaleBits·shift)
   for (int k = 2; k <= n; ++k) {
     const Extended kNext = (2 * (nu0 + k - 1) / x) * kCurrent + kPrevious;
     kPrevious = kCurrent;
     kCurrent = kNext;
+    if (kCurrent > kRescaleAbove) {
+      kCurrent = std::ldexp(kCurrent, -kRescaleBits);
+      kPrevious = std::ldexp(kPrevious, -kRescaleBits);
+      ++shift;
+    }
   }
   Extended value = n == 0 ? k0 : kCurrent;
-  if (scaled) value = ScaleByExp(value, -x, 0);
+  const long bits = static_cast<long>(kRescaleBits) * shift;
+  if (scaled) {
+    value = ScaleByExp(value, -x, bits);
+  } else if (bits != 0) {
+    value = std::ldexp(value, static_cast<int>(std::min(bits, 100000L)));
+  }
   out.k = RequireInRange(value);
   return out;
 }
