@@ -1,0 +1,70 @@
+// A whole experiment run per basis: validation, coefficients, partial sums and both figures, at
+// the page's initial inputs and at N = 1000, M = 100000.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "experiment/Experiment.h"
+
+namespace {
+
+using orvelta::TEntryTexts;
+
+enum BasisCase { kTrig, kRobin, kLegendre, kChebyshevT, kChebyshevU, kBessel };
+
+TEntryTexts Texts(int which, int n, int m) {
+  TEntryTexts t;
+  t.CountEdit = std::to_string(n);
+  t.GraphEdit = std::to_string(m);
+  switch (which) {
+    case kTrig:
+      break;
+    case kRobin:
+      t.EditB1 = t.EditB2 = "1.0";
+      break;  // the general case, by the root solver
+    case kLegendre:
+      t.Basis = orvelta::kLegendreBasis;
+      break;
+    case kChebyshevT:
+      t.Basis = orvelta::kChebyshevBasis;
+      break;
+    case kChebyshevU:
+      t.Basis = orvelta::kChebyshevBasis;
+      t.FirstKind = false;
+      break;
+    case kBessel:
+      t.Basis = orvelta::kBesselBasis;
+      break;
+  }
+  return t;
+}
+
+// Args: basis case, N, M.
+void BM_Run(benchmark::State& state) {
+  const TEntryTexts texts =
+      Texts(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+            static_cast<int>(state.range(2)));
+  orvelta::TExperiment page;
+  for (auto _ : state) {
+    auto outcome = page.Calculate(texts);
+    if (!outcome.Check.Ok) {
+      state.SkipWithError(outcome.Check.Message.c_str());
+      break;
+    }
+    benchmark::DoNotOptimize(outcome.Results->Deviation);
+  }
+}
+
+void RunArgs(benchmark::internal::Benchmark* b) {
+  b->ArgNames({"basis", "N", "M"});
+  for (int which : {kTrig, kRobin, kLegendre, kChebyshevT, kChebyshevU, kBessel})
+    b->Args({which, 10, 100});
+  for (int which : {kTrig, kRobin, kLegendre, kChebyshevT, kChebyshevU})
+    b->Args({which, 1000, 100000});
+  // The Bessel values are dear: its runs stop at N·M = 2·10^6.
+  b->Args({kBessel, 100, 20000});
+  b->Args({kBessel, 1000, 2000});
+}
+BENCHMARK(BM_Run)->Apply(RunArgs)->Unit(benchmark::kMillisecond);
+
+}  // namespace
