@@ -99,11 +99,12 @@ class FormulaCompiler {
   // Compiles the whole normalised text into node 1; returns R.
   ParseResult Run() {
     const auto length = static_cast<Pos>(s_.size()) - 1;
-    // Mis-cut argument lists can make the splitter read the same text again and again (in the
-    // worst case without end, as in «if(0,if(x),2)»); no real formula needs more than a small
-    // multiple of its length in ranges or of its length squared in character steps.
+    // Mis-cut argument lists can make the splitter read the same text again and again, doubling
+    // the work with every call («f(x)*f(x)*...,y») or without end («if(0,if(x),2)»). A formula
+    // that compiles takes at most one range per character and half its length squared in
+    // character steps (nested negations, the dearest shape), so twice that is ample.
     taskLimit_ = 8 * length + 64;
-    workLimit_ = 2 * length * length + 65536;
+    workLimit_ = length * length + 65536;
     pending_.push_back({1, length, 0, 0, Swap::kNone});
     while (!pending_.empty()) {
       const Task task = pending_.back();
