@@ -23,21 +23,26 @@ struct LegendreRatios {
   TArray a, b;
 };
 
-struct LegendreAtPoint {
-  Extended p;      // P_n(z)
-  Extended slope;  // P_n'(z)
+struct LegendrePair {
+  Extended pn, pn1;  // P_n(z), P_{n-1}(z)
 };
 
-// P_n(z) by the recurrence and P_n'(z) = n·(z·P_n - P_{n-1})/(z² - 1) (A&S 22.8.5), n >= 1.
-LegendreAtPoint EvaluateLegendre(int n, Extended z, const LegendreRatios& r) {
+// By the recurrence, n >= 1. The ratios are divided inline: on x87 an 80-bit table load costs
+// more than the two divisions, which overlap with the dependent multiplications.
+LegendrePair EvaluatePair(int n, Extended z) {
   Extended p0 = 1, p1 = z;
   for (int k = 2; k <= n; ++k) {
-    const Extended next = LegendreRatioStep(r.a[k], r.b[k], z, p1, p0);
+    const Extended next = LegendreStep(k, z, p1, p0);
     p0 = p1;
     p1 = next;
   }
-  // (z - 1)(z + 1) keeps 1 - z² accurate next to the end points.
-  return {p1, n * (z * p1 - p0) / ((z - 1) * (z + 1))};
+  return {p1, p0};
+}
+
+// P_n'(z) = n·(z·P_n - P_{n-1})/(z² - 1) (A&S 22.8.5); (z - 1)(z + 1) keeps 1 - z² accurate
+// next to the end points.
+Extended LegendreSlope(int n, Extended z, Extended pn, Extended pn1) {
+  return n * (z * pn - pn1) / ((z - 1) * (z + 1));
 }
 
 // Newton steps stop once a step is below this; the error after the step is then far below
@@ -54,7 +59,6 @@ void GaussLegendreRule(TArray& X, TArray& W) {
   const int n = static_cast<int>(X.size());
   if (W.size() < X.size()) throw std::invalid_argument("GaussLegendreRule: W shorter than X");
   if (n == 0) return;
-  const LegendreRatios ratios(n);
   const Extended pi = std::numbers::pi_v<Extended>;
   const int m = (n + 1) / 2;
   for (int i = 1; i <= m; ++i) {
@@ -65,13 +69,14 @@ void GaussLegendreRule(TArray& X, TArray& W) {
         if (step == kNewtonLimit) {
           throw std::runtime_error("GaussLegendreRule: Newton's method did not converge");
         }
-        const LegendreAtPoint at = EvaluateLegendre(n, z, ratios);
-        const Extended dz = at.p / at.slope;
+        const LegendrePair at = EvaluatePair(n, z);
+        const Extended dz = at.pn / LegendreSlope(n, z, at.pn, at.pn1);
         z -= dz;
         if (std::fabs(dz) <= kNewtonStep) break;
       }
     }
-    const Extended slope = EvaluateLegendre(n, z, ratios).slope;
+    const LegendrePair at = EvaluatePair(n, z);
+    const Extended slope = LegendreSlope(n, z, at.pn, at.pn1);
     const Extended w = 2 / ((1 - z) * (1 + z) * slope * slope);
     X[i - 1] = -z;
     X[n - i] = z;
@@ -89,11 +94,11 @@ void LegendreCoefficients(int N, TArray& C, TRealFunction f) {
   }
   TArray X(N), W(N);
   GaussLegendreRule(X, W);
+  // Each ratio serves all N nodes here, so a table pays for its loads.
   const LegendreRatios ratios(N);
   for (int j = 0; j < N; ++j) {
-    const Extended x = X[j];
+    const Extended x = X[j], w = W[j];
     const Extended fx = f(static_cast<double>(x));
-    const Extended w = W[j];
     Extended p0 = 1, p1 = x;
     C[0] += p0 * (fx * 1 * w) / 2;
     if (N > 1) C[1] += p1 * (fx * 3 * w) / 2;

@@ -1,0 +1,249 @@
+// The Gauss–Legendre rule and the Legendre coefficients computed with it.
+#include <gtest/gtest.h>
+
+#include <boost/math/special_functions/bessel.hpp>
+#include <boost/math/special_functions/legendre.hpp>
+#include <boost/multiprecision/cpp_bin_float.hpp>
+#include <cmath>
+#include <cstdio>
+#include <iomanip>
+#include <limits>
+#include <stdexcept>
+#include <vector>
+
+#include "special/OrthplMX.h"
+
+namespace orvelta {
+namespace {
+
+using Reference = boost::multiprecision::cpp_bin_float_50;
+constexpr Extended kEps = std::numeric_limits<Extended>::epsilon();
+// f receives each node rounded to double, so coefficients hold to double rounding only.
+constexpr Extended kDoubleEps = std::numeric_limits<double>::epsilon();
+
+// EXPECT_NEAR compares in double; these checks need the extended digits.
+testing::AssertionResult Close(Extended got, Extended want, Extended tolerance) {
+  if (std::fabs(got - want) <= tolerance) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << std::setprecision(21) << got << " differs from " << want
+                                     << " by " << std::fabs(got - want) << " > " << tolerance;
+}
+
+struct Rule {
+  TArray x, w;
+};
+
+Rule MakeRule(int n) {
+  Rule rule{TArray(n), TArray(n)};
+  GaussLegendreRule(rule.x, rule.w);
+  return rule;
+}
+
+struct SmallRuleCase {
+  int n;
+  std::vector<Extended> nodes, weights;
+};
+
+class GaussLegendreSmallTest : public testing::TestWithParam<SmallRuleCase> {};
+
+// Closed forms of the first rules; the weights hold to extended rounding, not to the 1e-7 that a
+// derivative taken at the previous Newton iterate would leave.
+TEST_P(GaussLegendreSmallTest, MatchesClosedForm) {
+  const SmallRuleCase& c = GetParam();
+  const Rule rule = MakeRule(c.n);
+  for (int i = 0; i < c.n; ++i) {
+    EXPECT_TRUE(Close(rule.x[i], c.nodes[i], 4 * kEps)) << "node " << i;
+    EXPECT_TRUE(Close(rule.w[i], c.weights[i], 4 * kEps)) << "weight " << i;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ClosedForms, GaussLegendreSmallTest,
+    testing::Values(SmallRuleCase{1, {0}, {2}},
+                    SmallRuleCase{2, {-1 / std::sqrt(3.0L), 1 / std::sqrt(3.0L)}, {1, 1}},
+                    SmallRuleCase{
+                        3, {-std::sqrt(0.6L), 0, std::sqrt(0.6L)}, {5.0L / 9, 8.0L / 9, 5.0L / 9}},
+                    SmallRuleCase{4,
+                                  {-std::sqrt(3.0L / 7 + 2.0L / 7 * std::sqrt(1.2L)),
+                                   -std::sqrt(3.0L / 7 - 2.0L / 7 * std::sqrt(1.2L)),
+                                   std::sqrt(3.0L / 7 - 2.0L / 7 * std::sqrt(1.2L)),
+                                   std::sqrt(3.0L / 7 + 2.0L / 7 * std::sqrt(1.2L))},
+                                  {(18 - std::sqrt(30.0L)) / 36, (18 + std::sqrt(30.0L)) / 36,
+                                   (18 + std::sqrt(30.0L)) / 36, (18 - std::sqrt(30.0L)) / 36}}));
+
+// Against nodes and weights computed in 50 digits. A weight w(z) = 2/((1 - z²)·P_n'(z)²) moves
+// by 2z·δ/(1 - z²) relative to a node error δ, so next to ±1 even a node rounded to extended
+// precision shifts it; the weight error is divided by that conditioning. What remains is the
+// rounding of the recurrence for P_n', which grows about like √n.
+class GaussLegendreReferenceTest : public testing::TestWithParam<int> {};
+
+TEST_P(GaussLegendreReferenceTest, NodesAndWeightsToRounding) {
+  const int n = GetParam();
+  const Rule rule = MakeRule(n);
+  const std::vector<Reference> zeros = boost::math::legendre_p_zeros<Reference>(n);
+  double worstNode = 0, worstWeight = 0;
+  for (std::size_t k = 0; k < zeros.size(); ++k) {
+    const Reference z = zeros[k];
+    const Reference slope = boost::math::legendre_p_prime(n, z);
+    const Reference w = 2 / ((1 - z * z) * slope * slope);
+    // zeros[k] >= 0 increasing; the rule's positive half is X[n - m + k]
+    const int index = n - static_cast<int>(zeros.size()) + static_cast<int>(k);
+    const double nodeError =
+        static_cast<double>(boost::multiprecision::abs(Reference(rule.x[index]) - z)) / kEps;
+    const double conditioning = 1 + static_cast<double>(2 * z / (1 - z * z));
+    const double weightError =
+        static_cast<double>(boost::multiprecision::abs(Reference(rule.w[index]) - w) / w) / kEps /
+        conditioning;
+    worstNode = std::max(worstNode, nodeError);
+    worstWeight = std::max(worstWeight, weightError);
+    EXPECT_EQ(rule.x[n - 1 - index], -rule.x[index]) << "symmetric nodes";
+    EXPECT_EQ(rule.w[n - 1 - index], rule.w[index]) << "symmetric weights";
+  }
+  std::printf(
+      "[ measured ] n=%d worst node error %.3g eps, worst conditioned weight error %.3g eps\n", n,
+      worstNode, worstWeight);
+  EXPECT_LE(worstNode, 4);
+  EXPECT_LE(worstWeight, 4 + 2 * std::sqrt(n));
+  for (int i = 1; i < n; ++i) EXPECT_LT(rule.x[i - 1], rule.x[i]) << "increasing at " << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, GaussLegendreReferenceTest,
+                         testing::Values(5, 6, 7, 20, 64, 101, 256, 1000));
+
+// The n-point rule integrates x^k exactly for k < 2n: Σ w·x^k = 2/(k + 1) for even k, 0 for odd.
+class GaussLegendreMomentTest : public testing::TestWithParam<int> {};
+
+TEST_P(GaussLegendreMomentTest, ExactForDegreeBelowTwoN) {
+  const int n = GetParam();
+  const Rule rule = MakeRule(n);
+  for (int k = 0; k < 2 * n; ++k) {
+    Extended sum = 0;
+    for (int i = 0; i < n; ++i) sum += rule.w[i] * std::pow(rule.x[i], k);
+    const Extended exact = k % 2 == 0 ? 2.0L / (k + 1) : 0;
+    EXPECT_TRUE(Close(sum, exact, 16 * kEps)) << "n=" << n << " k=" << k;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, GaussLegendreMomentTest, testing::Values(1, 2, 3, 4, 9, 16, 40));
+
+// The largest rule the experiment asks for: still ordered, symmetric and summing to 2.
+TEST(GaussLegendreRule, TenThousandNodes) {
+  const int n = 10000;
+  const Rule rule = MakeRule(n);
+  Extended sum = 0;
+  for (int i = 0; i < n; ++i) {
+    sum += rule.w[i];
+    ASSERT_GT(rule.w[i], 0) << i;
+    if (i > 0) {
+      ASSERT_LT(rule.x[i - 1], rule.x[i]) << i;
+    }
+    ASSERT_EQ(rule.x[n - 1 - i], -rule.x[i]) << i;
+  }
+  EXPECT_TRUE(Close(sum, 2, 64 * kEps));
+  EXPECT_GT(rule.x[0], -1);
+}
+
+TEST(GaussLegendreRule, EmptyRuleAndShortWeights) {
+  TArray x, w;
+  EXPECT_NO_THROW(GaussLegendreRule(x, w));
+  TArray x3(3), w2(2);
+  EXPECT_THROW(GaussLegendreRule(x3, w2), std::invalid_argument);
+  TArray w4(4, 7.0L);
+  GaussLegendreRule(x3, w4);
+  EXPECT_EQ(w4[3], 7.0L) << "weights past n are left alone";
+}
+
+// Legendre coefficients.
+
+TArray Coefficients(int N, TRealFunction f) {
+  TArray c(N, 0.0L);
+  LegendreCoefficients(N, c, f);
+  return c;
+}
+
+TEST(LegendreCoefficients, SingleNodeGivesValueAtZero) {
+  const auto f = [](double x) -> Extended { return 3.5L + x; };
+  EXPECT_EQ(Coefficients(1, f)[0], 3.5L);
+}
+
+TEST(LegendreCoefficients, SquareIsAThirdPlusTwoThirdsOfP2) {
+  const auto f = [](double x) -> Extended { return Extended(x) * x; };
+  const TArray c = Coefficients(3, f);
+  EXPECT_TRUE(Close(c[0], 1.0L / 3, kDoubleEps));
+  EXPECT_TRUE(Close(c[1], 0, kDoubleEps));
+  EXPECT_TRUE(Close(c[2], 2.0L / 3, 2 * kDoubleEps));
+}
+
+// Discrete orthogonality: f = P_j with j < N gives the unit vector e_j.
+struct OrthogonalityCase {
+  int N, j;
+};
+
+class LegendreOrthogonalityTest : public testing::TestWithParam<OrthogonalityCase> {};
+
+TEST_P(LegendreOrthogonalityTest, PolynomialOfDegreeBelowNIsExact) {
+  const auto [N, j] = GetParam();
+  const auto f = [j](double x) { return LegendreP(j, x); };
+  const TArray c = Coefficients(N, f);
+  for (int i = 0; i < N; ++i) {
+    EXPECT_TRUE(Close(c[i], i == j ? 1 : 0, (2 * i + 1) * kDoubleEps)) << "N=" << N << " i=" << i;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Degrees, LegendreOrthogonalityTest,
+                         testing::Values(OrthogonalityCase{2, 1}, OrthogonalityCase{5, 0},
+                                         OrthogonalityCase{5, 4}, OrthogonalityCase{30, 17},
+                                         OrthogonalityCase{200, 199}));
+
+// e^x = Σ (2n + 1)·i_n(1)·P_n(x) with i_n(1) = sqrt(π/2)·I_{n+1/2}(1) (the plane-wave
+// expansion of DLMF §10.60 at imaginary argument); 40 nodes give the low coefficients to rounding.
+TEST(LegendreCoefficients, ExponentialAgainstModifiedSphericalBessel) {
+  const auto f = [](double x) { return std::exp(Extended(x)); };
+  const TArray c = Coefficients(40, f);
+  for (int n = 0; n < 20; ++n) {
+    const Reference exact =
+        (2 * n + 1) * boost::multiprecision::sqrt(boost::math::constants::pi<Reference>() / 2) *
+        boost::math::cyl_bessel_i(Reference(n) + Reference(0.5), Reference(1));
+    const Extended want = static_cast<Extended>(exact);
+    EXPECT_TRUE(Close(c[n], want, (2 * n + 1) * kDoubleEps)) << n;
+  }
+}
+
+// The node-outer loop must give each C[i] exactly the sum, in node order, of the defining
+// double loop with single calls; and f is evaluated once per node.
+TEST(LegendreCoefficients, EqualsTheDefiningSumBitForBit) {
+  for (const int N : {1, 2, 3, 8, 33, 120}) {
+    int calls = 0;
+    const auto f = [&calls](double x) -> Extended {
+      ++calls;
+      return std::sin(3 * Extended(x)) + 1 / (2 + Extended(x));
+    };
+    const TArray c = Coefficients(N, f);
+    EXPECT_EQ(calls, N);
+
+    TArray x(N), w(N), direct(N, 0.0L);
+    GaussLegendreRule(x, w);
+    for (int i = 0; i < N; ++i) {
+      for (int j = 0; j < N; ++j) {
+        direct[i] = direct[i] + LegendreP(i, x[j]) * (f(x[j]) * (2 * i + 1) * w[j]) / 2;
+      }
+    }
+    for (int i = 0; i < N; ++i) EXPECT_EQ(c[i], direct[i]) << "N=" << N << " i=" << i;
+  }
+}
+
+TEST(LegendreCoefficients, ErrorsOfFPassThroughAndShortArraysAreRefused) {
+  const auto failing = [](double x) -> Extended {
+    if (x > 0.5) throw std::runtime_error("f failed");
+    return x;
+  };
+  TArray c(10, 0.0L);
+  EXPECT_THROW(LegendreCoefficients(10, c, failing), std::runtime_error);
+  TArray shorter(4, 0.0L);
+  const auto one = [](double) -> Extended { return 1; };
+  EXPECT_THROW(LegendreCoefficients(5, shorter, one), std::invalid_argument);
+  EXPECT_NO_THROW(LegendreCoefficients(0, shorter, one));
+  EXPECT_EQ(shorter[0], 0);
+}
+
+}  // namespace
+}  // namespace orvelta
