@@ -50,24 +50,50 @@ Order SplitOrder(Extended nu, Extended x) {
   return Order{nu, nu - whole, static_cast<int>(whole)};
 }
 
-// Ascending series J_λ(x) = (x/2)^λ/Γ(λ+1)·Σ (−x²/4)^k/(k!·(λ+1)_k), A&S 9.1.10; with
-// sign = −1 the same series gives J_{−λ}(x).
-Extended AscendingSeries(Extended lambda, Extended x, Extended x2, int sign) {
-  const Extended shift = sign * lambda;
-  Extended s = 1.0L, t = 1.0L;
-  for (int k = 1; k <= kSeriesTerms; ++k) {
-    t = (t * -0.25L) * x2 / (k * (k + shift));
-    s += t;
-    if (std::fabs(s) * kSeriesTolerance > std::fabs(t)) break;
+// Two of the sums Σ (−x²/4)^k/(k!·(1 + shift)_k) of the ascending series, A&S 9.1.10: shift = λ
+// for J_λ, shift = −λ for J_{−λ}. Each sum keeps its own stopping test; running two at once
+// lets their divisions overlap.
+void AscendingSums(Extended shiftA, Extended shiftB, Extended x2, Extended& a, Extended& b) {
+  const Extended q = -0.25L * x2;
+  Extended ta = 1.0L, tb = 1.0L;
+  bool doneA = false, doneB = false;
+  a = b = 1.0L;
+  for (int k = 1; k <= kSeriesTerms && !(doneA && doneB); ++k) {
+    if (!doneA) {
+      ta = ta * q / (k * (k + shiftA));
+      a += ta;
+      doneA = std::fabs(a) * kSeriesTolerance > std::fabs(ta);
+    }
+    if (!doneB) {
+      tb = tb * q / (k * (k + shiftB));
+      b += tb;
+      doneB = std::fabs(b) * kSeriesTolerance > std::fabs(tb);
+    }
   }
-  return sign > 0 ? s * PowerReal(0.5L * x, lambda) / GammaFn(lambda + 1.0L)
-                  : s * PowerReal(2.0L / x, lambda) / GammaFn(1.0L - lambda);
 }
+
+// The prefactors (x/2)^λ/Γ(λ+1) of the orders ν₀ and ν₀ + 1 share one power and one gamma
+// value: (x/2)^(ν₀+1) = (x/2)^ν₀·(x/2) and Γ(ν₀+2) = (ν₀+1)·Γ(ν₀+1).
+struct SeriesPrefactors {
+  Extended power;  // (x/2)^ν₀
+  Extended gamma;  // Γ(ν₀ + 1)
+};
+
+SeriesPrefactors Prefactors(Extended nu0, Extended x) {
+  return SeriesPrefactors{PowerReal(0.5L * x, nu0), GammaFn(nu0 + 1.0L)};
+}
+
+// cos and sin of 0.5·π (16-digit π): the phase of order ν₀ + 1 is that of ν₀ minus this angle,
+// so one sine/cosine pair serves both orders.
+const Extended kCosHalfPi16 = std::cos(0.5L * kPi16);
+const Extended kSinHalfPi16 = std::sin(0.5L * kPi16);
 
 // Hankel's asymptotic expansion, A&S 9.2.5–9.2.10, for J and Y at ν₀ and ν₀ + 1 (x > 12).
 void HankelSeeds(Extended nu0, Extended x, Extended x2, Seeds& s) {
   const int terms = x >= 50.0L ? 8 : x >= 35.0L ? 10 : 11;
   const Extended amplitude = std::sqrt(kTwoOverPi14 / x);
+  const Extended phase = x - (0.5L * nu0 + 0.25L) * kPi16;
+  const Extended cs0 = std::cos(phase), sn0 = std::sin(phase);
   for (int j = 0; j <= 1; ++j) {
     const Extended order = j + nu0;
     const Extended mu = 4.0L * order * order;
@@ -80,19 +106,24 @@ void HankelSeeds(Extended nu0, Extended x, Extended x2, Seeds& s) {
       q += qk;
     }
     q = 0.125L * (mu - 1.0L) * q / x;
-    const Extended phase = x - (0.5L * order + 0.25L) * kPi16;
-    const Extended cs = std::cos(phase), sn = std::sin(phase);
+    const Extended cs = j == 0 ? cs0 : cs0 * kCosHalfPi16 + sn0 * kSinHalfPi16;
+    const Extended sn = j == 0 ? sn0 : sn0 * kCosHalfPi16 - cs0 * kSinHalfPi16;
     (j == 0 ? s.j0 : s.j1) = amplitude * (p * cs - q * sn);
     (j == 0 ? s.y0 : s.y1) = amplitude * (p * sn + q * cs);
   }
 }
 
-// Y at ν₀ and ν₀ + 1 for x ≤ 12 from the J seeds: A&S 9.1.2 for a fractional order, the
-// logarithmic series A&S 9.1.11 (with ψ written through harmonic numbers) for an integer one.
-void SeriesYSeeds(Extended nu0, Extended x, Extended x2, Seeds& s) {
+// Y at ν₀ and ν₀ + 1 for x ≤ 12 from the J seeds: A&S 9.1.2 for a fractional order, with
+// J_{−λ}(x) = Σ·(2/x)^λ/Γ(1−λ), the logarithmic series A&S 9.1.11 (ψ written through harmonic
+// numbers) for an integer one.
+void SeriesYSeeds(Extended nu0, Extended x, Extended x2, const SeriesPrefactors& f, Seeds& s) {
   if (nu0 != 0.0L) {
-    const Extended u0 = AscendingSeries(nu0, x, x2, -1);
-    const Extended u1 = AscendingSeries(nu0 + 1.0L, x, x2, -1);
+    // (2/x)^λ = 1/(x/2)^λ, and Γ(−ν₀) = Γ(1−ν₀)/(−ν₀).
+    const Extended gammaReflected = GammaFn(1.0L - nu0);
+    Extended sum0, sum1;
+    AscendingSums(-nu0, -nu0 - 1.0L, x2, sum0, sum1);
+    const Extended u0 = sum0 / (f.power * gammaReflected);
+    const Extended u1 = sum1 * -nu0 / (f.power * 0.5L * x * gammaReflected);
     const Extended cs = std::cos(kPi16 * nu0), sn = std::sin(kPi16 * nu0);
     s.y0 = (s.j0 * cs - u0) / sn;
     s.y1 = (s.j1 * cs + u1) / sn;
@@ -111,13 +142,18 @@ void SeriesYSeeds(Extended nu0, Extended x, Extended x2, Seeds& s) {
   s.y1 = (e * s.j1 - 1.0L / x - 0.25L * x * s1) * kTwoOverPi14;
 }
 
-void JSeeds(Extended nu0, Extended x, Extended x2, Seeds& s) {
+// J (and, for x > 12, Y) at ν₀ and ν₀ + 1.
+void Seed(Extended nu0, Extended x, Extended x2, bool wantY, Seeds& s) {
   if (x > kAsymptoticSwitch) {
     HankelSeeds(nu0, x, x2, s);
-  } else {
-    s.j0 = AscendingSeries(nu0, x, x2, 1);
-    s.j1 = AscendingSeries(nu0 + 1.0L, x, x2, 1);
+    return;
   }
+  const SeriesPrefactors f = Prefactors(nu0, x);
+  Extended sum0, sum1;
+  AscendingSums(nu0, nu0 + 1.0L, x2, sum0, sum1);
+  s.j0 = sum0 * f.power / f.gamma;
+  s.j1 = sum1 * f.power * 0.5L * x / (f.gamma * (nu0 + 1.0L));
+  if (wantY) SeriesYSeeds(nu0, x, x2, f, s);
 }
 
 // J at the orders ν₀ + n and ν₀ + n + 1 from the seeds. Forward recurrence (A&S 9.1.27) while
@@ -208,8 +244,7 @@ void BesselJY(Extended nu, Extended x, Extended& J, Extended& Y) {
   if (IsSmallArgument(o, x, J, Y)) return;
   const Extended x2 = x * x;
   Seeds s;
-  JSeeds(o.nu0, x, x2, s);
-  if (x <= kAsymptoticSwitch) SeriesYSeeds(o.nu0, x, x2, s);
+  Seed(o.nu0, x, x2, true, s);
   J = JSingle(o.nu0, o.n, x, s);
   Y = YAtOrder(o.nu0, o.n, x, s);
 }
@@ -222,7 +257,7 @@ void BesselJPair(Extended nu, Extended x, Extended& J, Extended& J1) {
     return;
   }
   Seeds s;
-  JSeeds(o.nu0, x, x * x, s);
+  Seed(o.nu0, x, x * x, false, s);
   JAtOrder(o.nu0, o.n, x, s, J, J1);
 }
 
@@ -238,7 +273,7 @@ Extended BesselJ(Extended nu, Extended x) {
   if (IsSmallArgument(o, x, j, y)) return j;
   // Y is not needed for J, so its series and recurrence are skipped.
   Seeds s;
-  JSeeds(o.nu0, x, x * x, s);
+  Seed(o.nu0, x, x * x, false, s);
   return JSingle(o.nu0, o.n, x, s);
 }
 
@@ -250,8 +285,7 @@ Extended BesselY(Extended nu, Extended x) {
   // The J recurrence to order n is not needed for Y: only its seeds are.
   const Extended x2 = x * x;
   Seeds s;
-  JSeeds(o.nu0, x, x2, s);
-  if (x <= kAsymptoticSwitch) SeriesYSeeds(o.nu0, x, x2, s);
+  Seed(o.nu0, x, x2, true, s);
   return YAtOrder(o.nu0, o.n, x, s);
 }
 
