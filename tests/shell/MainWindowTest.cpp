@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -22,7 +23,8 @@ class MainWindow : public ::testing::Test {
   MainWindow() : about(&form) {
     form.SetAbout(&about);
     form.show();
-    form.activateWindow();
+    QApplication::setActiveWindow(&form);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
   }
   void Trigger(const char* name) { form.Action(name)->trigger(); }
   QTabWidget* Notebook() { return form.Notebook(); }
@@ -147,6 +149,34 @@ TEST_F(MainWindow, NewAndOpenNumberTabsByTheirCount) {
   EXPECT_EQ(Notebook()->tabText(2), QStringLiteral("Эксперимент №3"));
   EXPECT_EQ(Notebook()->currentIndex(), 2) << "the new tab is the active one";
   EXPECT_NE(qobject_cast<TPageFrame*>(Notebook()->widget(1)), nullptr);
+}
+
+TEST_F(MainWindow, F9FromAnEntryRunsOnlyTheActiveTab) {
+  Trigger("ANew");
+  Trigger("ANew");
+  auto* first = qobject_cast<TPageFrame*>(Notebook()->widget(0));
+  auto* second = qobject_cast<TPageFrame*>(Notebook()->widget(1));
+  Notebook()->setCurrentIndex(0);
+  first->findChild<QLineEdit*>(QStringLiteral("FuncEdit"))->setFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
+  EXPECT_TRUE(messages.texts.isEmpty());
+  EXPECT_NE(first->findChild<QLineEdit*>(QStringLiteral("HelderEdit"))->text(),
+            QStringLiteral("отсутствует"));
+  EXPECT_EQ(second->findChild<QLineEdit*>(QStringLiteral("HelderEdit"))->text(),
+            QStringLiteral("отсутствует"));
+  QTest::keyClick(first->findChild<QLineEdit*>(QStringLiteral("CountEdit")), Qt::Key_Return);
+  EXPECT_TRUE(messages.texts.isEmpty()) << "Enter in an entry does not run";
+}
+
+TEST_F(MainWindow, FaultDuringARunIsReportedOnce) {
+  Trigger("ANew");
+  auto* page = qobject_cast<TPageFrame*>(Notebook()->widget(0));
+  page->findChild<QLineEdit*>(QStringLiteral("FuncEdit"))->setText(QStringLiteral("Ln(x-x)"));
+  Trigger("AExecute");
+  ASSERT_EQ(messages.texts.size(), 1);
+  EXPECT_EQ(messages.texts[0], QStringLiteral("Деление на ноль"));
+  Trigger("ANew");
+  EXPECT_EQ(Notebook()->count(), 2) << "the program goes on";
 }
 
 TEST_F(MainWindow, CancelledOpenChangesNothing) {
