@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <numbers>
 #include <stdexcept>
+#include <vector>
 
 namespace orvelta {
 
@@ -33,6 +34,51 @@ void RequireLength(int N, const TArray& C, const char* what) {
   if (C.size() < static_cast<std::size_t>(N)) throw std::invalid_argument(what);
 }
 
+// Adds Σ_k g[k]·table[(first_i + k·step_i) mod period], k = 0..n-1 in order, to sum[i] for
+// `Rows` rows at once: g[k] is loaded once for all rows, and the independent sums hide the
+// latency of the additions.
+template <int Rows, class G>
+void AddRows(std::int64_t n, const TArray& table, const G* g, const std::int64_t* first,
+             const std::int64_t* step, Extended* sum) {
+  const std::int64_t period = static_cast<std::int64_t>(table.size());
+  std::int64_t r[Rows];
+  Extended s[Rows];
+  for (int row = 0; row < Rows; ++row) {
+    r[row] = first[row];
+    s[row] = sum[row];
+  }
+  for (std::int64_t k = 0; k < n; ++k) {
+    const Extended gk = g[k];
+    for (int row = 0; row < Rows; ++row) {
+      s[row] += table[r[row]] * gk;
+      r[row] += step[row];
+      if (r[row] >= period) r[row] -= period;
+    }
+  }
+  for (int row = 0; row < Rows; ++row) sum[row] = s[row];
+}
+
+constexpr int kRows = 4;
+
+// Runs AddRows over rows i = 0..n-1, row i starting at angle index first(i) with step step(i).
+template <class G, class First, class Step>
+void AddAllRows(std::int64_t n, const TArray& table, const G* g, First first, Step step,
+                Extended* sums) {
+  std::int64_t i = 0;
+  for (; i + kRows <= n; i += kRows) {
+    std::int64_t f[kRows], d[kRows];
+    for (int row = 0; row < kRows; ++row) {
+      f[row] = first(i + row);
+      d[row] = step(i + row);
+    }
+    AddRows<kRows>(n, table, g, f, d, sums + i);
+  }
+  for (; i < n; ++i) {
+    const std::int64_t f = first(i), d = step(i);
+    AddRows<1>(n, table, g, &f, &d, sums + i);
+  }
+}
+
 }  // namespace
 
 // C[0] = (1/N)·Σ_k f(x_k), C[i] = (2/N)·Σ_k f(x_k)·cos(iθ_k), θ_k = (2k + 1)π/(2N), the midpoint
@@ -42,22 +88,16 @@ void ChebyshevTCoefficients(int N, TArray& C, TRealFunction f) {
   RequireLength(N, C, "ChebyshevTCoefficients: C shorter than N");
   const std::int64_t n = N, period = 4 * n;
   const TArray cosTable = QuarterWaveTable(N);
-  TArray values(N);
+  // f(x_k) rounded to double, as the sums use it; a double also loads faster than an extended
+  std::vector<double> values(N);
   for (std::int64_t k = 0; k < n; ++k) {
     values[k] = static_cast<double>(f(static_cast<double>(cosTable[2 * k + 1])));
   }
-  for (std::int64_t i = 0; i < n; ++i) {
-    // angle index (2k + 1)·i mod 4N, advanced by 2i per node
-    const std::int64_t step = (2 * i) % period;
-    std::int64_t r = i % period;
-    Extended sum = C[i];
-    for (std::int64_t k = 0; k < n; ++k) {
-      sum += cosTable[r] * values[k];
-      r += step;
-      if (r >= period) r -= period;
-    }
-    C[i] = (i == 0 ? 1 : 2) * sum / N;
-  }
+  // row i: angle index (2k + 1)·i mod 4N, advanced by 2i per node
+  AddAllRows(
+      n, cosTable, values.data(), [&](std::int64_t i) { return i % period; },
+      [&](std::int64_t i) { return (2 * i) % period; }, C.data());
+  for (std::int64_t i = 0; i < n; ++i) C[i] = (i == 0 ? 1 : 2) * C[i] / N;
 }
 
 // C[i] = (2/N)·Σ_k f(x_k)·sin((i + 1)θ_k)·sin θ_k, the midpoint rule in θ for
@@ -73,18 +113,12 @@ void ChebyshevUCoefficients(int N, TArray& C, TRealFunction f) {
     const Extended v = 2 * f(static_cast<double>(cosTable[2 * k + 1]));
     weighted[k] = v * cosTable[(2 * k + 1 - n + period) % period];
   }
-  for (std::int64_t i = 0; i < n; ++i) {
-    // angle index (2k + 1)(i + 1) - N mod 4N, advanced by 2(i + 1) per node
-    const std::int64_t step = (2 * (i + 1)) % period;
-    std::int64_t r = ((i + 1) - n + period) % period;
-    Extended sum = 0;
-    for (std::int64_t k = 0; k < n; ++k) {
-      sum += weighted[k] * cosTable[r];
-      r += step;
-      if (r >= period) r -= period;
-    }
-    C[i] += sum / N;
-  }
+  // row i: angle index (2k + 1)(i + 1) - N mod 4N, advanced by 2(i + 1) per node
+  TArray sums(N, 0.0L);
+  AddAllRows(
+      n, cosTable, weighted.data(), [&](std::int64_t i) { return (i + 1 - n + period) % period; },
+      [&](std::int64_t i) { return (2 * (i + 1)) % period; }, sums.data());
+  for (std::int64_t i = 0; i < n; ++i) C[i] += sums[i] / N;
 }
 
 }  // namespace orvelta
