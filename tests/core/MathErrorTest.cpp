@@ -92,5 +92,12 @@ TEST(TRealFunction, CallsTheBoundCallableWithoutCopyingIt) {
   EXPECT_EQ(calls, 2);
 }
 
+Extended Twice(double x) { return 2.0L * x; }
+
+TEST(TRealFunction, CallsAPlainFunction) {
+  const TRealFunction f(Twice);
+  EXPECT_EQ(f(1.5), 3.0L);
+}
+
 }  // namespace
 }  // namespace orvelta
