@@ -77,13 +77,11 @@ void RunBessel(const TRunParams& p, TRealFunction f, TRunResults& r) {
     r.Eigenvalues[k] = static_cast<double>((z[k] / L) * (z[k] / L));
 
   std::vector<Extended> values(c.size());
-  SumSeries(
-      0, L,
-      [&](double x, Extended* e) {
-        if (powerTerm) e[0] = std::pow(Extended(x), static_cast<Extended>(nu));
-        for (int k = first; k < n; ++k) e[k] = BesselJ(nu, z[k] * x / L);
-      },
-      values.data(), r);
+  auto termValues = [&](double x, Extended* e) {
+    if (powerTerm) e[0] = std::pow(Extended(x), static_cast<Extended>(nu));
+    for (int k = first; k < n; ++k) e[k] = BesselJ(nu, z[k] * x / L);
+  };
+  SumSeries(0, L, termValues, values.data(), r);
 }
 
 }  // namespace orvelta::detail

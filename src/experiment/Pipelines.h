@@ -29,8 +29,8 @@ void RunBessel(const TRunParams& p, TRealFunction f, TRunResults& r);
 
 // The grid x_j = origin + j·span/M, j = 0..M, and the partial sums S_j = Σ_k c_k·e_k(x_j), each
 // term formed in extended precision and the running sum held as a double. values(x, e) writes
-// e_0(x) … e_{N−1}(x) into e, which has N elements; one call per grid point keeps the cost at
-// N·(M + 1) basis values however the family computes them.
+// e_0(x) … e_{N−1}(x) into e (N elements); one call per grid point keeps the cost at N·(M + 1)
+// basis values however the family computes them.
 template <class Values>
 void SumSeries(Extended origin, Extended span, Values&& values, Extended* e, TRunResults& r) {
   const TArray& c = r.Coefficients;

@@ -1,32 +1,106 @@
 // Legendre and Chebyshev bases on [−1, 1]. The coefficients come from one Gauss–Legendre or
-// Chebyshev–Gauss computation; the partial sums take all N polynomial values at a grid point
-// from one pass of the three-term recurrence, so they cost O(N·M), not O(N²·M).
+// Chebyshev–Gauss computation. At each grid point the partial sum runs along one pass of the
+// three-term recurrence, with the steps of the single-value routines (so the values are the
+// same), which keeps the sums at O(N·M) rather than O(N²·M).
 #include <vector>
 
 #include "experiment/Pipelines.h"
 #include "numeric/ChebyshevMX.h"
 #include "special/OrthplMX.h"
+#include "special/OrthplRecurrence.h"
 
 namespace orvelta::detail {
 
+namespace {
+
+// Grid x_j = 2j/M − 1 and S_j = Σ c_k·p_k(x_j) for a family with p_0 = 1, p_1 = first·x and
+// p_k = step(k, x, p_{k−1}, p_{k−2}); each term is formed in extended precision and added to
+// a running sum held as a double, as SumSeries does. Two grid points go side by side: each one
+// is a chain of dependent x87 operations, and two chains still fit the x87 register stack,
+// where stored and reloaded 80-bit values would cost more than the arithmetic.
+template <class Step>
+void PolynomialSums(Extended first, Step step, TRunResults& r) {
+  const TArray& c = r.Coefficients;
+  const std::size_t n = c.size();
+  const std::size_t m = r.Grid.size() - 1;
+  auto point = [m](std::size_t j) {
+    return static_cast<double>(-1 + static_cast<Extended>(j) * 2 / m);
+  };
+  auto finish = [&r](std::size_t j, double x, double s) {
+    RequireFinite(s);
+    r.Grid[j] = x;
+    r.Sums[j] = s;
+  };
+  std::size_t j = 0;
+  for (; j + 1 <= m; j += 2) {
+    const double xa = point(j), xb = point(j + 1);
+    Extended a0 = 1, a1 = first * xa, b0 = 1, b1 = first * xb;
+    double sa = static_cast<double>(0.0 + c[0] * a0), sb = static_cast<double>(0.0 + c[0] * b0);
+    if (n > 1) {
+      sa = static_cast<double>(sa + c[1] * a1);
+      sb = static_cast<double>(sb + c[1] * b1);
+    }
+    for (std::size_t k = 2; k < n; ++k) {
+      const Extended ck = c[k];
+      const Extended na = step(k, xa, a1, a0);
+      const Extended nb = step(k, xb, b1, b0);
+      a0 = a1;
+      a1 = na;
+      b0 = b1;
+      b1 = nb;
+      sa = static_cast<double>(sa + ck * na);
+      sb = static_cast<double>(sb + ck * nb);
+    }
+    finish(j, xa, sa);
+    finish(j + 1, xb, sb);
+  }
+  if (j == m) {
+    const double x = point(j);
+    Extended p0 = 1, p1 = first * x;
+    double s = static_cast<double>(0.0 + c[0] * p0);
+    if (n > 1) s = static_cast<double>(s + c[1] * p1);
+    for (std::size_t k = 2; k < n; ++k) {
+      const Extended next = step(k, x, p1, p0);
+      p0 = p1;
+      p1 = next;
+      s = static_cast<double>(s + c[k] * next);
+    }
+    finish(j, x, s);
+  }
+}
+
+}  // namespace
+
 void RunLegendre(const TRunParams& p, TRealFunction f, TRunResults& r) {
   LegendreCoefficients(p.N, r.Coefficients, f);
-  std::vector<Extended> values(r.Coefficients.size());
-  SumSeries(
-      -1, 2, [n = p.N](double x, Extended* e) { LegendrePValues(n, x, e); }, values.data(), r);
+  // The ratios (2k−1)/k and (k−1)/k of the recurrence, tabulated once for all grid points.
+  const std::size_t n = r.Coefficients.size();
+  std::vector<Extended> a(n), b(n);
+  for (std::size_t k = 2; k < n; ++k) {
+    a[k] = orthpl::LegendreRatioA(static_cast<long long>(k));
+    b[k] = orthpl::LegendreRatioB(static_cast<long long>(k));
+  }
+  PolynomialSums(
+      1,
+      [&](std::size_t k, Extended x, Extended p1, Extended p2) {
+        return orthpl::LegendreRatioStep(a[k], b[k], x, p1, p2);
+      },
+      r);
 }
 
 void RunChebyshev(const TRunParams& p, TRealFunction f, TRunResults& r) {
-  std::vector<Extended> values(r.Coefficients.size());
   if (p.FirstKind) {
     ChebyshevTCoefficients(p.N, r.Coefficients, f);
-    SumSeries(
-        -1, 2, [n = p.N](double x, Extended* e) { ChebyshevTValues(n, x, e); }, values.data(), r);
   } else {
     ChebyshevUCoefficients(p.N, r.Coefficients, f);
-    SumSeries(
-        -1, 2, [n = p.N](double x, Extended* e) { ChebyshevUValues(n, x, e); }, values.data(), r);
   }
+  // T_1 = x and U_1 = 2x; both continue by the same step.
+  PolynomialSums(
+      p.FirstKind ? 1 : 2,
+      [](std::size_t, Extended x, Extended t1, Extended t2) {
+        return orthpl::ChebyshevStep(x, t1, t2);
+      },
+      r);
 }
 
 }  // namespace orvelta::detail

@@ -147,12 +147,10 @@ void RunTrigonometric(const TRunParams& p, TRealFunction f, TRunResults& r) {
   }
 
   std::vector<Extended> values(n);
-  SumSeries(
-      0, L,
-      [&terms](double x, Extended* e) {
-        for (std::size_t k = 0; k < terms.size(); ++k) e[k] = TermValue(terms[k], x);
-      },
-      values.data(), r);
+  auto termValues = [&terms](double x, Extended* e) {
+    for (std::size_t k = 0; k < terms.size(); ++k) e[k] = TermValue(terms[k], x);
+  };
+  SumSeries(0, L, termValues, values.data(), r);
 }
 
 }  // namespace orvelta::detail

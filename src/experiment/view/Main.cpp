@@ -105,6 +105,8 @@ QWidget* TPageFrame::BuildColumn() {
   column->setObjectName(QStringLiteral("Column"));
   column->setFixedWidth(kColumnWidth);
   auto* layout = new QVBoxLayout(column);
+  layout->setContentsMargins(4, 4, 4, 4);
+  layout->setSpacing(6);
 
   // Function entry.
   auto* functionGroup = new QGroupBox(QStringLiteral(" Ввод функции "), column);
@@ -135,7 +137,8 @@ QWidget* TPageFrame::BuildColumn() {
   trig->setObjectName(QStringLiteral("NetTabSheet1"));
   {
     auto* page = new QVBoxLayout(trig);
-    page->setContentsMargins(0, 4, 0, 0);
+    page->setContentsMargins(0, 2, 0, 0);
+    page->setSpacing(3);
     page->addWidget(Text(trig, QStringLiteral("<b>Граничные условия</b>")));
     QLineEdit* a1 = AddEntry(trig, "EditA1", "1.0");
     QLineEdit* b1 = AddEntry(trig, "EditB1", "0.0");
@@ -153,7 +156,8 @@ QWidget* TPageFrame::BuildColumn() {
   legendre->setObjectName(QStringLiteral("NetTabSheet2"));
   {
     auto* page = new QVBoxLayout(legendre);
-    page->setContentsMargins(0, 4, 0, 0);
+    page->setContentsMargins(0, 2, 0, 0);
+    page->setSpacing(3);
     auto* about = Text(legendre, QStringLiteral("Полиномы Лежандра P<sub>n</sub>(x) на отрезке "
                                                 "[−1, 1], P<sub>n</sub>(1) = 1"));
     about->setWordWrap(true);
@@ -164,7 +168,8 @@ QWidget* TPageFrame::BuildColumn() {
   chebyshev->setObjectName(QStringLiteral("NetTabSheet3"));
   {
     auto* page = new QVBoxLayout(chebyshev);
-    page->setContentsMargins(0, 4, 0, 0);
+    page->setContentsMargins(0, 2, 0, 0);
+    page->setSpacing(3);
     RadioButton1 = new QRadioButton(QStringLiteral("многочлены Чебышева 1-го рода"), chebyshev);
     RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
     RadioButton1->setChecked(true);
@@ -181,7 +186,8 @@ QWidget* TPageFrame::BuildColumn() {
   bessel->setObjectName(QStringLiteral("NetTabSheet6"));
   {
     auto* page = new QVBoxLayout(bessel);
-    page->setContentsMargins(0, 4, 0, 0);
+    page->setContentsMargins(0, 2, 0, 0);
+    page->setSpacing(3);
     page->addWidget(Text(bessel, QStringLiteral("<b>Граничные условия</b>")));
     page->addWidget(Text(bessel, QStringLiteral("|y(0)| &lt; ∞")));
     QLineEdit* a = AddEntry(bessel, "Edit4", "1.0");
@@ -221,6 +227,12 @@ QWidget* TPageFrame::BuildColumn() {
   errorsLayout->addWidget(HelderEdit);
   layout->addWidget(errorsGroup);
   layout->addStretch();
+  // Compact groups, so the figures stay in view at the window's start size.
+  for (QLayout* inner : {static_cast<QLayout*>(functionLayout), static_cast<QLayout*>(basisLayout),
+                         static_cast<QLayout*>(paramsLayout), static_cast<QLayout*>(errorsLayout)}) {
+    inner->setContentsMargins(6, 4, 6, 6);
+    inner->setSpacing(4);
+  }
   return column;
 }
 
