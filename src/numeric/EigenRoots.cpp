@@ -92,12 +92,15 @@ Extended PositiveRoot(const Problem& p, long n, Extended lo, Extended guess) {
     if (f == 0) return mu;
     (f < 0 ? lo : hi) = mu;
     Extended next = mu - f / slope;
-    if (!(slope > 0 && next > lo && next < hi && std::fabs(next - mu) <= lastStep / 2)) {
+    const bool inside = slope > 0 && next > lo && next < hi;
+    // A Newton step at the rounding level of μ ends the search; a bisection step never does,
+    // since its point may still be several units in the last place off.
+    if (inside && std::fabs(next - mu) <= 4 * kEps * next) return next;
+    if (!inside || std::fabs(next - mu) > lastStep / 2) {
       next = Split(lo, hi);
       if (!(next > lo && next < hi)) return hi;  // the bracket is two neighbouring numbers
     }
     lastStep = std::fabs(next - mu);
-    if (lastStep <= 4 * kEps * next) return next;
     mu = next;
   }
   throw MathError(MathFault::InvalidOperation);
