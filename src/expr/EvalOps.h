@@ -143,103 +143,187 @@ inline Extended PolynomialNode(double a, double b) {
 
 Extended LamValue(double a);
 
-// x is the variable x (slot 1), which "if" compares whatever its operands are.
-inline Extended NodeValue(std::uint8_t op, double a, double b, double c, double x) {
-  const Extended ea = a;
-  switch (op) {
+// Plan-only step code: a power whose exponent is a whole constant n with 0 < n ≤ 2^31 − 1,
+// held in word C; the same square-and-multiply as the power rule without its tests.
+inline constexpr std::uint8_t kStepPowerWhole = 100;
+
+inline Extended PowerWhole(double a, std::uint32_t m) {
+  if (a == 0) return 0;  // the rule's 0^b = 0 (also for a base of −0)
+  Extended result = 1;
+  Extended power = a;
+  for (;;) {
+    if (m & 1) result *= power;
+    m >>= 1;
+    if (m == 0) return result;
+    power *= power;
+  }
+}
+
+inline Extended Ext(double value) {
+  return value;
+}
+
+// Extended values from this magnitude on round to an infinite double (to nearest: the
+// midpoint above the largest double rounds to even, which is the infinity).
+inline constexpr Extended kDoubleRoundingLimit = 0x1.fffffffffffff8p1023L;
+
+// Computes node step.Node from the stored operand values v and stores it, rounded to double,
+// into out; x is the variable x, which "if" compares whatever its operands are. Operands are
+// read only by the opcodes that use them. Returns false, leaving out alone, when the value is
+// not finite as a double; value then holds it in extended precision. The test is made on the
+// extended value, so that the result goes to out directly.
+inline bool ComputeStep(const EvalStep& step, const double* v, double x, double& out,
+                        Extended& value) {
+  const double& a = v[step.A];
+  const double& b = v[step.B];
+  const double& c = v[step.C];
+  Extended r;
+  switch (step.Op) {
     case opAdd:
-      return ea + b;
+      r = Ext(a) + b;
+      break;
     case opSub:
-      return ea - b;
+      r = Ext(a) - b;
+      break;
     case opMul:
-      return ea * b;
+      r = Ext(a) * b;
+      break;
     case opDiv:
-      return ea / b;
+      r = Ext(a) / b;
+      break;
     case opNeg:
-      return -ea;
+      r = -a;
+      break;
     case opSqr:
-      return ea * a;
+      r = Ext(a) * a;
+      break;
     case opSqrt:
-      return std::sqrt(ea);
+      r = std::sqrt(Ext(a));
+      break;
     case opPower:
-      return PowerRule(a, b);
+      r = PowerRule(a, b);
+      break;
+    case kStepPowerWhole:
+      r = PowerWhole(a, step.C);
+      break;
     case opSin:
-      return std::fabs(ea) >= kInteger64Limit ? 0 : std::sin(ea);
+      r = std::fabs(a) >= kInteger64Limit ? 0 : std::sin(Ext(a));
+      break;
     case opCos:
-      return std::fabs(ea) >= kInteger64Limit ? 0 : std::cos(ea);
+      r = std::fabs(a) >= kInteger64Limit ? 0 : std::cos(Ext(a));
+      break;
     case opTan:
-      return std::fabs(ea) >= kInteger64Limit ? QuietNaN() : std::tan(ea);
+      r = std::fabs(a) >= kInteger64Limit ? QuietNaN() : std::tan(Ext(a));
+      break;
     case opCot:
-      return std::fabs(ea) >= kInteger64Limit ? QuietNaN() : 1 / std::tan(ea);
+      r = std::fabs(a) >= kInteger64Limit ? QuietNaN() : 1 / std::tan(Ext(a));
+      break;
     case opExp:
-      return std::exp(ea);
+      r = std::exp(Ext(a));
+      break;
     case opLn:
-      return std::log(ea);
+      r = std::log(Ext(a));
+      break;
     case opTrunc:
-      if (std::fabs(ea) >= kInteger64Limit) return QuietNaN();
-      return static_cast<Extended>(static_cast<std::int64_t>(a));
+      // Through the integer, so that −0.5 gives +0 as an integer would.
+      r = std::fabs(a) >= kInteger64Limit ? QuietNaN()
+                                          : static_cast<Extended>(static_cast<std::int64_t>(a));
+      break;
     case opRound:
-      if (std::fabs(ea) >= kInteger64Limit) return QuietNaN();
-      // Through the integer, so that −0.4 gives +0 as an integer would.
-      return static_cast<Extended>(static_cast<std::int64_t>(RoundHalfEven(a)));
+      r = std::fabs(a) >= kInteger64Limit
+              ? QuietNaN()
+              : static_cast<Extended>(static_cast<std::int64_t>(RoundHalfEven(a)));
+      break;
     case opArcSin:
-      return std::atan2(ea, std::sqrt(1 - ea * a));
+      r = std::atan2(Ext(a), std::sqrt(1 - Ext(a) * a));
+      break;
     case opArcCos:
-      return std::atan2(std::sqrt(1 - ea * a), ea);
+      r = std::atan2(std::sqrt(1 - Ext(a) * a), Ext(a));
+      break;
     case opArcTan:
-      return std::atan(ea);
+      r = std::atan(Ext(a));
+      break;
     case opArcCot:
       // 1/a keeps the sign: ArcCot(−1) is −π/4.
-      return std::fabs(ea) <= kTinyArgument ? kPiExtended / 2 : std::atan(1 / ea);
+      r = std::fabs(a) <= kTinyArgument ? kPiExtended / 2 : std::atan(1 / Ext(a));
+      break;
     case opSinh:
-      return HypSine(a);
+      r = HypSine(a);
+      break;
     case opCosh:
-      return HypCosine(a);
+      r = HypCosine(a);
+      break;
     case opTanh:
-      return HypTangent(a);
+      r = HypTangent(a);
+      break;
     case opCoth: {
       const Extended tanh = HypTangent(a);
-      return std::isfinite(tanh) ? 1 / tanh : tanh;
+      r = std::isfinite(tanh) ? 1 / tanh : tanh;
+      break;
     }
     case opSgn:
-      return ea == 0 ? 0 : std::fabs(ea) / ea;
+      r = a == 0 ? 0 : (a > 0 ? 1 : -1);
+      break;  // |a|/a
     case opAbs:
-      return std::fabs(ea);
+      r = std::fabs(a);
+      break;
     case opHev:
-      return ea >= 0 ? 1 : 0;
+      r = a >= 0 ? 1 : 0;
+      break;
     case opSat:
-      return ea >= 0 ? ea : 0;
+      r = a >= 0 ? a : 0;
+      break;
     case opImp:
-      return std::fabs(ea) > 1 ? 0 : 1 - std::fabs(ea);
+      r = std::fabs(a) > 1 ? 0 : 1 - std::fabs(Ext(a));
+      break;
     case opRct:
-      return std::fabs(ea) > 1 ? 0 : 1;
+      r = std::fabs(a) > 1 ? 0 : 1;
+      break;
     case opHat:
-      return HatPulse(a);
+      r = HatPulse(a);
+      break;
     case opLam:
-      return LamValue(a);
+      r = LamValue(a);
+      break;
     case opLegendreP:
-      return PolynomialNode<LegendreP>(a, b);
+      r = PolynomialNode<LegendreP>(a, b);
+      break;
     case opChebyshevT:
-      return PolynomialNode<ChebyshevT>(a, b);
+      r = PolynomialNode<ChebyshevT>(a, b);
+      break;
     case opChebyshevU:
-      return PolynomialNode<ChebyshevU>(a, b);
+      r = PolynomialNode<ChebyshevU>(a, b);
+      break;
     case opLaguerreL:
-      return PolynomialNode<LaguerreL>(a, b);
+      r = PolynomialNode<LaguerreL>(a, b);
+      break;
     case opHermiteH:
-      return PolynomialNode<HermiteH>(a, b);
+      r = PolynomialNode<HermiteH>(a, b);
+      break;
     case opBesselJ:
-      return BesselJ(a, b);
+      r = BesselJ(a, b);
+      break;
     case opBesselY:
-      return BesselY(a, b);
+      r = BesselY(a, b);
+      break;
     case opBesselI:
-      return BesselI(a, b);
+      r = BesselI(a, b);
+      break;
     case opBesselK:
-      return BesselK(a, b);
+      r = BesselK(a, b);
+      break;
     case opIf:
-      return x < a ? b : c;
+      r = x < a ? b : c;
+      break;
     default:
-      return QuietNaN();  // not reached: the plan admits known opcodes only
+      r = QuietNaN();
+      break;  // not reached: the plan admits known opcodes only
   }
+  value = r;
+  if (!(std::fabs(r) < kDoubleRoundingLimit)) [[unlikely]]
+    return false;
+  out = static_cast<double>(r);
+  return true;
 }
 
 // Operands each opcode reads (0 for opLoad, whose word 1 is a slot); 0xFF for an unknown code.

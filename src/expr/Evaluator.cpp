@@ -37,18 +37,17 @@ bool IsVariableSlot(std::uint32_t slot) {
   return slot >= kSlotX && slot <= kSlotZ;
 }
 
-inline double StepValue(const EvalStep& step, const double* values, double x) {
-  return static_cast<double>(NodeValue(step.Op, values[step.A], values[step.B], values[step.C], x));
-}
-
 // Runs the failed step again with clean flags and throws the fault it raises.
 [[noreturn, gnu::noinline, gnu::cold]] void ThrowStepFault(const EvalStep& step,
                                                            const double* values, double x) {
   ClearFaultFlags();
-  double value = StepValue(step, values, x);
+  double stored = 0;
+  Extended value = 0;
+  const bool finite = ComputeStep(step, values, x, stored, value);
   FpBarrier(value);
-  const MathFault kind =
-      std::isfinite(value) ? MathFault::InvalidOperation : ClassifyNonFinite(value);
+  // NaN is an invalid operation; an infinite or too large value is an overflow unless the
+  // division-by-zero flag rose.
+  const MathFault kind = finite ? MathFault::InvalidOperation : ClassifyNonFinite(value);
   ClearFaultFlags();
   throw MathError(kind);
 }
@@ -95,15 +94,22 @@ void TMathFunction::PrepareEvaluation() {
       *operand[k] = word;
       allConstant = allConstant && constant[word];
     }
+    if (op == opPower && constant[step.B]) {
+      // A whole positive constant exponent skips the rule's tests at every evaluation.
+      const double n = folded[step.B];
+      if (n > 0 && n <= 2147483647.0 && n == std::trunc(n)) {
+        step.Op = kStepPowerWhole;
+        step.C = static_cast<std::uint32_t>(n);
+      }
+    }
     if (allConstant) {
       // Fold only what evaluates cleanly; a faulting constant subtree stays a step and
       // faults at its node during every evaluation.
       try {
-        const double value = StepValue(step, folded.data(), 0.0);
-        if (std::isfinite(value)) {
+        Extended unused;
+        if (ComputeStep(step, folded.data(), 0.0, folded[i], unused)) {
           constant[i] = 1;
-          folded[i] = value;
-          Plan.Constants.push_back({i, value});
+          Plan.Constants.push_back({i, folded[i]});
           continue;
         }
       } catch (const std::exception&) {
@@ -133,17 +139,19 @@ double TMathFunction::Evaluate(double x, double t, double z) {
   double* values = Values.data();
   for (const EvalConstant& c : Plan.Constants) values[c.Node] = c.Value;
   for (const EvalVarLoad& load : Plan.VarLoads) {
-    const double value = slots[load.Slot];
+    // Taken from the arguments rather than read back from the slots just written, which
+    // would make every evaluation wait on store forwarding.
+    const double value = load.Slot == kSlotX ? x : (load.Slot == kSlotT ? t : z);
     // A variable is stored like any other value, so it must be finite too.
     if (!std::isfinite(value)) [[unlikely]]
       throw MathError(MathFault::InvalidOperation);
     values[load.Node] = value;
   }
   for (const EvalStep& step : Plan.Steps) {
-    const double value = StepValue(step, values, x);
-    if (!std::isfinite(value)) [[unlikely]]
+    Extended unused;
+    if (!ComputeStep(step, values, x, values[step.Node], unused)) [[unlikely]] {
       ThrowStepFault(step, values, x);
-    values[step.Node] = value;
+    }
   }
   return values[1];
 }
