@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -130,7 +131,8 @@ class FormulaCompiler {
     Swap swap;  // sign exchange due on the range before it is compiled
   };
 
-  // Leftmost top-level positions of the characters the splitter looks for, or 0.
+  // Leftmost top-level positions of the characters the splitter looks for, or 0. Only the first
+  // operator of + - * / ^ that has a hit counts, and "(" only when none has.
   struct TopLevel {
     Pos plus = 0, minus = 0, times = 0, divide = 0, power = 0, open = 0;
   };
@@ -155,6 +157,31 @@ class FormulaCompiler {
       const auto next = s_.find(',', comma + 1);
       secondComma_ = next == std::string::npos ? firstComma_ : static_cast<Pos>(next);
     }
+    // Parentheses never move (the sign exchanges touch only operators), so where they stand
+    // can be tabulated once: which ranges hold none, and where each "(" closes.
+    const auto n = static_cast<std::size_t>(Length());
+    parensBefore_.assign(n + 1, 0);
+    closing_.assign(n + 1, 0);
+    opening_.assign(n + 1, 0);
+    std::vector<Pos> open;
+    for (std::size_t i = 1; i <= n; ++i) {
+      const bool paren = s_[i] == '(' || s_[i] == ')';
+      parensBefore_[i] = parensBefore_[i - 1] + (paren ? 1 : 0);
+      if (s_[i] == '(') open.push_back(static_cast<Pos>(i));
+      if (s_[i] == ')' && !open.empty()) {
+        closing_[static_cast<std::size_t>(open.back())] = static_cast<Pos>(i);
+        opening_[i] = open.back();
+        open.pop_back();
+      }
+    }
+  }
+
+  bool HasParens(Pos a, Pos e) const { return parensBefore_[e] != parensBefore_[a - 1]; }
+
+  // Leftmost occurrence of c in a range without parentheses, or 0.
+  Pos Leftmost(char c, Pos a, Pos e) const {
+    const void* hit = std::memchr(s_.data() + a, c, static_cast<std::size_t>(e - a + 1));
+    return hit ? static_cast<const char*>(hit) - s_.data() : 0;
   }
 
   Pos Length() const { return static_cast<Pos>(s_.size()) - 1; }
@@ -204,11 +231,30 @@ class FormulaCompiler {
   // is the opening parenthesis of a top-level group.
   TopLevel FindTopLevel(Pos a, Pos e) {
     TopLevel hit;
-    work_ += std::max<Pos>(e - a + 1, 0);
+    if (!HasParens(a, e)) {
+      work_ += e - a + 1;  // every position is at top level: the long sums and products
+      if ((hit.plus = Leftmost('+', a, e))) return hit;
+      if ((hit.minus = Leftmost('-', a, e))) return hit;
+      if ((hit.times = Leftmost('*', a, e))) return hit;
+      if ((hit.divide = Leftmost('/', a, e))) return hit;
+      hit.power = Leftmost('^', a, e);
+      return hit;
+    }
     Pos depth = 0;
     for (Pos i = e; i >= a; --i) {
+      ++work_;
       const char c = s_[i];
-      if (c == ')') --depth;
+      if (c == ')') {
+        // A group that closes here and opens within the range stands deeper all through, so
+        // the walk may go straight to its "(" (unless the depth is above 0, where the group's
+        // inside would be at 0).
+        if (depth <= 0 && opening_[i] >= a) {
+          i = opening_[i];
+          if (depth == 0) hit.open = i;
+          continue;
+        }
+        --depth;
+      }
       if (c == '(') ++depth;
       if (depth != 0) continue;
       switch (c) {
@@ -239,10 +285,14 @@ class FormulaCompiler {
 
   // Exchanges `one` and `other` at every top-level position of (a, e).
   void SwapTopLevel(Pos a, Pos e, char one, char other) {
-    work_ += std::max<Pos>(e - a + 1, 0);
     Pos depth = 0;
     for (Pos i = a; i <= e; ++i) {
+      ++work_;
       char& c = s_[i];
+      if (c == '(' && depth >= 0 && closing_[i] != 0 && closing_[i] <= e) {
+        i = closing_[i];  // the whole group stands deeper
+        continue;
+      }
       if (c == '(') ++depth;
       if (c == ')') --depth;
       if (depth != 0) continue;
@@ -259,17 +309,20 @@ class FormulaCompiler {
   // Whether (a, e), which begins with "(" and ends with ")", holds no operator outside the
   // parentheses, depth counted from a with each parenthesis before its own test.
   bool EnclosedWhole(Pos a, Pos e) {
+    // When the "(" at a closes at e, everything between stands deeper.
+    if (closing_[a] == e) return true;
     Pos depth = 0;
     for (Pos i = a; i <= e; ++i) {
+      ++work_;
       const char c = s_[i];
+      if (c == '(' && depth >= 0 && closing_[i] != 0 && closing_[i] <= e) {
+        i = closing_[i];  // the whole group stands deeper
+        continue;
+      }
       if (c == '(') ++depth;
       if (c == ')') --depth;
-      if (depth == 0 && IsOperator(c)) {
-        work_ += i - a + 1;
-        return false;
-      }
+      if (depth == 0 && IsOperator(c)) return false;
     }
-    work_ += e - a + 1;
     return true;
   }
 
@@ -400,6 +453,9 @@ class FormulaCompiler {
   Pos firstComma_ = 0;   // first "," of the whole text, or 0
   Pos secondComma_ = 0;  // first "," after it, or the first one again when there is none
   ParseResult r_ = prOk;
+  std::vector<Pos> parensBefore_;  // parentheses at positions 1..i
+  std::vector<Pos> closing_;       // for a "(" the ")" that closes it, else 0
+  std::vector<Pos> opening_;       // for a ")" the "(" that it closes, else 0
   std::vector<Task> pending_;
   Pos tasks_ = 0, work_ = 0;
   Pos taskLimit_ = 0, workLimit_ = 0;
