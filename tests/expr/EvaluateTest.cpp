@@ -37,6 +37,7 @@ EvalCase Fails(const char* text, double x, Outcome outcome, const char* why) {
 }
 
 constexpr double kPi = 3.141592653589793;
+constexpr double kMax = std::numeric_limits<double>::max();
 constexpr auto kInvalid = Outcome::Invalid;
 constexpr auto kDivZero = Outcome::DivisionByZero;
 constexpr auto kOverflow = Outcome::Overflow;
@@ -101,6 +102,9 @@ INSTANTIATE_TEST_SUITE_P(
         Fails("Exp(710)", 0, kOverflow, "beyond the double range"),
         Fails("Exp(x)", 709.8, kOverflow, "finite in extended, not as a double"),
         Fails("x*x", 1e200, kOverflow, "product overflow"),
+        Value("x+x*2^(-60)", kMax, kMax, 0, "below the midpoint: the largest double"),
+        Fails("x+2^970", kMax, kOverflow, "the midpoint above it rounds to even: infinity"),
+        Fails("x+x*2^(-53)", kMax, kOverflow, "rounds up to infinity"),
         Fails("Sqr(x)", 1e200, kOverflow, "square overflow")));
 
 INSTANTIATE_TEST_SUITE_P(
