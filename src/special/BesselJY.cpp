@@ -88,20 +88,54 @@ SeriesPrefactors Prefactors(Extended nu0, Extended x) {
 const Extended kCosHalfPi16 = std::cos(0.5L * kPi16);
 const Extended kSinHalfPi16 = std::sin(0.5L * kPi16);
 
+// −0.0078125/(k·(2k−1)) and −0.0078125/(k·(2k+1)): the fixed factors of the ratios of
+// successive terms of P and Q in Hankel's expansion, k = 1 … 11.
+struct HankelFactors {
+  Extended p[12];
+  Extended q[12];
+};
+
+constexpr HankelFactors MakeHankelFactors() {
+  HankelFactors f{};
+  for (int k = 1; k < 12; ++k) {
+    f.p[k] = -kAsymptoticFactor / (k * (2 * k - 1));
+    f.q[k] = -kAsymptoticFactor / (k * (2 * k + 1));
+  }
+  return f;
+}
+
+constexpr HankelFactors kHankelFactors = MakeHankelFactors();
+constexpr const Extended* kHankelP = kHankelFactors.p;
+constexpr const Extended* kHankelQ = kHankelFactors.q;
+
+// 1/k for the harmonic numbers of the integer-order Y series, k = 0 … 31.
+struct Reciprocals {
+  Extended of[kIntegerYTerms + 2];
+};
+
+constexpr Reciprocals MakeReciprocals() {
+  Reciprocals r{};
+  for (int k = 1; k < kIntegerYTerms + 2; ++k) r.of[k] = 1.0L / k;
+  return r;
+}
+
+constexpr Reciprocals kReciprocals = MakeReciprocals();
+
 // Hankel's asymptotic expansion, A&S 9.2.5–9.2.10, for J and Y at ν₀ and ν₀ + 1 (x > 12).
 void HankelSeeds(Extended nu0, Extended x, Extended x2, Seeds& s) {
   const int terms = x >= 50.0L ? 8 : x >= 35.0L ? 10 : 11;
   const Extended amplitude = std::sqrt(kTwoOverPi14 / x);
   const Extended phase = x - (0.5L * nu0 + 0.25L) * kPi16;
   const Extended cs0 = std::cos(phase), sn0 = std::sin(phase);
+  const Extended inverseX2 = 1.0L / x2;
   for (int j = 0; j <= 1; ++j) {
     const Extended order = j + nu0;
     const Extended mu = 4.0L * order * order;
     Extended p = 1.0L, pk = 1.0L, q = 1.0L, qk = 1.0L;
     for (int k = 1; k <= terms; ++k) {
       const Extended a = 4 * k - 3, b = 4 * k - 1, c = 4 * k + 1;
-      pk = pk * -kAsymptoticFactor * (mu - a * a) * (mu - b * b) / (k * (2 * k - 1) * x2);
-      qk = qk * -kAsymptoticFactor * (mu - b * b) * (mu - c * c) / (k * (2 * k + 1) * x2);
+      pk = pk * kHankelP[k] * (mu - a * a) * (mu - b * b) * inverseX2;
+      qk = qk * kHankelQ[k] * (mu - b * b) * (mu - c * c) * inverseX2;
       p += pk;
       q += qk;
     }
@@ -131,12 +165,14 @@ void SeriesYSeeds(Extended nu0, Extended x, Extended x2, const SeriesPrefactors&
   }
   const Extended e = std::log(0.5L * x) + kEuler;
   Extended harmonic = 0.0L, r = 1.0L, s0 = 0.0L, t = 1.0L, s1 = 1.0L;
+  const Extended q = -0.25L * x2;
+  const Extended* inv = kReciprocals.of;
   for (int k = 1; k <= kIntegerYTerms; ++k) {
-    harmonic += 1.0L / k;
-    r = r * -0.25L / (static_cast<Extended>(k) * k) * x2;
+    harmonic += inv[k];
+    r = r * q / (static_cast<Extended>(k) * k);
     s0 += r * harmonic;
-    t = t * -0.25L / (static_cast<Extended>(k) * (k + 1)) * x2;
-    s1 += t * (2.0L * harmonic + 1.0L / (k + 1));
+    t = t * q / (static_cast<Extended>(k) * (k + 1));
+    s1 += t * (2.0L * harmonic + inv[k + 1]);
   }
   s.y0 = (e * s.j0 - s0) * kTwoOverPi14;
   s.y1 = (e * s.j1 - 1.0L / x - 0.25L * x * s1) * kTwoOverPi14;

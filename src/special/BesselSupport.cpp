@@ -41,22 +41,33 @@ constexpr Extended kGammaSeries[27] = {
 constexpr Extended kPi16 = 3.141592653589793L;
 constexpr Extended kPoleValue = 1e300L;
 constexpr int kSecantSteps = 20;
+const Extended kLog10Of628 = std::log10(6.28L);
 constexpr Extended kLargest = std::numeric_limits<Extended>::max();
+
+// BesselEnvelope(k, a) with log10(1.36·a) formed once per search: one logarithm per step.
+struct Envelope {
+  Extended logScaled;  // log10(1.36·a)
+  Extended operator()(int k) const {
+    const Extended logK = std::log10(static_cast<Extended>(k));
+    return 0.5L * (kLog10Of628 + logK) - k * (logScaled - logK);
+  }
+};
 
 // Secant search for the index r at which BesselEnvelope(r, a) reaches the target, started at p
 // and p + 5 (Zhang and Jin, routine MSTA1). The index is kept ≥ 1 where the envelope is defined,
 // and a flat secant ends the search instead of dividing by zero.
 int EnvelopeSecant(Extended a, int p, Extended target) {
+  const Envelope envelope{std::log10(1.36L * a)};
   if (p < 1) p = 1;
-  Extended fp = BesselEnvelope(p, a) - target;
+  Extended fp = envelope(p) - target;
   int q = p + 5;
-  Extended fq = BesselEnvelope(q, a) - target;
+  Extended fq = envelope(q) - target;
   int r = q;
   for (int step = 0; step < kSecantSteps; ++step) {
     if (fq == 0.0L || fp == fq) break;
     const Extended next = std::trunc(q - (q - p) / (1.0L - fp / fq));
     r = next < 1.0L ? 1 : next > 2e9L ? 2000000000 : static_cast<int>(next);
-    const Extended fr = BesselEnvelope(r, a) - target;
+    const Extended fr = envelope(r) - target;
     if (r == q) break;
     p = q;
     fp = fq;

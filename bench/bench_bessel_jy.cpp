@@ -1,0 +1,102 @@
+// BesselJ and BesselY against Boost.Math in long double at typical points, and the zero
+// searches at N = 10 000.
+#include <benchmark/benchmark.h>
+
+#include <boost/math/special_functions/bessel.hpp>
+#include <vector>
+
+#include "special/BesselMX.h"
+
+namespace {
+
+using orvelta::Extended;
+
+struct Point {
+  Extended nu;
+  Extended x;
+};
+
+// One point per path: series, Hankel, forward and backward recurrence, integer and fractional.
+constexpr Point kPoints[] = {
+    {0.0L, 1.5L},     // integer order, series
+    {0.7L, 5.0L},     // fractional order, series
+    {1.0L, 11.0L},    // series near the switch
+    {2.5L, 20.0L},    // Hankel
+    {10.3L, 8.0L},    // backward recurrence
+    {10.3L, 100.0L},  // forward recurrence from Hankel seeds
+    {0.7L, 500.0L},   // large argument
+};
+
+// Small steps in x keep the compiler from hoisting the call.
+template <class F>
+void Sweep(benchmark::State& state, F f) {
+  const Point p = kPoints[state.range(0)];
+  state.SetLabel("nu=" + std::to_string(static_cast<double>(p.nu)) +
+                 " x=" + std::to_string(static_cast<double>(p.x)));
+  Extended step = 0.0L;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(f(p.nu, p.x + step));
+    step = step < 1e-3L ? step + 1e-7L : 0.0L;
+  }
+}
+
+void BM_BesselJ(benchmark::State& s) {
+  Sweep(s, orvelta::BesselJ);
+}
+void BM_BoostJ(benchmark::State& s) {
+  Sweep(s, [](Extended nu, Extended x) { return boost::math::cyl_bessel_j(nu, x); });
+}
+void BM_BesselY(benchmark::State& s) {
+  Sweep(s, orvelta::BesselY);
+}
+void BM_BoostY(benchmark::State& s) {
+  Sweep(s, [](Extended nu, Extended x) { return boost::math::cyl_neumann(nu, x); });
+}
+
+constexpr int kPointCount = sizeof(kPoints) / sizeof(kPoints[0]);
+BENCHMARK(BM_BesselJ)->DenseRange(0, kPointCount - 1);
+BENCHMARK(BM_BoostJ)->DenseRange(0, kPointCount - 1);
+BENCHMARK(BM_BesselY)->DenseRange(0, kPointCount - 1);
+BENCHMARK(BM_BoostY)->DenseRange(0, kPointCount - 1);
+
+constexpr int kZeroCount = 10000;
+constexpr double kZeroOrder = 0.7;
+
+void BM_BesselJZeros(benchmark::State& state) {
+  std::vector<double> z(kZeroCount);
+  for (auto _ : state) {
+    orvelta::BesselJZeros(kZeroOrder, kZeroCount, z.data());
+    benchmark::DoNotOptimize(z.data());
+  }
+}
+
+void BM_BesselJDerivZeros(benchmark::State& state) {
+  std::vector<double> z(kZeroCount);
+  for (auto _ : state) {
+    orvelta::BesselJDerivZeros(kZeroOrder, kZeroCount, z.data());
+    benchmark::DoNotOptimize(z.data());
+  }
+}
+
+void BM_BesselMixedZeros(benchmark::State& state) {
+  std::vector<double> z(kZeroCount);
+  for (auto _ : state) {
+    orvelta::BesselMixedZeros(kZeroOrder, 1.5, kZeroCount, z.data());
+    benchmark::DoNotOptimize(z.data());
+  }
+}
+
+void BM_BoostJZeros(benchmark::State& state) {
+  std::vector<double> z(kZeroCount);
+  for (auto _ : state) {
+    boost::math::cyl_bessel_j_zero(kZeroOrder, 1, kZeroCount, z.begin());
+    benchmark::DoNotOptimize(z.data());
+  }
+}
+
+BENCHMARK(BM_BesselJZeros)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BesselJDerivZeros)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BesselMixedZeros)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BoostJZeros)->Unit(benchmark::kMillisecond);
+
+}  // namespace
