@@ -1,5 +1,6 @@
 // A whole experiment run per basis: validation, coefficients, partial sums and both figures, at
-// the page's initial inputs and at N = 1000, M = 100000.
+// the page's initial inputs and at N = 1000 with the largest M the family's limit allows
+// (M = 100000 for the polynomial bases).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -59,11 +60,10 @@ void RunArgs(benchmark::internal::Benchmark* b) {
   b->ArgNames({"basis", "N", "M"});
   for (int which : {kTrig, kRobin, kLegendre, kChebyshevT, kChebyshevU, kBessel})
     b->Args({which, 10, 100});
-  for (int which : {kTrig, kRobin, kLegendre, kChebyshevT, kChebyshevU})
-    b->Args({which, 1000, 100000});
-  // The Bessel values are dear: its runs stop at N·M = 2·10^6.
-  b->Args({kBessel, 100, 20000});
-  b->Args({kBessel, 1000, 2000});
+  for (int which : {kLegendre, kChebyshevT, kChebyshevU}) b->Args({which, 1000, 100000});
+  // The other families at the largest N·M their validation lets through.
+  for (int which : {kTrig, kRobin}) b->Args({which, 1000, 10000});
+  b->Args({kBessel, 1000, 1000});
 }
 BENCHMARK(BM_Run)->Apply(RunArgs)->Unit(benchmark::kMillisecond);
 

@@ -82,9 +82,15 @@ TCheckOutcome TExperiment::CheckParams(const TEntryTexts& texts) {
   FBasis = texts.Basis;
   FFirstKind = texts.FirstKind;
 
-  // N·M bounds the cost of the partial sums; the Bessel values are the dearest.
+  if (FBasis == kBesselBasis && FTermCount > kMaxBesselTermCount)
+    return Fail("Ошибка. Для функций Бесселя кол-во членов ряда должно быть не больше " +
+                    std::to_string(kMaxBesselTermCount),
+                TEntry::CountEdit);
+  // N·M bounds the cost of the partial sums, which depends on the family's basis values.
   const std::int64_t work = static_cast<std::int64_t>(FTermCount) * FNodeCount;
-  const std::int64_t maxWork = FBasis == kBesselBasis ? kMaxBesselWork : kMaxWork;
+  const std::int64_t maxWork = FBasis == kBesselBasis          ? kMaxBesselWork
+                               : FBasis == kTrigonometricBasis ? kMaxTrigonometricWork
+                                                               : kMaxPolynomialWork;
   if (work > maxWork)
     return Fail(
         "Ошибка. Произведение кол-ва членов ряда на кол-во узлов в сетке должно быть "

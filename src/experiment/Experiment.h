@@ -28,14 +28,17 @@ inline constexpr std::int32_t kLegendreBasis = 1;
 inline constexpr std::int32_t kChebyshevBasis = 2;
 inline constexpr std::int32_t kBesselBasis = 3;
 
-// Limits that keep a run within seconds and well within memory; larger inputs are rejected by
-// the validation like any other bad entry.
+// Limits that keep a run within a few seconds and well within memory on a small machine;
+// larger inputs are rejected by the validation like any other bad entry.
 inline constexpr std::int32_t kMaxTermCount = 10000;
 inline constexpr std::int32_t kMaxNodeCount = 1000000;
-// Bound on N·M, about the number of basis-function values the partial sums need.
-inline constexpr std::int64_t kMaxWork = 100000000;
-// The same bound for the Bessel basis, whose J_ν values cost far more than a recurrence step.
-inline constexpr std::int64_t kMaxBesselWork = 2000000;
+// The Bessel coefficients cost one adaptive J_ν-weighted integral each, and the zeros grow dear.
+inline constexpr std::int32_t kMaxBesselTermCount = 1000;
+// Bounds on N·M, about the number of basis values the partial sums need: a polynomial value is
+// one recurrence step, a trigonometric one an extended-precision sine, a Bessel one a J_ν.
+inline constexpr std::int64_t kMaxPolynomialWork = 100000000;
+inline constexpr std::int64_t kMaxTrigonometricWork = 10000000;
+inline constexpr std::int64_t kMaxBesselWork = 1000000;
 
 // The entries whose text the validation reads; Unchanged leaves the focus where it is.
 enum class TEntry : unsigned char {

@@ -13,6 +13,13 @@ constexpr const char* kUnknownName = "Встречена неизвестная 
 constexpr const char* kTermsPositive = "Ошибка. Кол-во членов ряда должно быть положительным";
 constexpr const char* kNodesPositive = "Ошибка. Кол-во узлов в сетке должно быть положительным";
 
+std::string WorkMessage(const char* limit) {
+  return std::string(
+             "Ошибка. Произведение кол-ва членов ряда на кол-во узлов в сетке должно "
+             "быть не больше ") +
+         limit;
+}
+
 struct CheckCase {
   const char* why;
   void (*edit)(TEntryTexts&);
@@ -92,30 +99,54 @@ INSTANTIATE_TEST_SUITE_P(
                     t.GraphEdit = "abc";
                   },
                   false, kTermsPositive, TEntry::CountEdit},
-        CheckCase{"work at its limit",
+        // N·M is bounded by what the family's basis values cost.
+        CheckCase{"polynomial work at its limit",
                   [](TEntryTexts& t) {
+                    t.Basis = kLegendreBasis;
                     t.CountEdit = "1000";
                     t.GraphEdit = "100000";
                   },
                   true, "", kPass},
-        CheckCase{"work above its limit",
+        CheckCase{"polynomial work above its limit",
                   [](TEntryTexts& t) {
+                    t.Basis = kChebyshevBasis;
                     t.CountEdit = "10000";
                     t.GraphEdit = "10001";
                   },
-                  false,
-                  "Ошибка. Произведение кол-ва членов ряда на кол-во узлов в сетке должно быть "
-                  "не больше 100000000",
-                  TEntry::CountEdit},
-        CheckCase{"Bessel work above its own limit",
+                  false, WorkMessage("100000000"), TEntry::CountEdit},
+        CheckCase{"trigonometric work at its limit",
+                  [](TEntryTexts& t) {
+                    t.CountEdit = "1000";
+                    t.GraphEdit = "10000";
+                  },
+                  true, "", kPass},
+        CheckCase{"trigonometric work above its limit",
+                  [](TEntryTexts& t) {
+                    t.CountEdit = "1000";
+                    t.GraphEdit = "10001";
+                  },
+                  false, WorkMessage("10000000"), TEntry::CountEdit},
+        CheckCase{"Bessel work at its limit",
+                  [](TEntryTexts& t) {
+                    t.Basis = kBesselBasis;
+                    t.CountEdit = "1000";
+                    t.GraphEdit = "1000";
+                  },
+                  true, "", kPass},
+        CheckCase{"Bessel work above its limit",
                   [](TEntryTexts& t) {
                     t.Basis = kBesselBasis;
                     t.CountEdit = "100";
-                    t.GraphEdit = "20001";
+                    t.GraphEdit = "10001";
                   },
-                  false,
-                  "Ошибка. Произведение кол-ва членов ряда на кол-во узлов в сетке должно быть "
-                  "не больше 2000000",
+                  false, WorkMessage("1000000"), TEntry::CountEdit},
+        CheckCase{"Bessel count above its own limit",
+                  [](TEntryTexts& t) {
+                    t.Basis = kBesselBasis;
+                    t.CountEdit = "1001";
+                    t.GraphEdit = "10";
+                  },
+                  false, "Ошибка. Для функций Бесселя кол-во членов ряда должно быть не больше 1000",
                   TEntry::CountEdit},
         // Trigonometric page.
         CheckCase{"a1 with a comma", [](TEntryTexts& t) { t.EditA1 = "1,5"; }, false, kError,
