@@ -84,19 +84,19 @@ Extended Split(Extended lo, Extended hi) {
 Extended PositiveRoot(const Problem& p, long n, Extended lo, Extended guess) {
   Extended hi = static_cast<Extended>(2 * n + 2) * kHalfPi;
   if (lo < kTiny) lo = kTiny;  // below every positive root: Θ − n·π < 0 there
-  Extended mu = guess > lo && guess < hi ? guess : Split(lo, hi);
+  Extended mu = guess > lo && guess <= hi ? guess : lo + (hi - lo) / 2;
   Extended lastStep = hi - lo;
   for (int step = 0; step < kMaxSteps; ++step) {
     Extended slope;
     const Extended f = Mismatch(p, n, mu, slope);
     if (f == 0) return mu;
     (f < 0 ? lo : hi) = mu;
-    Extended next = mu - f / slope;
-    const bool inside = slope > 0 && next > lo && next < hi;
+    const Extended newton = f / slope;
     // A Newton step at the rounding level of μ ends the search; a bisection step never does,
     // since its point may still be several units in the last place off.
-    if (inside && std::fabs(next - mu) <= 4 * kEps * next) return next;
-    if (!inside || std::fabs(next - mu) > lastStep / 2) {
+    if (slope > 0 && std::fabs(newton) <= 4 * kEps * mu) return mu - newton;
+    Extended next = mu - newton;
+    if (!(slope > 0 && next > lo && next <= hi) || std::fabs(newton) > lastStep / 2) {
       next = Split(lo, hi);
       if (!(next > lo && next < hi)) return hi;  // the bracket is two neighbouring numbers
     }
@@ -214,8 +214,10 @@ std::vector<Eigenvalue> EigenRoots(int N, double a1, double b1, double a2, doubl
   Extended previous = 0;
   for (long n = negatives + (zero ? 1 : 0); out.size() < static_cast<std::size_t>(N); ++n) {
     const Extended lo = std::fmax(previous, static_cast<Extended>(2 * n - 2) * kHalfPi);
-    // Large-μ root: Θ → μ − (Dirichlet ends)·π/2.
-    const Extended guess = static_cast<Extended>(2 * n + dirichletEnds) * kHalfPi;
+    // Successive roots are about π apart (Θ' → 1); the first starts from the large-μ root,
+    // where Θ → μ − (Dirichlet ends)·π/2.
+    const Extended guess = previous > 0 ? previous + 2 * kHalfPi
+                                        : static_cast<Extended>(2 * n + dirichletEnds) * kHalfPi;
     previous = PositiveRoot(p, n, lo, guess);
     out.push_back(Eigenvalue{previous, EigenSign::Positive});
   }
