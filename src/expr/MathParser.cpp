@@ -102,8 +102,8 @@ class FormulaCompiler {
     const auto length = static_cast<Pos>(s_.size()) - 1;
     // Mis-cut argument lists can make the splitter read the same text again and again, doubling
     // the work with every call («f(x)*f(x)*...,y») or without end («if(0,if(x),2)»). A formula
-    // that compiles takes at most one range per character and half its length squared in
-    // character steps (nested negations, the dearest shape), so twice that is ample.
+    // that compiles takes at most one range per character and, since groups are stepped over,
+    // at most a quarter of its length squared in character steps (a long sum).
     taskLimit_ = 8 * length + 64;
     workLimit_ = length * length + 65536;
     pending_.push_back({1, length, 0, 0, Swap::kNone});
