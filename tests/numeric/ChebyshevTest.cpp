@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "core/MathError.h"
 #include "numeric/ChebyshevMX.h"
 #include "special/OrthplMX.h"
 
@@ -166,6 +167,20 @@ TEST_P(ChebyshevDirectTest, EqualsDirectSums) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ChebyshevDirectTest, testing::Values(1, 2, 3, 7, 64, 257, 1000));
+
+// The window treats invalid operation, division by zero and overflow flags as errors.
+TEST(ChebyshevCoefficients, RaiseNoFaultFlags) {
+  const auto f = [](double x) { return std::sqrt(1 - Extended(x) * x); };
+  ClearFaultFlags();
+  for (const int N : {1, 2, 5, 400}) {
+    TArray t(N, 0.0L), u(N, 0.0L);
+    ChebyshevTCoefficients(N, t, f);
+    ChebyshevUCoefficients(N, u, f);
+    FpBarrier(t.back());
+    FpBarrier(u.back());
+  }
+  EXPECT_FALSE(RaisedFault().has_value());
+}
 
 TEST(ChebyshevCoefficients, AddIntoTheArray) {
   // The first-kind sums scale whatever C[i] held with the sum; the second-kind sums add.

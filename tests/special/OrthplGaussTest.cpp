@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "core/MathError.h"
 #include "special/OrthplMX.h"
 
 namespace orvelta {
@@ -140,6 +141,21 @@ TEST(GaussLegendreRule, TenThousandNodes) {
   }
   EXPECT_TRUE(Close(sum, 2, 64 * kEps));
   EXPECT_GT(rule.x[0], -1);
+}
+
+// The window treats invalid operation, division by zero and overflow flags as errors, so a
+// sound computation must leave them clear.
+TEST(GaussLegendreRule, RaisesNoFaultFlags) {
+  ClearFaultFlags();
+  for (const int n : {1, 2, 3, 10, 501, 2000}) {
+    Rule rule = MakeRule(n);
+    FpBarrier(rule.w.back());
+  }
+  TArray c(300, 0.0L);
+  const auto f = [](double x) { return std::cos(Extended(x)); };
+  LegendreCoefficients(300, c, f);
+  FpBarrier(c.back());
+  EXPECT_FALSE(RaisedFault().has_value());
 }
 
 TEST(GaussLegendreRule, EmptyRuleAndShortWeights) {
