@@ -153,7 +153,8 @@ int Run(RunOptions& o) {
     std::cerr << e.what() << " (" << FaultName(e.Kind()) << ")\n";
   } catch (const DegreeError& e) {
     std::cerr << e.what() << '\n';
-  } catch (const ExperimentError& e) {
+  } catch (const std::runtime_error& e) {
+    // Lack of memory, or a zero search that did not converge.
     std::cerr << e.what() << '\n';
   }
   return 3;
@@ -178,8 +179,8 @@ Exit status:
   0  success
   1  rejected input: the page's message and the entry at fault on stderr
   2  usage error
-  3  the run failed: an arithmetic fault, the degree error or lack of memory
-     (its text on stderr))";
+  3  the run failed: an arithmetic fault, the degree error, lack of memory or
+     a zero search that did not converge (its text on stderr))";
 
 }  // namespace
 

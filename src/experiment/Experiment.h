@@ -9,8 +9,9 @@
 // - rejected input (the validation's messages, the limits below) comes back as a TCheckOutcome
 //   with Ok = false, the exact text and the entry to focus;
 // - an arithmetic fault is thrown as MathError (also from the compilation of a literal beyond
-//   the single-precision range), a fractional polynomial degree as DegreeError, and an exhausted
-//   memory as ExperimentError; all derive from std::runtime_error and carry the Russian text.
+//   the single-precision range), a fractional polynomial degree as DegreeError, an exhausted
+//   memory as ExperimentError, and a zero search that does not converge as std::runtime_error;
+//   all derive from std::runtime_error and carry the text to show.
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
