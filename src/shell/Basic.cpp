@@ -21,7 +21,7 @@ namespace {
 
 using Handler = void (TBasicForm::*)();
 
-struct ActionSpec {
+struct CommandRow {
   const char* name;
   const char* category;
   const char* caption;
@@ -33,56 +33,56 @@ struct ActionSpec {
 
 // Every command in menu order; the menus are "&Файл", "&Правка", "&Справка", then "Запуск".
 constexpr std::array kActions = {
-    ActionSpec{"ANew", "&Файл", "Созд&ать", nullptr, "Ctrl+N", "document-new", QStyle::SP_FileIcon},
-    ActionSpec{"AOpen", "&Файл", "&Открыть...", nullptr, "Ctrl+O", "document-open",
+    CommandRow{"ANew", "&Файл", "Созд&ать", nullptr, "Ctrl+N", "document-new", QStyle::SP_FileIcon},
+    CommandRow{"AOpen", "&Файл", "&Открыть...", nullptr, "Ctrl+O", "document-open",
                QStyle::SP_DialogOpenButton},
-    ActionSpec{"AClose", "&Файл", "Закрыть", nullptr, "", "document-close",
+    CommandRow{"AClose", "&Файл", "Закрыть", nullptr, "", "document-close",
                QStyle::SP_DialogCloseButton},
-    ActionSpec{"ACloseAll", "&Файл", "Закрыть всё", nullptr, "", "", QStyle::SP_DialogCloseButton},
-    ActionSpec{"Action3", "&Файл", "&Сохранить", nullptr, "Ctrl+S", "document-save",
+    CommandRow{"ACloseAll", "&Файл", "Закрыть всё", nullptr, "", "", QStyle::SP_DialogCloseButton},
+    CommandRow{"Action3", "&Файл", "&Сохранить", nullptr, "Ctrl+S", "document-save",
                QStyle::SP_DialogSaveButton},
-    ActionSpec{"Action8", "&Файл", "Сохранить как...", nullptr, "", "document-save-as",
+    CommandRow{"Action8", "&Файл", "Сохранить как...", nullptr, "", "document-save-as",
                QStyle::SP_DialogSaveButton},
-    ActionSpec{"Action9", "&Файл", "Сохранить всё", nullptr, "", "document-save-all",
+    CommandRow{"Action9", "&Файл", "Сохранить всё", nullptr, "", "document-save-all",
                QStyle::SP_DriveFDIcon},
-    ActionSpec{"Action13", "&Файл", "Добавить в проект", nullptr, "", "list-add",
+    CommandRow{"Action13", "&Файл", "Добавить в проект", nullptr, "", "list-add",
                QStyle::SP_FileDialogNewFolder},
-    ActionSpec{"Action14", "&Файл", "Удалить из проекта", nullptr, "", "list-remove",
+    CommandRow{"Action14", "&Файл", "Удалить из проекта", nullptr, "", "list-remove",
                QStyle::SP_TrashIcon},
-    ActionSpec{"Action10", "&Файл", "Пред&варительный просмотр", nullptr, "", "document-print-preview",
+    CommandRow{"Action10", "&Файл", "Пред&варительный просмотр", nullptr, "", "document-print-preview",
                QStyle::SP_FileDialogContentsView},
-    ActionSpec{"APrint", "&Файл", "&Печать...", nullptr, "Ctrl+P", "document-print",
+    CommandRow{"APrint", "&Файл", "&Печать...", nullptr, "Ctrl+P", "document-print",
                QStyle::SP_FileDialogDetailedView},
-    ActionSpec{"Action7", "&Файл", "В&ыход", nullptr, "Alt+F4", "application-exit",
+    CommandRow{"Action7", "&Файл", "В&ыход", nullptr, "Alt+F4", "application-exit",
                QStyle::SP_DialogCancelButton},
-    ActionSpec{"AUndo", "&Правка", "Отменить", nullptr, "Ctrl+Z", "edit-undo", QStyle::SP_ArrowBack},
-    ActionSpec{"ARedo", "&Правка", "Вернуть", nullptr, "Ctrl+Y", "edit-redo", QStyle::SP_ArrowForward},
-    ActionSpec{"ACut", "&Правка", "Вырезать", nullptr, "Ctrl+X", "edit-cut", QStyle::SP_DialogDiscardButton},
-    ActionSpec{"Action11", "&Правка", "Копировать", nullptr, "", "edit-copy", QStyle::SP_FileLinkIcon},
-    ActionSpec{"Action15", "&Правка", "Вставить", nullptr, "", "edit-paste", QStyle::SP_DialogApplyButton},
-    ActionSpec{"Action16", "&Правка", "Выделить всё", nullptr, "Ctrl+A", "edit-select-all",
+    CommandRow{"AUndo", "&Правка", "Отменить", nullptr, "Ctrl+Z", "edit-undo", QStyle::SP_ArrowBack},
+    CommandRow{"ARedo", "&Правка", "Вернуть", nullptr, "Ctrl+Y", "edit-redo", QStyle::SP_ArrowForward},
+    CommandRow{"ACut", "&Правка", "Вырезать", nullptr, "Ctrl+X", "edit-cut", QStyle::SP_DialogDiscardButton},
+    CommandRow{"Action11", "&Правка", "Копировать", nullptr, "", "edit-copy", QStyle::SP_FileLinkIcon},
+    CommandRow{"Action15", "&Правка", "Вставить", nullptr, "", "edit-paste", QStyle::SP_DialogApplyButton},
+    CommandRow{"Action16", "&Правка", "Выделить всё", nullptr, "Ctrl+A", "edit-select-all",
                QStyle::SP_DialogYesButton},
-    ActionSpec{"Action17", "&Правка", "Удалить", nullptr, "", "edit-delete", QStyle::SP_TrashIcon},
-    ActionSpec{"Action18", "&Правка", "Найти", nullptr, "", "edit-find", QStyle::SP_FileDialogContentsView},
-    ActionSpec{"Action19", "&Правка", "Action19", "&Action19", "", "", QStyle::SP_CustomBase},
-    ActionSpec{"Action20", "&Правка", "Action20", "A&ction20", "", "", QStyle::SP_CustomBase},
-    ActionSpec{"Action21", "&Правка", "Action21", "Ac&tion21", "", "", QStyle::SP_CustomBase},
-    ActionSpec{"AHelp", "&Справка", "&Справка по программе", nullptr, "F1", "help-contents",
+    CommandRow{"Action17", "&Правка", "Удалить", nullptr, "", "edit-delete", QStyle::SP_TrashIcon},
+    CommandRow{"Action18", "&Правка", "Найти", nullptr, "", "edit-find", QStyle::SP_FileDialogContentsView},
+    CommandRow{"Action19", "&Правка", "Action19", "&Action19", "", "", QStyle::SP_CustomBase},
+    CommandRow{"Action20", "&Правка", "Action20", "A&ction20", "", "", QStyle::SP_CustomBase},
+    CommandRow{"Action21", "&Правка", "Action21", "Ac&tion21", "", "", QStyle::SP_CustomBase},
+    CommandRow{"AHelp", "&Справка", "&Справка по программе", nullptr, "F1", "help-contents",
                QStyle::SP_DialogHelpButton},
-    ActionSpec{"Action6", "&Справка", "Справка по теории", nullptr, "Shift+F1", "help-faq",
+    CommandRow{"Action6", "&Справка", "Справка по теории", nullptr, "Shift+F1", "help-faq",
                QStyle::SP_MessageBoxQuestion},
-    ActionSpec{"AAbout", "&Справка", "&О программе", nullptr, "", "help-about",
+    CommandRow{"AAbout", "&Справка", "&О программе", nullptr, "", "help-about",
                QStyle::SP_MessageBoxInformation},
-    ActionSpec{"AExecute", "Запуск", "Выполнить", nullptr, "F9", "media-playback-start",
+    CommandRow{"AExecute", "Запуск", "Выполнить", nullptr, "F9", "media-playback-start",
                QStyle::SP_MediaPlay},
-    ActionSpec{"APause", "Запуск", "Приостановить", nullptr, "", "media-playback-pause",
+    CommandRow{"APause", "Запуск", "Приостановить", nullptr, "", "media-playback-pause",
                QStyle::SP_MediaPause},
-    ActionSpec{"AStop", "Запуск", "Остановить", nullptr, "", "media-playback-stop",
+    CommandRow{"AStop", "Запуск", "Остановить", nullptr, "", "media-playback-stop",
                QStyle::SP_MediaStop},
 };
 
 // The commands that have a handler; every other command is shown disabled.
-struct HandlerSpec {
+struct HandlerRow {
   const char* name;
   Handler handler;
 };
@@ -100,10 +100,10 @@ constexpr std::array<const char*, 13> kToolbar = {
     "ANew", "AOpen", "Action3", "-", "Action9", "-", "Action13", "Action14",
     "-", "AExecute", "APause", "AStop", "-"};
 
-QIcon CommandIcon(const ActionSpec& spec, const QStyle* style) {
-  if (spec.fallbackIcon == QStyle::SP_CustomBase) return {};
-  const QIcon fallback = style->standardIcon(spec.fallbackIcon);
-  return *spec.themeIcon ? QIcon::fromTheme(QString::fromUtf8(spec.themeIcon), fallback) : fallback;
+QIcon CommandIcon(const CommandRow& row, const QStyle* style) {
+  if (row.fallbackIcon == QStyle::SP_CustomBase) return {};
+  const QIcon fallback = style->standardIcon(row.fallbackIcon);
+  return *row.themeIcon ? QIcon::fromTheme(QString::fromUtf8(row.themeIcon), fallback) : fallback;
 }
 
 template <std::size_t N>
@@ -148,27 +148,27 @@ QAction* TBasicForm::Action(const char* name) const {
 
 void TBasicForm::BuildActions() {
   const std::array handlers = {
-      HandlerSpec{"ANew", &TBasicForm::ANewExecute},
-      HandlerSpec{"AOpen", &TBasicForm::AOpenExecute},
-      HandlerSpec{"AClose", &TBasicForm::ACloseExecute},
-      HandlerSpec{"ACloseAll", &TBasicForm::ACloseAllExecute},
-      HandlerSpec{"Action3", &TBasicForm::Action3Execute},
-      HandlerSpec{"AAbout", &TBasicForm::AAboutExecute},
-      HandlerSpec{"AExecute", &TBasicForm::AExecuteExecute},
+      HandlerRow{"ANew", &TBasicForm::ANewExecute},
+      HandlerRow{"AOpen", &TBasicForm::AOpenExecute},
+      HandlerRow{"AClose", &TBasicForm::ACloseExecute},
+      HandlerRow{"ACloseAll", &TBasicForm::ACloseAllExecute},
+      HandlerRow{"Action3", &TBasicForm::Action3Execute},
+      HandlerRow{"AAbout", &TBasicForm::AAboutExecute},
+      HandlerRow{"AExecute", &TBasicForm::AExecuteExecute},
   };
-  for (const ActionSpec& spec : kActions) {
-    auto* action = new QAction(QString::fromUtf8(spec.caption), this);
-    action->setObjectName(QString::fromUtf8(spec.name));
-    action->setProperty("category", QString::fromUtf8(spec.category));
-    if (spec.menuCaption) action->setText(QString::fromUtf8(spec.menuCaption));
-    action->setIconText(QString::fromUtf8(spec.caption).remove(QLatin1Char('&')));
-    action->setShortcut(QKeySequence(QString::fromLatin1(spec.shortcut)));
+  for (const CommandRow& row : kActions) {
+    auto* action = new QAction(QString::fromUtf8(row.caption), this);
+    action->setObjectName(QString::fromUtf8(row.name));
+    action->setProperty("category", QString::fromUtf8(row.category));
+    if (row.menuCaption) action->setText(QString::fromUtf8(row.menuCaption));
+    action->setIconText(QString::fromUtf8(row.caption).remove(QLatin1Char('&')));
+    action->setShortcut(QKeySequence(QString::fromLatin1(row.shortcut)));
     // The shortcuts work from anywhere in the window, also for commands without a menu item.
     action->setShortcutContext(Qt::WindowShortcut);
-    action->setIcon(CommandIcon(spec, style()));
+    action->setIcon(CommandIcon(row, style()));
     action->setEnabled(false);
-    for (const HandlerSpec& entry : handlers) {
-      if (qstrcmp(entry.name, spec.name) != 0) continue;
+    for (const HandlerRow& entry : handlers) {
+      if (qstrcmp(entry.name, row.name) != 0) continue;
       action->setEnabled(true);
       const Handler handler = entry.handler;
       connect(action, &QAction::triggered, this,
