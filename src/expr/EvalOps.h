@@ -163,15 +163,10 @@ inline Extended Ext(double value) {
   return value;
 }
 
-// Extended values from this magnitude on round to an infinite double (to nearest: the
-// midpoint above the largest double rounds to even, which is the infinity).
-inline constexpr Extended kDoubleRoundingLimit = 0x1.fffffffffffff8p1023L;
-
 // Computes node step.Node from the stored operand values v and stores it, rounded to double,
 // into out; x is the variable x, which "if" compares whatever its operands are. Operands are
 // read only by the opcodes that use them. Returns false, leaving out alone, when the value is
-// not finite as a double; value then holds it in extended precision. The test is made on the
-// extended value, so that the result goes to out directly.
+// not finite as a double; value then holds it in extended precision.
 inline bool ComputeStep(const EvalStep& step, const double* v, double x, double& out,
                         Extended& value) {
   const double& a = v[step.A];
@@ -320,9 +315,10 @@ inline bool ComputeStep(const EvalStep& step, const double* v, double x, double&
       break;  // not reached: the plan admits known opcodes only
   }
   value = r;
-  if (!(std::fabs(r) < kDoubleRoundingLimit)) [[unlikely]]
+  const double rounded = static_cast<double>(r);
+  if (!std::isfinite(rounded)) [[unlikely]]
     return false;
-  out = static_cast<double>(r);
+  out = rounded;
   return true;
 }
 
