@@ -1,8 +1,8 @@
-// orvelta-cli parse TEXT: compiles TEXT and shows the result code and, when it compiled, the
-// node table the evaluator will run. A text that starts with "-" follows "--".
+// orvelta-cli parse TEXT...: compiles TEXT and shows the result code and, when it compiled, the
+// node table the evaluator will run.
 #include <iostream>
-#include <memory>
 #include <string>
+#include <vector>
 
 #include "cli/Commands.h"
 #include "core/MathError.h"
@@ -32,10 +32,21 @@ int RunParse(const std::string& text) {
 }  // namespace
 
 void AddParseCommand(CLI::App& app, int& exitCode) {
-  auto text = std::make_shared<std::string>();
   auto* command = app.add_subcommand("parse", "Compile a formula and show its node table");
-  command->add_option("text", *text, "The formula, as typed in the function entry")->required();
-  command->callback([text, &exitCode] { exitCode = RunParse(*text); });
+  // Everything after "parse" is the text, so that a formula such as -x^2 is no option.
+  command->prefix_command();
+  command->footer("The formula may come in several words: spaces are insignificant in it.");
+  command->callback([command, &exitCode] {
+    const std::vector<std::string> words = command->remaining();
+    if (words.empty()) {
+      std::cerr << "error: parse needs a formula text\n";
+      exitCode = 2;
+      return;
+    }
+    std::string text = words.front();
+    for (std::size_t i = 1; i < words.size(); ++i) (text += ' ') += words[i];
+    exitCode = RunParse(text);
+  });
 }
 
 }  // namespace orvelta::cli
