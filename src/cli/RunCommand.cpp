@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cli/Commands.h"
+#include "cli/PlotExport.h"
 #include "core/MathError.h"
 #include "experiment/Experiment.h"
 #include "experiment/ResultFormat.h"
@@ -24,6 +25,9 @@ struct RunOptions {
   std::string basis = "trig";
   std::string kind = "first";
   std::string format = "text";
+  std::string plot;  // chart file (.svg or .png), empty for none
+  int plotWidth = 1200;
+  int plotHeight = 800;
 };
 
 const std::map<std::string, std::int32_t> kBasisNames = {{"trig", kTrigonometricBasis},
@@ -148,6 +152,13 @@ int Run(RunOptions& o) {
     } else {
       WriteText(o, page, r);
     }
+    if (!o.plot.empty()) {
+      const std::string failure = WritePlot(o.plot, r, o.plotWidth, o.plotHeight);
+      if (!failure.empty()) {
+        std::cerr << "chart: " << failure << '\n';
+        return 2;
+      }
+    }
     return 0;
   } catch (const MathError& e) {
     std::cerr << e.what() << " (" << FaultName(e.Kind()) << ")\n";
@@ -174,6 +185,8 @@ Output (numbers with "." as decimal separator):
         (trigonometric general case, Bessel basis), grid, f, sums, deviation,
         coefficient_sum, deviation_text, coefficient_sum_text
   csv   columns x,f,S, one row per grid point
+  --plot FILE also writes the chart of f and S as FILE (.svg or .png),
+        --plot-width by --plot-height pixels, without needing a display
 
 Exit status:
   0  success
@@ -213,6 +226,13 @@ void AddRunCommand(CLI::App& app, int& exitCode) {
   command->add_option("--order", t.LabeledEdit4, "bessel: order nu >= 0")->capture_default_str();
   command->add_option("--format", o->format, "output format")
       ->check(CLI::IsMember({"text", "json", "csv"}))
+      ->capture_default_str();
+  command->add_option("--plot", o->plot, "also write the chart to FILE (.svg or .png)");
+  command->add_option("--plot-width", o->plotWidth, "chart width in pixels")
+      ->check(CLI::Range(200, 8000))
+      ->capture_default_str();
+  command->add_option("--plot-height", o->plotHeight, "chart height in pixels")
+      ->check(CLI::Range(150, 8000))
       ->capture_default_str();
   command->footer(kFooter);
   command->callback([o, &exitCode] { exitCode = Run(*o); });

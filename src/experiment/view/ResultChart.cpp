@@ -3,6 +3,9 @@
 #include <QChart>
 #include <QChartView>
 #include <QFileInfo>
+#include <QGraphicsScene>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QImage>
 #include <QLineSeries>
 #include <QPainter>
@@ -118,7 +121,9 @@ void FillResultChart(QChart* chart, std::span<const double> x, std::span<const d
   if (xMin == xMax) xMin -= 0.5, xMax += 0.5;
   const double margin = (yMax > yMin ? yMax - yMin : std::max(1.0, std::abs(yMax))) * 0.05;
   Axis(chart, Qt::Horizontal)->setRange(xMin, xMax);
-  Axis(chart, Qt::Vertical)->setRange(yMin - margin, yMax + margin);
+  QValueAxis* yAxis = Axis(chart, Qt::Vertical);
+  yAxis->setRange(yMin - margin, yMax + margin);
+  yAxis->applyNiceNumbers();  // round tick values; the range only widens
 }
 
 QString ExportResultChart(const QString& path, std::span<const double> x,
@@ -128,29 +133,39 @@ QString ExportResultChart(const QString& path, std::span<const double> x,
   if (suffix != QLatin1String("svg") && suffix != QLatin1String("png")) {
     return QStringLiteral("the chart file must end in .svg or .png");
   }
-  QChartView view(CreateResultChart());
-  view.setRenderHint(QPainter::Antialiasing);
-  view.resize(width, height);
-  FillResultChart(view.chart(), x, f, s, width);
-  view.chart()->resize(width, height);
+  // The chart is laid out on a scene of its own at the image's size, so no window is needed.
+  QGraphicsScene scene;
+  QChart* chart = CreateResultChart();
+  scene.addItem(chart);
+  chart->setGeometry(0, 0, width, height);
+  FillResultChart(chart, x, f, s, width);
+  scene.setSceneRect(0, 0, width, height);
+  const auto render = [&scene, width, height](QPainter& painter) {
+    painter.setRenderHint(QPainter::Antialiasing);
+    scene.render(&painter, QRectF(0, 0, width, height), QRectF(0, 0, width, height));
+  };
 
   if (suffix == QLatin1String("svg")) {
     QSvgGenerator svg;
     svg.setFileName(path);
     svg.setSize(QSize(width, height));
     svg.setViewBox(QRect(0, 0, width, height));
+    // Text is laid out at the screen's resolution; the file must state the same one, or the
+    // viewer's glyphs no longer fit the positions written for them.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+      svg.setResolution(qRound(screen->logicalDotsPerInch()));
+    }
     svg.setTitle(QString::fromUtf8(kTitle));
     QPainter painter;
     if (!painter.begin(&svg)) return QStringLiteral("cannot write ") + path;
-    view.render(&painter, QRectF(0, 0, width, height), QRect(0, 0, width, height));
+    render(painter);
     painter.end();
     return {};
   }
   QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::white);
   QPainter painter(&image);
-  painter.setRenderHint(QPainter::Antialiasing);
-  view.render(&painter, QRectF(0, 0, width, height), QRect(0, 0, width, height));
+  render(painter);
   painter.end();
   if (!image.save(path, "PNG")) return QStringLiteral("cannot write ") + path;
   return {};
