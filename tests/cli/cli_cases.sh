@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Runs orvelta-cli on a table of cases: expected exit status, a pattern its output (stdout and
+# stderr together) must match, and the arguments. Prints "N passed, M failed".
+set -u
+cli="$(realpath "$1")"
+workdir=$(mktemp -d)
+trap 'rm -rf "$workdir"' EXIT
+passed=0
+failed=0
+while IFS='|' read -r status pattern arguments; do
+  [[ -z "$status" || "$status" == \#* ]] && continue
+  eval "args=($arguments)"
+  output=$(cd "$workdir" && "$cli" "${args[@]}" 2>&1)
+  actual=$?
+  if [[ $actual -eq $status ]] && grep -Eq -- "$pattern" <<<"$output"; then
+    passed=$((passed + 1))
+  else
+    failed=$((failed + 1))
+    echo "FAILED: orvelta-cli $arguments"
+    echo "  expected status $status and /$pattern/, got status $actual:"
+    sed 's/^/    /' <<<"$output" | head -20
+  fi
+done <<'CASES'
+# status|pattern|arguments
+0|^   1  opSin         2$|parse "Sin(pi*x)"
+0|opLoad +slot 4 pi = 3.141592653589793|parse "Sin(pi*x)"
+1|^1 prUnknownName|parse "sin(x)"
+1|^4 prBadNumber|parse "2x"
+3|error: overflow|parse "1e39"
+0|^0.5$|eval "1/x" 2
+3|error: division-by-zero|eval "1/x" 0
+3|Первый аргумент должен быть положительным|eval "LegendreP(1.5,x)" 0.5
+1|Встречена неизвестная функция или оператор|eval "sin(x)" 1
+0|deviation: [0-9.]+E-0[5-7]|run
+0|coefficient sum: 0.999998|run
+1|Ошибка. Кол-во членов ряда должно быть положительным|run --terms 0
+1|entry: GraphEdit \(--nodes\)|run --nodes abc
+1|^Ошибка$|run --b2 1,5
+0|"deviation_text":"[0-9.E-]+"|run --format json --terms 3 --nodes 4
+0|^x,f,S$|run --format csv --basis legendre --nodes 2
+0|^-1,|run --format csv --basis chebyshev --kind second --nodes 2
+0|c0 = 1|run --basis bessel --bessel-b 1 --bessel-a 0 --order 0 --function 1 --terms 3
+2|not in|run --basis nope
+3|Деление на ноль|run --function "1/(x-0.5)" --nodes 2
+0|deviation|run --plot chart.svg
+0|deviation|run --plot chart.png --plot-width 600 --plot-height 400
+2|chart:|run --plot chart.txt
+CASES
+# The chart files of the --plot cases exist and hold what their names promise.
+if grep -q '<svg' "$workdir/chart.svg" 2>/dev/null && grep -q 'S(x)' "$workdir/chart.svg" &&
+  [[ "$(head -c 4 "$workdir/chart.png" 2>/dev/null | tail -c 3)" == "PNG" ]]; then
+  passed=$((passed + 1))
+else
+  failed=$((failed + 1))
+  echo "FAILED: --plot did not write chart.svg and chart.png"
+fi
+echo "$passed passed, $failed failed"
+[[ $failed -eq 0 ]]
