@@ -17,8 +17,9 @@ namespace orvelta {
 
 namespace {
 
-// exp(1) in extended precision, rounded to double; the same at every call.
-const double kSlotEValue = static_cast<double>(std::exp(Extended{1}));
+// exp(1) computed in extended precision and rounded to double (bit pattern 4005BF0A8B145769);
+// a constant, so no evaluation waits on a static initialiser or recomputes it.
+constexpr double kSlotEValue = 2.718281828459045;
 
 double ConstantSlotValue(std::uint32_t slot, const std::vector<double>& slots) {
   switch (slot) {
