@@ -68,6 +68,7 @@ TPageFrame::TPageFrame(QWidget* parent)
   MainChart->setObjectName(QStringLiteral("MainChart"));
   MainChart->setRenderHint(QPainter::Antialiasing);
   MainChart->setMinimumWidth(200);
+  MainChart->setFocusPolicy(Qt::NoFocus);  // Tab walks the entries of the column only
 
   auto* scroll = new QScrollArea(splitter);
   scroll->setObjectName(QStringLiteral("ScrollBox1"));
