@@ -105,6 +105,24 @@ INSTANTIATE_TEST_SUITE_P(
         FilonCase{"tiny omega: every theta on the series branch", Exp, ExpSinPrimitive, 0, 1, 1e-3,
                   1, 1e-10, 1e-10, 0}));
 
+// Frequencies at which the weight vanishes on all five nodes of a step (ω·d a multiple of 4π for
+// the sine, of 2π for the cosine with its phase π/2 and nodes at even multiples of d/4), or
+// nearly so: the coarse and fine estimates see the same samples and agree although neither is
+// accurate. Before the quarter points were held against the coarse parabola these ended after
+// one step with errors from 3e-5 to 9e-4.
+INSTANTIATE_TEST_SUITE_P(
+    NodesOnZerosOfTheWeight, FilonAccuracy,
+    ::testing::Values(
+        FilonCase{"e^x sin(4 pi x)", Exp, ExpSinPrimitive, 0, 1, 4 * kPi, 0, 1e-6, 1e-6, 0},
+        FilonCase{"e^x sin(8 pi x)", Exp, ExpSinPrimitive, 0, 1, 8 * kPi, 0, 1e-6, 1e-6, 0},
+        FilonCase{"e^x sin(12 pi x)", Exp, ExpSinPrimitive, 0, 1, 12 * kPi, 0, 1e-6, 1e-6, 0},
+        FilonCase{"e^x sin(9 pi x): the estimates nearly agree", Exp, ExpSinPrimitive, 0, 1,
+                  9 * kPi, 0, 1e-6, 1e-6, 0},
+        FilonCase{"e^x cos(2 pi x)", Exp, ExpSinPrimitive, 0, 1, 2 * kPi, kHalfPi, 1e-6, 1e-6, 0},
+        FilonCase{"e^x cos(10 pi x)", Exp, ExpSinPrimitive, 0, 1, 10 * kPi, kHalfPi, 1e-6, 1e-6, 0},
+        FilonCase{"e^x sin(4 pi x / L) on [0, L], L = 3", Exp, ExpSinPrimitive, 0, 3, 4 * kPi / 3,
+                  0, 1e-6, 1e-6, 0}));
+
 // The three first values, then the quarter points of each step, the left half before the right.
 TEST(FilonIntegral, EvaluatesInTheFixedOrder) {
   RecordingIntegrand f{Exp, {}};
@@ -163,12 +181,28 @@ INSTANTIATE_TEST_SUITE_P(
 Extended Jump(double x) {
   return x < 1.0 / 3 ? 1 : 2;
 }
+// A unit step at 1/2 (right-continuous, as the formula language's Hev) times x: the jump sits
+// on a bisection point, so the left halves see the right-hand value at their end.
+Extended StepTimesX(double x) {
+  return x >= 0.5 ? x : 0;
+}
 
-TEST(FilonIntegral, RefinesOnlyAtAJump) {
-  RecordingIntegrand f{Jump, {}};
-  const QuadratureResult result = CountedFilonIntegral(f, 0, 1, kPi, 0, 1e-6);
-  // The Richardson estimate is no bound across a jump: the error is a few eps.
-  EXPECT_NEAR(result.value, 3.5 / kPi, 1e-5);
+struct JumpCase {
+  const char* why;
+  Extended (*f)(double);
+  double omega, phi;
+  double jump;
+  double expected;
+};
+
+class FilonJump : public ::testing::TestWithParam<JumpCase> {};
+
+TEST_P(FilonJump, RefinesOnlyAtTheJump) {
+  const JumpCase& c = GetParam();
+  RecordingIntegrand f{c.f, {}};
+  const QuadratureResult result = CountedFilonIntegral(f, 0, 1, c.omega, c.phi, 1e-6);
+  // No estimate bounds the error across a jump: it is a few eps.
+  EXPECT_NEAR(result.value, c.expected, 1e-5) << c.why;
 
   // Each step evaluates its quarter points x1 < x3, which fix its interval.
   std::vector<Span> steps;
@@ -177,13 +211,25 @@ TEST(FilonIntegral, RefinesOnlyAtAJump) {
     steps.push_back({x1 - (x3 - x1) / 2, x3 + (x3 - x1) / 2});
   }
   const std::vector<Span> split = SplitSpans(steps);
-  for (const Span& s : split) EXPECT_TRUE(s.u < 1.0 / 3 && 1.0 / 3 < s.v) << s.u << " " << s.v;
+  for (const Span& s : split)
+    EXPECT_TRUE(s.u <= c.jump && c.jump <= s.v) << c.why << ": " << s.u << " " << s.v;
   // The absolute tolerance, unchanged on sub-intervals, is met at a width of some 1e-5; a
   // tolerance shrunk with the width would drive the jump down to MinWidth, 37 levels.
-  EXPECT_GE(split.size(), 10u);
-  EXPECT_LE(split.size(), 25u);
-  EXPECT_EQ(result.evalCount, static_cast<int>(3 + 2 * steps.size()));
+  EXPECT_GE(split.size(), 10u) << c.why;
+  EXPECT_LE(split.size(), 25u) << c.why;
+  EXPECT_EQ(result.evalCount, static_cast<int>(3 + 2 * steps.size())) << c.why;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FilonJump,
+    ::testing::Values(JumpCase{"jump at 1/3", Jump, kPi, 0, 1.0 / 3, 3.5 / kPi},
+                      JumpCase{"step on a bisection point, nodes on zeros of sin(4 pi x)",
+                               StepTimesX, 4 * kPi, 0, 0.5,
+                               static_cast<double>(XSinPrimitive(1, 4 * kPi, 0) -
+                                                   XSinPrimitive(0.5, 4 * kPi, 0))},
+                      JumpCase{"step with a cosine", StepTimesX, 3 * kPi, kHalfPi, 0.5,
+                               static_cast<double>(XSinPrimitive(1, 3 * kPi, kHalfPi) -
+                                                   XSinPrimitive(0.5, 3 * kPi, kHalfPi))}));
 
 }  // namespace
 }  // namespace orvelta

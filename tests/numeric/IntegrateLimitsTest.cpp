@@ -63,10 +63,37 @@ INSTANTIATE_TEST_SUITE_P(
         BudgetCase{"Filon, negative eps",
                    [] { return CountedFilonIntegral(Exp, 0, 1, kPi, 0, -1); }, kFilonOvershoot}));
 
-// The pending steps fall back to the 3-point rule, which is still good for a smooth f.
-TEST(Budget, GaussFallbackKeepsASmoothIntegralAccurate) {
-  EXPECT_NEAR(GaussIntegral(Exp, 0, 1, -1), std::exp(1.0) - 1, 1e-8);
+constexpr auto Square = [](double x) -> Extended { return Extended(x) * x; };
+
+struct FallbackCase {
+  const char* why;
+  double (*run)();
+  double expected;
+  double tolerance;
+};
+
+class BudgetFallback : public ::testing::TestWithParam<FallbackCase> {};
+
+// Once the budget is spent, the pending steps return their coarse rule: negative eps fails
+// every test, so the whole result is made of such values.
+TEST_P(BudgetFallback, PendingStepsKeepTheirCoarseRule) {
+  const FallbackCase& c = GetParam();
+  EXPECT_NEAR(c.run(), c.expected, c.tolerance) << c.why;
 }
+
+// ∫₀¹ x²·sin(πx) dx = (π² − 4)/π³; ∫₀¹ x²·cos(8πx) dx = 1/(32π²).
+INSTANTIATE_TEST_SUITE_P(
+    Table, BudgetFallback,
+    ::testing::Values(
+        FallbackCase{"Gauss: the 3-point rule is still good for a smooth f",
+                     [] { return GaussIntegral(Exp, 0, 1, -1); }, std::exp(1.0) - 1, 1e-8},
+        FallbackCase{"Filon: the 3-point panel is exact for a parabola (a midpoint term alone is "
+                     "biased by about a third)",
+                     [] { return FilonIntegral(Square, 0, 1, kPi, 0, -1); },
+                     (kPi * kPi - 4) / (kPi * kPi * kPi), 1e-13},
+        FallbackCase{"Filon, cosine with the nodes on zeros of the weight",
+                     [] { return FilonIntegral(Square, 0, 1, 8 * kPi, kPi / 2, -1); },
+                     1 / (32 * kPi * kPi), 1e-13}));
 
 struct ZeroToleranceCase {
   const char* why;
@@ -78,7 +105,8 @@ struct ZeroToleranceCase {
 class ZeroTolerance : public ::testing::TestWithParam<ZeroToleranceCase> {};
 
 // With eps = 0 a step stops only on an exact tie of its two estimates (once their difference is
-// below the rounding of the result), at MinWidth, at midpoint equality or at the budget.
+// below the rounding of the result), at MinWidth, at midpoint equality or at the budget. A Filon
+// step also needs its quarter points exactly on the parabola through the other three.
 TEST_P(ZeroTolerance, EndsWithAFiniteAccurateValue) {
   const ZeroToleranceCase& c = GetParam();
   const QuadratureResult result = c.run();
@@ -98,9 +126,11 @@ INSTANTIATE_TEST_SUITE_P(
                           1e-15},
         ZeroToleranceCase{"Gauss, jump: ends at MinWidth",
                           [] { return CountedGaussIntegral(Jump, 0, 1, 0); }, 5.0 / 3, 1e-10},
-        ZeroToleranceCase{"Filon, smooth",
+        // Rounding keeps e^x off every parabola, so the budget ends it; the widest pending step,
+        // [1/2, 1], gives its coarse panel with an error of about 2e-4.
+        ZeroToleranceCase{"Filon, smooth: ends at the budget",
                           [] { return CountedFilonIntegral(Exp, 0, 1, kPi, 0, 0); },
-                          (std::exp(1.0) + 1) * kPi / (1 + kPi * kPi), 1e-14},
+                          (std::exp(1.0) + 1) * kPi / (1 + kPi * kPi), 5e-4},
         ZeroToleranceCase{"Filon, jump",
                           [] { return CountedFilonIntegral(Jump, 0, 1, kPi, 0.5, 0); }, kFilonJump,
                           1e-10}));
