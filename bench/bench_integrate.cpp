@@ -17,11 +17,11 @@ const auto kExp = [](double x) -> Extended { return std::exp(Extended(x)); };
 const auto kRational = [](double x) -> Extended { return 1 / (1 + Extended(x) * x); };
 
 template <class F>
-void Filon(benchmark::State& state, const F& f) {
+void Filon(benchmark::State& state, const F& f, double phi = 0) {
   const double omega = static_cast<double>(state.range(0) * std::numbers::pi_v<long double>);
   int evals = 0;
   for (auto _ : state) {
-    const orvelta::QuadratureResult r = orvelta::CountedFilonIntegral(f, 0, 1, omega, 0, kEps);
+    const orvelta::QuadratureResult r = orvelta::CountedFilonIntegral(f, 0, 1, omega, phi, kEps);
     benchmark::DoNotOptimize(r.value);
     evals = r.evalCount;
   }
@@ -34,8 +34,14 @@ void BM_FilonExp(benchmark::State& state) {
 void BM_FilonRational(benchmark::State& state) {
   Filon(state, kRational);
 }
-BENCHMARK(BM_FilonExp)->Arg(1)->Arg(10)->Arg(100)->Arg(1000);
-BENCHMARK(BM_FilonRational)->Arg(1)->Arg(10)->Arg(100)->Arg(1000);
+// The cosine coefficients of the expansions with the derivative given at 0.
+void BM_FilonExpCosine(benchmark::State& state) {
+  Filon(state, kExp, 1.5707963267948966);
+}
+// k = 4 and 8 put every node of the first steps on a zero of the sine.
+BENCHMARK(BM_FilonExp)->Arg(1)->Arg(4)->Arg(8)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000);
+BENCHMARK(BM_FilonExpCosine)->Arg(1)->Arg(2)->Arg(10)->Arg(1000);
+BENCHMARK(BM_FilonRational)->Arg(1)->Arg(4)->Arg(8)->Arg(10)->Arg(100)->Arg(1000);
 
 void BM_GaussExp(benchmark::State& state) {
   int evals = 0;
