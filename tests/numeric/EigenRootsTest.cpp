@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 #include <ostream>
+#include <random>
 #include <stdexcept>
 #include <vector>
 
@@ -325,6 +326,50 @@ TEST(EigenRoots, MatchBruteForceScan) {
     ASSERT_EQ(scanned.size(), positive.size()) << p;
     for (std::size_t k = 0; k < scanned.size(); ++k)
       EXPECT_NEAR(static_cast<double>(positive[k]), static_cast<double>(scanned[k]), 2 * kStep)
+          << p << ", k = " << k;
+  }
+}
+
+// The same scan for coefficient sets of any signs across twelve decades (fixed seed): below μ = 1
+// a geometric grid, where at most two positive roots can lie; above it the roots are at least
+// π/2 apart, so a step of 0.002 separates them.
+TEST(EigenRoots, RandomCoefficientSetsMatchBruteForceScan) {
+  std::mt19937_64 random(20240611);
+  std::uniform_real_distribution<double> unit(-1, 1), decade(-6, 6), lengthDecade(-3, 3);
+  auto coefficient = [&] {
+    const int kind = static_cast<int>(random() % 8);
+    if (kind == 0) return 0.0;
+    const double sign = unit(random);
+    return kind == 1 ? std::copysign(1.0, sign) : sign * std::pow(10.0, decade(random));
+  };
+  int checked = 0;
+  while (checked < 100) {
+    const Problem p{"random",      coefficient(), coefficient(),
+                    coefficient(), coefficient(), std::pow(10.0, lengthDecade(random))};
+    if ((p.a1 == 0 && p.b1 == 0) || (p.a2 == 0 && p.b2 == 0)) continue;
+    ++checked;
+    std::vector<Extended> positive;
+    for (const Eigenvalue& e : EigenRoots(12, p.a1, p.b1, p.a2, p.b2, p.L))
+      if (e.sign == EigenSign::Positive) positive.push_back(e.mu);
+    const Extended top = positive.back() - 0.5L;
+    while (!positive.empty() && positive.back() >= top) positive.pop_back();
+    auto F = [&](Extended mu) {
+      return (Extended{p.a1} * p.a2 * p.L * p.L - Extended{p.b1} * p.b2 * mu * mu) * std::sin(mu) +
+             mu * p.L * (Extended{p.a1} * p.b2 + Extended{p.a2} * p.b1) * std::cos(mu);
+    };
+    std::vector<Extended> scanned;
+    Extended previous = F(1e-40L);
+    auto visit = [&](Extended mu) {
+      const Extended value = F(mu);
+      if (value != 0 && (value < 0) != (previous < 0)) scanned.push_back(mu);
+      if (value != 0) previous = value;
+    };
+    for (Extended mu = 1e-40L; mu < 1 && mu < top; mu *= 1.002L) visit(mu);
+    for (Extended mu = 1; mu < top; mu += 0.002L) visit(mu);
+    ASSERT_EQ(scanned.size(), positive.size()) << p;
+    for (std::size_t k = 0; k < scanned.size(); ++k)
+      EXPECT_NEAR(static_cast<double>(positive[k]), static_cast<double>(scanned[k]),
+                  0.003 * std::fmax(1.0, static_cast<double>(positive[k])))
           << p << ", k = " << k;
   }
 }
