@@ -50,6 +50,8 @@ int AsymptoticTerms(Extended x) {
 // v·e^y·2^bits without forming e^y, which may leave the range while the product does not.
 Extended ScaleByExp(Extended v, Extended y, long bits) {
   const Extended q = std::nearbyint(y / kLn2);
+  // Far beyond the extended range either way (e.g. a huge order): the sign of q decides.
+  if (!(std::fabs(q) < 1e6L)) return std::ldexp(v, q > 0 ? 100000 : -100000);
   const long shift = static_cast<long>(q) + bits;
   const int clamped = static_cast<int>(std::clamp(shift, -100000L, 100000L));
   return std::ldexp(v * std::exp(y - q * kLn2), clamped);
