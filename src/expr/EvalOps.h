@@ -12,6 +12,7 @@
 #include "core/Extended.h"
 #include "expr/DegreeError.h"
 #include "expr/MathParser.h"
+#include "expr/ParseListing.h"
 #include "special/BesselMX.h"
 #include "special/OrthplMX.h"
 
@@ -322,59 +323,12 @@ inline bool ComputeStep(const EvalStep& step, const double* v, double x, double&
   return true;
 }
 
-// Operands each opcode reads (0 for opLoad, whose word 1 is a slot); 0xFF for an unknown code.
-inline int OperandCount(std::uint8_t op) {
-  switch (op) {
-    case opLoad:
-      return 0;
-    case opAdd:
-    case opSub:
-    case opMul:
-    case opDiv:
-    case opPower:
-    case opLegendreP:
-    case opChebyshevT:
-    case opChebyshevU:
-    case opLaguerreL:
-    case opHermiteH:
-    case opBesselJ:
-    case opBesselY:
-    case opBesselI:
-    case opBesselK:
-      return 2;
-    case opIf:
-      return 3;
-    case opSqr:
-    case opSqrt:
-    case opSin:
-    case opCos:
-    case opTan:
-    case opCot:
-    case opExp:
-    case opLn:
-    case opNeg:
-    case opTrunc:
-    case opRound:
-    case opArcSin:
-    case opArcCos:
-    case opArcTan:
-    case opArcCot:
-    case opSinh:
-    case opCosh:
-    case opTanh:
-    case opCoth:
-    case opSgn:
-    case opAbs:
-    case opHev:
-    case opSat:
-    case opImp:
-    case opRct:
-    case opHat:
-    case opLam:
-      return 1;
-    default:
-      return 0xFF;
-  }
+// Operand nodes each opcode reads (0 for opLoad, whose word 1 is a slot); 0xFF for an unknown
+// code. The opcode facts live with the listing, in one table.
+inline int OperandNodes(std::uint8_t op) {
+  if (op == opLoad) return 0;
+  const int count = OperandCount(op);
+  return count == 0 ? 0xFF : count;
 }
 
 }  // namespace orvelta

@@ -72,7 +72,7 @@ void TMathFunction::PrepareEvaluation() {
   std::vector<double> folded(NodeCount + 1, 0.0);
   for (std::uint32_t i = NodeCount; i >= 1; --i) {
     const std::uint8_t op = Ops[i];
-    const int count = OperandCount(op);
+    const int count = OperandNodes(op);
     if (count == 0xFF) return;
     if (op == opLoad) {
       const std::uint32_t slot = Args[i][1];
