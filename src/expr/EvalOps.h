@@ -127,10 +127,12 @@ inline Extended HatPulse(double a) {
 }
 
 // The degree operand of a polynomial: a fractional part ends the evaluation; a whole value
-// outside the 32-bit range cannot be a degree and is an invalid operation.
+// outside the 32-bit range cannot be a degree and is an invalid operation; one beyond the
+// degree limit is refused with its own message.
 inline bool PolynomialDegree(double a, int& n) {
   if (a != std::trunc(a)) throw DegreeError();
   if (std::fabs(a) > 2147483647.0) return false;
+  if (std::fabs(a) > kMaxPolynomialDegree) throw DegreeError(kDegreeTooLargeMessage);
   n = static_cast<int>(a);
   return true;
 }

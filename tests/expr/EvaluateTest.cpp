@@ -337,3 +337,25 @@ TEST_F(LamState, ZeroDenominatorIsADivisionByZero) {
 
 }  // namespace
 }  // namespace orvelta
+
+namespace orvelta {
+namespace {
+
+// A huge whole degree would run the recurrence for seconds at every evaluation; it is refused.
+TEST(EvaluateDegreeLimit, RefusesDegreesBeyondTheLimitWithItsOwnMessage) {
+  TMathFunction f;
+  ASSERT_EQ(f.Parse("LegendreP(x,0.5)"), prOk);
+  EXPECT_NO_THROW(f.Evaluate(100000, 0, 0));
+  EXPECT_NO_THROW(f.Evaluate(-100000, 0, 0));
+  for (const double degree : {100001.0, -2e9}) {
+    try {
+      f.Evaluate(degree, 0, 0);
+      ADD_FAILURE() << degree;
+    } catch (const DegreeError& e) {
+      EXPECT_STREQ(e.what(), "Степень многочлена должна быть не больше 100000 по модулю");
+    }
+  }
+}
+
+}  // namespace
+}  // namespace orvelta
