@@ -23,10 +23,6 @@ constexpr double kPi = std::numbers::pi;
 // A trigonometric coefficient is (2/L)·I with I good to the integral's tolerance 1e-6 (as the
 // adaptive scheme estimates it, not as a bound): allow a few times 2e-6.
 constexpr double kTrigTolerance = 5e-6;
-// Filon's scheme accepts a panel when its coarse and fine estimates agree; at some frequencies
-// they agree by chance on the whole interval, and a coefficient that should vanish comes out
-// near 1e-3 (L = 2, a1 = b1 = a2 = b2 = 1, k = 6 gives −7.9e-4 where the integral is 1e-12).
-constexpr double kFilonEarlyStop = 2e-3;
 // A Bessel coefficient is I/‖e_k‖² with ‖e_k‖² ≈ L²/(π·z_k): the 1e-6 of the integral grows
 // to about 1e-4 at the tenth zero.
 constexpr double kBesselTolerance = 5e-4;
@@ -146,10 +142,10 @@ TEST_P(RobinRunTest, FirstEigenfunctionHasCoefficientOne) {
   const std::string q = Literal(k);
   const TRunResults r =
       RunPage(Trig("Sin(" + q + "*x+ArcTan(" + q + "))", "1", "1", "1", "1", Literal(len).c_str()));
-  ExpectCoefficients(r, {1.0}, 1e-5, 10, kFilonEarlyStop);
+  ExpectCoefficients(r, {1.0}, 1e-5, 10, kTrigTolerance);
   ASSERT_EQ(r.Roots.size(), 10u);
   EXPECT_NEAR(r.Roots[0], k * len, 1e-9) << "the smallest root comes first";
-  EXPECT_LT(r.Deviation, kFilonEarlyStop);
+  EXPECT_LT(r.Deviation, kTrigTolerance);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, RobinRunTest, ::testing::Values(1.0, 2.0));
@@ -158,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(Lengths, RobinRunTest, ::testing::Values(1.0, 2.0));
 TEST(TrigonometricRun, ZeroEigenvalueContributesTheLinearFunction) {
   // y = b1 + a1·x = 1 + x meets y(0) − y'(0) = 0 and y(1) − 2·y'(1) = 0.
   const TRunResults r = RunPage(Trig("1+x", "1", "1", "1", "-2"));
-  ExpectCoefficients(r, {1.0}, 1e-5, 10, kFilonEarlyStop);
+  ExpectCoefficients(r, {1.0}, 1e-5, 10, kTrigTolerance);
   ASSERT_FALSE(r.Eigenvalues.empty());
   EXPECT_EQ(r.Eigenvalues[0], 0.0);
   EXPECT_LT(r.Deviation, 1e-5);
@@ -167,10 +163,10 @@ TEST(TrigonometricRun, ZeroEigenvalueContributesTheLinearFunction) {
 TEST(TrigonometricRun, NegativeEigenvalueContributesTheExponential) {
   // −y(0) − y'(0) = 0 and y(1) + y'(1) = 0 hold for e^{−x} = b1·κ·cosh κx + a1·sinh κx, κ = 1.
   const TRunResults r = RunPage(Trig("Exp(-x)", "-1", "1", "1", "1"));
-  ExpectCoefficients(r, {1.0}, 1e-5, 10, kFilonEarlyStop);
+  ExpectCoefficients(r, {1.0}, 1e-5, 10, kTrigTolerance);
   ASSERT_FALSE(r.Eigenvalues.empty());
   EXPECT_NEAR(r.Eigenvalues[0], -1.0, 1e-9);
-  EXPECT_LT(r.Deviation, kFilonEarlyStop);
+  EXPECT_LT(r.Deviation, kTrigTolerance);
 }
 
 // Polynomials of degree below N are reproduced exactly by the Gauss-type coefficients.
