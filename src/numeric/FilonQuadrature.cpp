@@ -93,13 +93,14 @@ double FilonStep(FilonRun& run, double a, double b, const Node& na, const Node& 
   const Extended f3 = run.f(x3);
   run.evalCount += 2;
   const double coarse = Coarse(h1, WeightsFor(run, h1, known).w, na, nm, nb);
-  if (run.evalCount > kEvalBudget) return coarse;
 
   const Node n1 = Sample(run, x1, f1);
   const Node n3 = Sample(run, x3, f3);
   const PanelWeights fineWeights = WeightsFor(run, d / 4, nullptr);
   const double fine = Fine(d / 4, fineWeights.w, na, n1, nm, n3, nb);
   const double refined = StoreFinite(fine + (Extended(fine) - coarse) / 15);
+  // With the budget spent the step ends with the best value its five samples give.
+  if (run.evalCount > kEvalBudget) return refined;
   if (std::fabs(Extended(fine) - refined) <= run.eps &&
       QuarterPointsFitTheParabola(d, na.f, f1, nm.f, f3, nb.f, run.eps))
     return refined;
