@@ -48,7 +48,9 @@ constexpr Extended kLargest = std::numeric_limits<Extended>::max();
 struct Envelope {
   Extended logScaled;  // log10(1.36·a)
   Extended operator()(int k) const {
-    const Extended logK = std::log10(static_cast<Extended>(k));
+    // The envelope only steers a search for an integer index, so the double logarithm (about
+    // a fifth of the extended one's cost) is accurate enough.
+    const Extended logK = std::log10(static_cast<double>(k));
     return 0.5L * (kLog10Of628 + logK) - k * (logScaled - logK);
   }
 };
