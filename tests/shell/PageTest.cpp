@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QLocale>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTest>
@@ -148,6 +149,23 @@ TEST_F(Page, SuccessfulRunFillsTheChartAndFigures) {
   ASSERT_EQ(F().size(), 11);
   EXPECT_EQ(S().first().x(), -1.0);
   EXPECT_EQ(S().last().x(), 1.0);
+}
+
+TEST_F(Page, FiguresUseTheDecimalSeparatorOfTheRegionalSettings) {
+  const QLocale saved;
+  QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+  Set("FuncEdit", "0.5");
+  Set("GraphEdit", "4");
+  Select(1);
+  page.Calculate();
+  QLocale::setDefault(saved);
+  EXPECT_EQ(Figure("HelderEdit"), QStringLiteral("0,25")) << "c0 = 0.5 in the Legendre basis";
+  EXPECT_EQ(Figure("ChebyshevEdit"), QStringLiteral("0"));
+  Set("EditA1", "1,5");
+  Select(0);
+  page.Calculate();
+  ASSERT_EQ(messages.texts.size(), 1);
+  EXPECT_EQ(messages.texts[0], QStringLiteral("Ошибка")) << "entries take only the point";
 }
 
 TEST_F(Page, FailedOrFaultingRunKeepsThePreviousResults) {
