@@ -1,3 +1,4 @@
+#include <optional>
 #include <string>
 
 #include "experiment/EntryConversion.h"
@@ -23,6 +24,28 @@ std::optional<TCheckOutcome> ReadReal(const std::string& text, double& field, TE
 // A length entry: a real greater than 0.
 std::optional<TCheckOutcome> ReadLength(const std::string& text, double& field, TEntry entry) {
   if (!ReadRealEntry(text, field) || !(field > 0.0)) return Fail(kError, entry);
+  return std::nullopt;
+}
+
+std::string WorkMessage(std::int64_t limit) {
+  return "Ошибка. Произведение кол-ва членов ряда на кол-во узлов в сетке должно быть "
+         "не больше " +
+         std::to_string(limit);
+}
+
+// Above the cost unit the Bessel bounds shrink with the order, so a run of a high order ends
+// within seconds as a low-order one does.
+std::optional<TCheckOutcome> CheckBesselCost(std::int32_t n, std::int32_t m, double order) {
+  const double scale = order / kBesselOrderCostUnit;
+  if (scale <= 1.0) return std::nullopt;
+  const auto terms = static_cast<std::int32_t>(kMaxBesselTermCount / scale);
+  if (n > terms)
+    return Fail("Ошибка. Для функций Бесселя этого порядка кол-во членов ряда должно быть не "
+                "больше " +
+                    std::to_string(terms),
+                TEntry::CountEdit);
+  const auto work = static_cast<std::int64_t>(static_cast<double>(kMaxBesselWork) / scale);
+  if (static_cast<std::int64_t>(n) * m > work) return Fail(WorkMessage(work), TEntry::CountEdit);
   return std::nullopt;
 }
 
@@ -91,12 +114,7 @@ TCheckOutcome TExperiment::CheckParams(const TEntryTexts& texts) {
   const std::int64_t maxWork = FBasis == kBesselBasis          ? kMaxBesselWork
                                : FBasis == kTrigonometricBasis ? kMaxTrigonometricWork
                                                                : kMaxPolynomialWork;
-  if (work > maxWork)
-    return Fail(
-        "Ошибка. Произведение кол-ва членов ряда на кол-во узлов в сетке должно быть "
-        "не больше " +
-            std::to_string(maxWork),
-        TEntry::CountEdit);
+  if (work > maxWork) return Fail(WorkMessage(maxWork), TEntry::CountEdit);
 
   if (FBasis == kTrigonometricBasis) {
     if (auto failure = ReadReal(texts.EditA1, FA1, TEntry::EditA1)) return *failure;
@@ -113,6 +131,9 @@ TCheckOutcome TExperiment::CheckParams(const TEntryTexts& texts) {
     if (auto failure = ReadLength(texts.LabeledEdit3, FLen, TEntry::LabeledEdit3)) return *failure;
     if (!ReadRealEntry(texts.LabeledEdit4, FOrder) || FOrder < 0.0)
       return Fail(kError, TEntry::LabeledEdit4);
+    if (FOrder > kMaxBesselOrder)
+      return Fail("Ошибка. Порядок функций должен быть не больше 1000", TEntry::LabeledEdit4);
+    if (auto failure = CheckBesselCost(FTermCount, FNodeCount, FOrder)) return *failure;
     // With a·L/b + ν < 0 the problem has a negative eigenvalue, whose eigenfunction is I_ν
     // rather than J_ν; the basis of this page has no such member.
     if (FB1 != 0.0) {

@@ -40,6 +40,10 @@ inline constexpr std::int32_t kMaxBesselTermCount = 1000;
 inline constexpr std::int64_t kMaxPolynomialWork = 100000000;
 inline constexpr std::int64_t kMaxTrigonometricWork = 10000000;
 inline constexpr std::int64_t kMaxBesselWork = 1000000;
+// A J_ν costs about ν/50 times more above ν = 50 (its recurrences run up to the order), so
+// above that order both Bessel bounds shrink by the factor ν/50; orders beyond 1000 are refused.
+inline constexpr double kMaxBesselOrder = 1000;
+inline constexpr double kBesselOrderCostUnit = 50;
 
 // The entries whose text the validation reads; Unchanged leaves the focus where it is.
 enum class TEntry : unsigned char {

@@ -148,6 +148,47 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   false, "Ошибка. Для функций Бесселя кол-во членов ряда должно быть не больше 1000",
                   TEntry::CountEdit},
+        CheckCase{"Bessel order at its limit",
+                  [](TEntryTexts& t) {
+                    t.Basis = kBesselBasis;
+                    t.LabeledEdit4 = "1000";
+                    t.CountEdit = "50";
+                    t.GraphEdit = "1000";
+                  },
+                  true, "", kPass},
+        CheckCase{"Bessel order above its limit",
+                  [](TEntryTexts& t) {
+                    t.Basis = kBesselBasis;
+                    t.LabeledEdit4 = "1000.5";
+                  },
+                  false, "Ошибка. Порядок функций должен быть не больше 1000",
+                  TEntry::LabeledEdit4},
+        CheckCase{"a high order lowers the Bessel count limit",
+                  [](TEntryTexts& t) {
+                    t.Basis = kBesselBasis;
+                    t.LabeledEdit4 = "500";
+                    t.CountEdit = "101";
+                  },
+                  false,
+                  "Ошибка. Для функций Бесселя этого порядка кол-во членов ряда должно быть не "
+                  "больше 100",
+                  TEntry::CountEdit},
+        CheckCase{"a high order lowers the Bessel work limit",
+                  [](TEntryTexts& t) {
+                    t.Basis = kBesselBasis;
+                    t.LabeledEdit4 = "100";
+                    t.CountEdit = "500";
+                    t.GraphEdit = "1001";
+                  },
+                  false, WorkMessage("500000"), TEntry::CountEdit},
+        CheckCase{"orders up to the cost unit keep the full Bessel limits",
+                  [](TEntryTexts& t) {
+                    t.Basis = kBesselBasis;
+                    t.LabeledEdit4 = "50";
+                    t.CountEdit = "1000";
+                    t.GraphEdit = "1000";
+                  },
+                  true, "", kPass},
         // Trigonometric page.
         CheckCase{"a1 with a comma", [](TEntryTexts& t) { t.EditA1 = "1,5"; }, false, kError,
                   TEntry::EditA1},
