@@ -2,6 +2,7 @@
 
 #include <boost/math/special_functions/bessel.hpp>
 #include <cmath>
+#include <iomanip>
 #include <limits>
 #include <optional>
 #include <string>
@@ -44,6 +45,11 @@ struct ReferenceCase {
   Extended nu;
   Extended x;
 };
+
+// Ten digits keep neighbouring grid points such as 100000.5 and 1e5 apart.
+void PrintTo(const ReferenceCase& c, std::ostream* os) {
+  *os << std::setprecision(10) << "order " << c.nu << " at " << c.x;
+}
 
 std::string Name(const ::testing::TestParamInfo<ReferenceCase>& info) {
   std::string name = "nu" + std::to_string(static_cast<double>(info.param.nu)) + "_x" +
@@ -139,6 +145,10 @@ struct SmallArgumentCase {
   Extended expectedI;
 };
 
+void PrintTo(const SmallArgumentCase& c, std::ostream* os) {
+  *os << "order " << c.nu << " at " << c.x;
+}
+
 class BesselIKSmallArgument : public ::testing::TestWithParam<SmallArgumentCase> {};
 
 TEST_P(BesselIKSmallArgument, GivesTheFixedValues) {
@@ -161,6 +171,18 @@ INSTANTIATE_TEST_SUITE_P(BelowThreshold, BesselIKSmallArgument,
 
 enum class Entry { Worker, I, K };
 
+const char* EntryName(Entry entry) {
+  switch (entry) {
+    case Entry::Worker:
+      return "BesselIK";
+    case Entry::I:
+      return "BesselI";
+    case Entry::K:
+      return "BesselK";
+  }
+  return "";
+}
+
 struct FaultCase {
   const char* why;
   Entry entry;
@@ -168,6 +190,10 @@ struct FaultCase {
   Extended x;
   MathFault expected;
 };
+
+void PrintTo(const FaultCase& c, std::ostream* os) {
+  *os << EntryName(c.entry) << ": " << c.why;
+}
 
 class BesselIKFaults : public ::testing::TestWithParam<FaultCase> {};
 
@@ -226,6 +252,10 @@ struct QuietCase {
   Extended expected;  // 0 for an underflowed value; otherwise only finiteness is checked
 };
 
+void PrintTo(const QuietCase& c, std::ostream* os) {
+  *os << EntryName(c.entry) << ": " << c.why;
+}
+
 // Values in range, or below it, raise no fault flag: the evaluator reads the flags after a
 // formula, so a stray flag would turn a good value into an error.
 class BesselIKQuiet : public ::testing::TestWithParam<QuietCase> {};
@@ -283,6 +313,10 @@ struct LargeOrderCase {
   Extended i;
   Extended k;
 };
+
+void PrintTo(const LargeOrderCase& c, std::ostream* os) {
+  *os << std::setprecision(10) << "order " << c.nu << " at " << c.x;
+}
 
 // From ν = 1e5 the uniform expansion takes over. Reference values from mpmath 1.3:
 //   mp.dps = 30; besseli(mpf(nu), mpf(x), maxterms=10**6), likewise besselk.

@@ -30,6 +30,10 @@ struct AccuracyBand {
   double tolerance;
 };
 
+void PrintTo(const AccuracyBand& band, std::ostream* os) {
+  *os << band.path;
+}
+
 class BesselJYAccuracyTest : public ::testing::TestWithParam<AccuracyBand> {};
 
 TEST_P(BesselJYAccuracyTest, MatchesBoostWithinThePathTolerance) {
@@ -90,6 +94,10 @@ struct ClosedFormCase {
   double tolerance;
 };
 
+void PrintTo(const ClosedFormCase& c, std::ostream* os) {
+  *os << "J and Y of order " << c.nu << " at " << c.x;
+}
+
 // Spherical Bessel closed forms, A&S 10.1.11–10.1.12: J_{n+1/2} = √(2/(πx))·(elementary).
 std::vector<ClosedFormCase> HalfIntegerCases() {
   std::vector<ClosedFormCase> cases;
@@ -125,6 +133,10 @@ struct SpotCase {
   Extended x;
   const char* why;
 };
+
+void PrintTo(const SpotCase& c, std::ostream* os) {
+  *os << "order " << c.nu << " at " << c.x << ": " << c.why;
+}
 
 class BesselJYSpotTest : public ::testing::TestWithParam<SpotCase> {};
 
@@ -198,6 +210,10 @@ struct DomainCase {
   bool y;  // which entry
   const char* why;
 };
+
+void PrintTo(const DomainCase& c, std::ostream* os) {
+  *os << (c.y ? "BesselY(" : "BesselJ(") << c.nu << ", " << c.x << "): " << c.why;
+}
 
 class BesselJYDomainTest : public ::testing::TestWithParam<DomainCase> {};
 

@@ -18,6 +18,10 @@ struct GammaCase {
   const char* why;
 };
 
+void PrintTo(const GammaCase& c, std::ostream* os) {
+  *os << "Gamma(" << c.x << "): " << c.why;
+}
+
 class GammaFnTest : public ::testing::TestWithParam<GammaCase> {};
 
 TEST_P(GammaFnTest, MatchesReference) {
@@ -56,6 +60,10 @@ struct PowerCase {
   const char* why;
 };
 
+void PrintTo(const PowerCase& c, std::ostream* os) {
+  *os << c.base << "^" << c.exponent << ": " << c.why;
+}
+
 class PowerRealTest : public ::testing::TestWithParam<PowerCase> {};
 
 TEST_P(PowerRealTest, MatchesReference) {
@@ -89,6 +97,10 @@ struct StartCase {
   int mp;
 };
 
+void PrintTo(const StartCase& c, std::ostream* os) {
+  *os << "x = " << c.x << ", " << c.mp << " digits";
+}
+
 class BackwardStartTest : public ::testing::TestWithParam<StartCase> {};
 
 TEST_P(BackwardStartTest, LandsWhereTheEnvelopeReachesTheTarget) {
@@ -112,6 +124,10 @@ struct OrderStartCase {
   Extended x;
   int k;
 };
+
+void PrintTo(const OrderStartCase& c, std::ostream* os) {
+  *os << "J_" << c.k << "(" << c.x << ")";
+}
 
 class BackwardStartForOrderTest : public ::testing::TestWithParam<OrderStartCase> {};
 

@@ -55,6 +55,10 @@ struct KnownZeros {
   const char* why;
 };
 
+void PrintTo(const KnownZeros& c, std::ostream* os) {
+  *os << c.why;
+}
+
 class BesselKnownZerosTest : public ::testing::TestWithParam<KnownZeros> {};
 
 TEST_P(BesselKnownZerosTest, FirstZeros) {
@@ -103,6 +107,10 @@ struct MixedCase {
   int count;
   const char* why;
 };
+
+void PrintTo(const MixedCase& c, std::ostream* os) {
+  *os << "order " << c.nu << ", h = " << c.h << ": " << c.why;
+}
 
 class BesselMixedZerosTest : public ::testing::TestWithParam<MixedCase> {};
 

@@ -44,6 +44,10 @@ struct SmallRuleCase {
   std::vector<Extended> nodes, weights;
 };
 
+void PrintTo(const SmallRuleCase& c, std::ostream* os) {
+  *os << c.n << "-point rule";
+}
+
 class GaussLegendreSmallTest : public testing::TestWithParam<SmallRuleCase> {};
 
 // Closed forms of the first rules; the weights hold to extended rounding, not to the 1e-7 that a
@@ -193,6 +197,10 @@ TEST(LegendreCoefficients, SquareIsAThirdPlusTwoThirdsOfP2) {
 struct OrthogonalityCase {
   int N, j;
 };
+
+void PrintTo(const OrthogonalityCase& c, std::ostream* os) {
+  *os << "P_" << c.j << " with " << c.N << " nodes";
+}
 
 class LegendreOrthogonalityTest : public testing::TestWithParam<OrthogonalityCase> {};
 

@@ -72,6 +72,10 @@ struct SpotCase {
   const char* why;
 };
 
+void PrintTo(const SpotCase& c, std::ostream* os) {
+  *os << Name(c.family) << "(" << c.n << ", " << c.x << "): " << c.why;
+}
+
 class OrthplSpotTest : public testing::TestWithParam<SpotCase> {};
 
 TEST_P(OrthplSpotTest, MatchesKnownValue) {
@@ -141,6 +145,10 @@ struct ValuesCase {
   Family family;
   void (*values)(int, Extended, Extended*);
 };
+
+void PrintTo(const ValuesCase& c, std::ostream* os) {
+  *os << Name(c.family) << " values";
+}
 
 class OrthplValuesTest : public testing::TestWithParam<ValuesCase> {};
 
@@ -242,6 +250,11 @@ struct AccuracyCase {
   std::vector<Extended> points;
   double tolerance;  // in units of n·(extended epsilon)
 };
+
+void PrintTo(const AccuracyCase& c, std::ostream* os) {
+  *os << Name(c.family) << " up to degree " << c.degrees.back() << " at " << c.points.size()
+      << " points";
+}
 
 class OrthplAccuracyTest : public testing::TestWithParam<AccuracyCase> {};
 
