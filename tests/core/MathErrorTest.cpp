@@ -22,6 +22,10 @@ struct FaultCase {
   std::optional<MathFault> expected;
 };
 
+void PrintTo(const FaultCase& c, std::ostream* os) {
+  *os << c.why;
+}
+
 class FaultFlags : public ::testing::TestWithParam<FaultCase> {};
 
 TEST_P(FaultFlags, RaisedFlagNamesTheKind) {
