@@ -28,6 +28,10 @@ struct CheckCase {
   TEntry focus;
 };
 
+void PrintTo(const CheckCase& c, std::ostream* os) {
+  *os << c.why;
+}
+
 class CheckParamsTest : public ::testing::TestWithParam<CheckCase> {};
 
 TEST_P(CheckParamsTest, ReportsTheFirstFailingStep) {

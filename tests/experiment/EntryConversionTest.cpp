@@ -15,6 +15,10 @@ struct IntegerCase {
   const char* why;
 };
 
+void PrintTo(const IntegerCase& c, std::ostream* os) {
+  *os << '"' << c.text << "\": " << c.why;
+}
+
 class IntegerEntryTest : public ::testing::TestWithParam<IntegerCase> {};
 
 TEST_P(IntegerEntryTest, ReadsAsTheEntryDefines) {
@@ -63,6 +67,10 @@ struct RealCase {
   double value;
   const char* why;
 };
+
+void PrintTo(const RealCase& c, std::ostream* os) {
+  *os << '"' << c.text << "\": " << c.why;
+}
 
 class RealEntryTest : public ::testing::TestWithParam<RealCase> {};
 

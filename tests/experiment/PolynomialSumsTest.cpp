@@ -20,6 +20,13 @@ struct SumsCase {
   const char* why;
 };
 
+void PrintTo(const SumsCase& c, std::ostream* os) {
+  *os << (c.basis == kLegendreBasis ? "Legendre"
+          : c.firstKind             ? "Chebyshev T"
+                                    : "Chebyshev U")
+      << ", N = " << c.n << ", M = " << c.m << ": " << c.why;
+}
+
 class PolynomialSumsTest : public ::testing::TestWithParam<SumsCase> {};
 
 TEST_P(PolynomialSumsTest, MatchTheAllDegreeRoutines) {

@@ -14,6 +14,10 @@ struct FormatCase {
   const char* why;
 };
 
+void PrintTo(const FormatCase& c, std::ostream* os) {
+  *os << '"' << c.text << "\": " << c.why;
+}
+
 class ResultFormatTest : public ::testing::TestWithParam<FormatCase> {};
 
 TEST_P(ResultFormatTest, WritesTheGeneralFormat) {

@@ -178,6 +178,10 @@ struct PolynomialCase {
   std::vector<double> coefficients;
 };
 
+void PrintTo(const PolynomialCase& c, std::ostream* os) {
+  *os << c.formula << ": " << c.why;
+}
+
 class PolynomialRunTest : public ::testing::TestWithParam<PolynomialCase> {};
 
 TEST_P(PolynomialRunTest, ReproducesThePolynomial) {
@@ -238,6 +242,10 @@ struct BesselCase {
   double nu;
   double len;
 };
+
+void PrintTo(const BesselCase& c, std::ostream* os) {
+  *os << c.why << " (order " << c.nu << ", L = " << c.len << ")";
+}
 
 // The first positive root of a·J_ν(z) + (b/L)·z·J'_ν(z), from Boost.
 double BesselReferenceRoot(const BesselCase& c) {
