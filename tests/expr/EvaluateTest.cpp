@@ -246,6 +246,10 @@ struct StaleFlagCase {
   MathFault expected;
 };
 
+void PrintTo(const StaleFlagCase& c, std::ostream* os) {
+  *os << '"' << c.text << "\" at x = " << c.x << " after a stale " << FaultName(c.stale);
+}
+
 class StaleFlags : public ::testing::TestWithParam<StaleFlagCase> {};
 
 volatile double gZero = 0.0;

@@ -12,6 +12,10 @@ struct ListingCase {
   const char* listing;
 };
 
+void PrintTo(const ListingCase& c, std::ostream* os) {
+  *os << '"' << c.text << '"';
+}
+
 class ParseListings : public ::testing::TestWithParam<ListingCase> {};
 
 TEST_P(ParseListings, NodeTableAndLiteralSlots) {
