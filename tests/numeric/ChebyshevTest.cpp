@@ -65,6 +65,10 @@ struct KnownCase {
   const char* why;
 };
 
+void PrintTo(const KnownCase& c, std::ostream* os) {
+  *os << (c.kind == Kind::First ? "T" : "U") << ", N = " << c.N << ": " << c.why;
+}
+
 class ChebyshevKnownTest : public testing::TestWithParam<KnownCase> {};
 
 TEST_P(ChebyshevKnownTest, GivesTheExpansion) {
@@ -117,6 +121,10 @@ struct OrthogonalityCase {
   Kind kind;
   int N, j;
 };
+
+void PrintTo(const OrthogonalityCase& c, std::ostream* os) {
+  *os << (c.kind == Kind::First ? "T_" : "U_") << c.j << " with " << c.N << " nodes";
+}
 
 class ChebyshevOrthogonalityTest : public testing::TestWithParam<OrthogonalityCase> {};
 

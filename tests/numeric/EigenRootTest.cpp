@@ -18,6 +18,11 @@ struct Coefficients {
   double a1, b1, a2, b2, L;
 };
 
+void PrintTo(const Coefficients& c, std::ostream* os) {
+  *os << "a1 = " << c.a1 << ", b1 = " << c.b1 << ", a2 = " << c.a2 << ", b2 = " << c.b2
+      << ", L = " << c.L;
+}
+
 int StartIndex(const Coefficients& c) {
   return 4 * c.a1 * c.a2 * c.L * c.L > kPi * kPi * c.b1 * c.b2 ? 1 : 0;
 }
@@ -26,6 +31,10 @@ struct TableRow {
   Coefficients c;
   double roots[4];
 };
+
+void PrintTo(const TableRow& row, std::ostream* os) {
+  PrintTo(row.c, os);
+}
 
 class EigenRootTable : public ::testing::TestWithParam<TableRow> {};
 
@@ -93,6 +102,11 @@ struct DerivPoint {
   double mu;
 };
 
+void PrintTo(const DerivPoint& p, std::ostream* os) {
+  PrintTo(p.c, os);
+  *os << ", mu = " << p.mu;
+}
+
 class EigenCharDerivSlope : public ::testing::TestWithParam<DerivPoint> {};
 
 TEST_P(EigenCharDerivSlope, MatchesCentralDifference) {
@@ -117,6 +131,10 @@ struct FaultCase {
   double (*call)();
   MathFault expected;
 };
+
+void PrintTo(const FaultCase& c, std::ostream* os) {
+  *os << c.why;
+}
 
 class EigenFaults : public ::testing::TestWithParam<FaultCase> {};
 

@@ -23,6 +23,10 @@ struct ZeroCase {
   int i, j;  // indices of the zeros, from 1
 };
 
+void PrintTo(const ZeroCase& c, std::ostream* os) {
+  *os << "order " << c.nu << ", zeros " << c.i << " and " << c.j;
+}
+
 class BesselOrthogonality : public ::testing::TestWithParam<ZeroCase> {};
 
 TEST_P(BesselOrthogonality, NormsAndOrthogonalityAtZeros) {
@@ -48,6 +52,10 @@ INSTANTIATE_TEST_SUITE_P(Table, BesselOrthogonality,
 struct PowerCase {
   double nu, b, c;
 };
+
+void PrintTo(const PowerCase& p, std::ostream* os) {
+  *os << "order " << p.nu << ", b = " << p.b << ", c = " << p.c;
+}
 
 class BesselPowerIntegral : public ::testing::TestWithParam<PowerCase> {};
 

@@ -60,6 +60,10 @@ struct FilonCase {
   int evalCount;  // 0: not pinned
 };
 
+void PrintTo(const FilonCase& c, std::ostream* os) {
+  *os << c.why;
+}
+
 class FilonAccuracy : public ::testing::TestWithParam<FilonCase> {};
 
 TEST_P(FilonAccuracy, MatchesClosedForm) {
@@ -153,6 +157,10 @@ struct EndCase {
   std::vector<double> resampled;  // the arguments of evaluations 4 (and 5)
 };
 
+void PrintTo(const EndCase& c, std::ostream* os) {
+  *os << c.why;
+}
+
 class InfiniteEndValue : public ::testing::TestWithParam<EndCase> {};
 
 // ∫ sin(πx) over [0, 1] and over [2, 5] is 2/π; f = 1 except at the infinite end.
@@ -194,6 +202,10 @@ struct JumpCase {
   double jump;
   double expected;
 };
+
+void PrintTo(const JumpCase& c, std::ostream* os) {
+  *os << c.why;
+}
 
 class FilonJump : public ::testing::TestWithParam<JumpCase> {};
 

@@ -45,6 +45,10 @@ struct ThetaCase {
   const char* why;
 };
 
+void PrintTo(const ThetaCase& c, std::ostream* os) {
+  *os << c.why;
+}
+
 class FilonWeights : public ::testing::TestWithParam<ThetaCase> {};
 
 TEST_P(FilonWeights, MatchReferenceToRounding) {

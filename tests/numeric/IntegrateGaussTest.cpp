@@ -45,6 +45,10 @@ struct PolynomialCase {
   long double expected;
 };
 
+void PrintTo(const PolynomialCase& c, std::ostream* os) {
+  *os << c.why;
+}
+
 class GaussPolynomial : public ::testing::TestWithParam<PolynomialCase> {};
 
 // The 3-point rule is exact to degree 5 and the 4-point rule to degree 7, so the first step
@@ -89,6 +93,10 @@ struct SmoothCase {
   long double expected;
   double tolerance;
 };
+
+void PrintTo(const SmoothCase& c, std::ostream* os) {
+  *os << c.why;
+}
 
 class GaussSmooth : public ::testing::TestWithParam<SmoothCase> {};
 

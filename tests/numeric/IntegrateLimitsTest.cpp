@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <string_view>
 
 #include "core/MathError.h"
 #include "numeric/IntegrateMX.h"
@@ -41,6 +42,10 @@ struct BudgetCase {
   int overshoot;
 };
 
+void PrintTo(const BudgetCase& c, std::ostream* os) {
+  *os << c.why;
+}
+
 class Budget : public ::testing::TestWithParam<BudgetCase> {};
 
 TEST_P(Budget, StopsJustPastTheLimitWithAFiniteValue) {
@@ -72,6 +77,12 @@ struct FallbackCase {
   double tolerance;
 };
 
+// The reason without its parenthesised remark keeps the name short.
+void PrintTo(const FallbackCase& c, std::ostream* os) {
+  const std::string_view why = c.why;
+  *os << why.substr(0, why.find(" ("));
+}
+
 class BudgetFallback : public ::testing::TestWithParam<FallbackCase> {};
 
 // Once the budget is spent, the pending steps return their coarse rule: negative eps fails
@@ -101,6 +112,10 @@ struct ZeroToleranceCase {
   double expected;
   double tolerance;
 };
+
+void PrintTo(const ZeroToleranceCase& c, std::ostream* os) {
+  *os << c.why;
+}
 
 class ZeroTolerance : public ::testing::TestWithParam<ZeroToleranceCase> {};
 
@@ -142,6 +157,10 @@ struct DegenerateCase {
   double tolerance;
   int evalCount;
 };
+
+void PrintTo(const DegenerateCase& c, std::ostream* os) {
+  *os << c.why;
+}
 
 class Degenerate : public ::testing::TestWithParam<DegenerateCase> {};
 
@@ -190,6 +209,10 @@ struct FaultCase {
   void (*run)();
   MathFault expected;
 };
+
+void PrintTo(const FaultCase& c, std::ostream* os) {
+  *os << c.why;
+}
 
 class Faults : public ::testing::TestWithParam<FaultCase> {
  protected:
