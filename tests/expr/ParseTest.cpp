@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "ParseTestSupport.h"
 #include "core/MathError.h"
@@ -23,8 +24,20 @@ struct ParseCase {
   const char* why;
 };
 
+// Texts of hundreds of characters show their start and their length, so a name stays one short
+// line.
+void PrintText(std::string_view text, std::ostream* os) {
+  constexpr std::size_t kShown = 32;
+  if (text.size() <= kShown + 8) {
+    *os << "«" << text << "»";
+  } else {
+    *os << "«" << text.substr(0, kShown) << "…» of " << text.size() << " characters";
+  }
+}
+
 void PrintTo(const ParseCase& c, std::ostream* os) {
-  *os << "«" << c.text << "» (" << c.why << ")";
+  PrintText(c.text, os);
+  *os << " (" << c.why << ")";
 }
 
 // A record that has held a larger formula: entries above the new counts keep old values.
@@ -258,7 +271,8 @@ struct LiteralCase {
 };
 
 void PrintTo(const LiteralCase& c, std::ostream* os) {
-  *os << "«" << c.text << "» (" << c.why << ")";
+  PrintText(c.text, os);
+  *os << " (" << c.why << ")";
 }
 
 class ParseLiterals : public ::testing::TestWithParam<LiteralCase> {};
