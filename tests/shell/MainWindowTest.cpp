@@ -42,6 +42,10 @@ struct ActionRow {
   bool onToolbar;
 };
 
+void PrintTo(const ActionRow& row, std::ostream* os) {
+  *os << row.name;
+}
+
 class ActionTable : public MainWindow, public ::testing::WithParamInterface<ActionRow> {};
 
 TEST_P(ActionTable, CaptionShortcutStateAndToolbar) {

@@ -46,6 +46,10 @@ struct InitialText {
   const char* text;
 };
 
+void PrintTo(const InitialText& c, std::ostream* os) {
+  *os << c.entry << " = \"" << c.text << '"';
+}
+
 class PageInitialTexts : public Page, public ::testing::WithParamInterface<InitialText> {};
 
 TEST_P(PageInitialTexts, EntryStartsWithItsText) {
@@ -98,6 +102,10 @@ struct Rejection {
   const char* message;
   const char* focus;  // "" when the focus stays
 };
+
+void PrintTo(const Rejection& row, std::ostream* os) {
+  *os << row.why;
+}
 
 class PageRejects : public Page, public ::testing::WithParamInterface<Rejection> {};
 
