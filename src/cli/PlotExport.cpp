@@ -8,8 +8,7 @@
 
 namespace orvelta::cli {
 
-std::string WritePlot(const std::string& path, const TRunResults& results, int width,
-                      int height) {
+std::string WritePlot(const std::string& path, const TRunResults& results, int width, int height) {
 #ifdef ORVELTA_HAVE_PLOT
   // The chart is drawn offscreen, so a machine without a display renders it too.
   qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -11,25 +11,33 @@ constexpr int kFaultFlags = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
 
 const char* FaultName(MathFault kind) noexcept {
   switch (kind) {
-    case MathFault::InvalidOperation: return "invalid-operation";
-    case MathFault::DivisionByZero: return "division-by-zero";
-    case MathFault::Overflow: return "overflow";
+    case MathFault::InvalidOperation:
+      return "invalid-operation";
+    case MathFault::DivisionByZero:
+      return "division-by-zero";
+    case MathFault::Overflow:
+      return "overflow";
   }
   return "invalid-operation";
 }
 
 const char* FaultMessage(MathFault kind) noexcept {
   switch (kind) {
-    case MathFault::InvalidOperation: return "Недопустимая операция при вычислениях";
-    case MathFault::DivisionByZero: return "Деление на ноль";
-    case MathFault::Overflow: return "Переполнение при вычислениях";
+    case MathFault::InvalidOperation:
+      return "Недопустимая операция при вычислениях";
+    case MathFault::DivisionByZero:
+      return "Деление на ноль";
+    case MathFault::Overflow:
+      return "Переполнение при вычислениях";
   }
   return "Недопустимая операция при вычислениях";
 }
 
 MathError::MathError(MathFault kind) : std::runtime_error(FaultMessage(kind)), kind_(kind) {}
 
-void ClearFaultFlags() noexcept { std::feclearexcept(kFaultFlags); }
+void ClearFaultFlags() noexcept {
+  std::feclearexcept(kFaultFlags);
+}
 
 std::optional<MathFault> RaisedFault() noexcept {
   const int raised = std::fetestexcept(kFaultFlags);

@@ -33,7 +33,8 @@ void ThrowIfFaultRaised();
 MathFault ClassifyNonFinite(long double value) noexcept;
 // Throws MathError when value is not finite.
 inline void RequireFinite(long double value) {
-  if (!(value - value == 0.0L)) [[unlikely]] throw MathError(ClassifyNonFinite(value));
+  if (!(value - value == 0.0L)) [[unlikely]]
+    throw MathError(ClassifyNonFinite(value));
 }
 
 // Forces value to be computed before this point: GCC may otherwise move floating-point

@@ -12,9 +12,9 @@ namespace orvelta {
 class TRealFunction {
  public:
   template <class F>
-    requires(!std::is_same_v<std::remove_cvref_t<F>, TRealFunction> &&
-             !std::is_function_v<F> && std::is_invocable_r_v<Extended, const F&, double>)
-  TRealFunction(const F& callable) noexcept  // NOLINT: implicit by design, like a function_ref
+  requires(!std::is_same_v<std::remove_cvref_t<F>, TRealFunction> && !std::is_function_v<F> &&
+           std::is_invocable_r_v<Extended, const F&, double>) TRealFunction(const F& callable)
+  noexcept  // NOLINT: implicit by design, like a function_ref
       : object_(&callable), call_([](const void* object, double x) -> Extended {
           return (*static_cast<const F*>(object))(x);
         }) {}

@@ -33,7 +33,10 @@ QPixmap SeriesPicture() {
     double s = 0;
     for (int k = 1; k <= 9; k += 2) s += 4.0 / (M_PI * k) * std::sin(2 * M_PI * k * t);
     const QPointF point(8 + t * (kSize - 16), toY(s));
-    if (i == 0) series.moveTo(point); else series.lineTo(point);
+    if (i == 0)
+      series.moveTo(point);
+    else
+      series.lineTo(point);
   }
   painter.setPen(QPen(QColor(0, 150, 0), 2));
   painter.drawPath(series);
@@ -68,12 +71,12 @@ TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent) {
   auto* version = new QLabel(QStringLiteral("Версия: 1.00"), this);
   version->setObjectName(QStringLiteral("VersionLabel"));
 
-  auto* credits = new QLabel(
-      QStringLiteral("Разложение функций в обобщённые ряды Фурье:\n"
-                     "тригонометрические собственные функции задачи Штурма–Лиувилля,\n"
-                     "полиномы Лежандра и Чебышева, функции Бесселя.\n\n"
-                     "Разработчики: команда «Орвелта»"),
-      this);
+  auto* credits =
+      new QLabel(QStringLiteral("Разложение функций в обобщённые ряды Фурье:\n"
+                                "тригонометрические собственные функции задачи Штурма–Лиувилля,\n"
+                                "полиномы Лежандра и Чебышева, функции Бесселя.\n\n"
+                                "Разработчики: команда «Орвелта»"),
+                 this);
   credits->setObjectName(QStringLiteral("CreditsLabel"));
   credits->setWordWrap(true);
   credits->setFrameShape(QFrame::StyledPanel);

@@ -49,21 +49,27 @@ constexpr std::array kActions = {
                QStyle::SP_FileDialogNewFolder},
     CommandRow{"Action14", "&Файл", "Удалить из проекта", nullptr, "", "list-remove",
                QStyle::SP_TrashIcon},
-    CommandRow{"Action10", "&Файл", "Пред&варительный просмотр", nullptr, "", "document-print-preview",
-               QStyle::SP_FileDialogContentsView},
+    CommandRow{"Action10", "&Файл", "Пред&варительный просмотр", nullptr, "",
+               "document-print-preview", QStyle::SP_FileDialogContentsView},
     CommandRow{"APrint", "&Файл", "&Печать...", nullptr, "Ctrl+P", "document-print",
                QStyle::SP_FileDialogDetailedView},
     CommandRow{"Action7", "&Файл", "В&ыход", nullptr, "Alt+F4", "application-exit",
                QStyle::SP_DialogCancelButton},
-    CommandRow{"AUndo", "&Правка", "Отменить", nullptr, "Ctrl+Z", "edit-undo", QStyle::SP_ArrowBack},
-    CommandRow{"ARedo", "&Правка", "Вернуть", nullptr, "Ctrl+Y", "edit-redo", QStyle::SP_ArrowForward},
-    CommandRow{"ACut", "&Правка", "Вырезать", nullptr, "Ctrl+X", "edit-cut", QStyle::SP_DialogDiscardButton},
-    CommandRow{"Action11", "&Правка", "Копировать", nullptr, "", "edit-copy", QStyle::SP_FileLinkIcon},
-    CommandRow{"Action15", "&Правка", "Вставить", nullptr, "", "edit-paste", QStyle::SP_DialogApplyButton},
+    CommandRow{"AUndo", "&Правка", "Отменить", nullptr, "Ctrl+Z", "edit-undo",
+               QStyle::SP_ArrowBack},
+    CommandRow{"ARedo", "&Правка", "Вернуть", nullptr, "Ctrl+Y", "edit-redo",
+               QStyle::SP_ArrowForward},
+    CommandRow{"ACut", "&Правка", "Вырезать", nullptr, "Ctrl+X", "edit-cut",
+               QStyle::SP_DialogDiscardButton},
+    CommandRow{"Action11", "&Правка", "Копировать", nullptr, "", "edit-copy",
+               QStyle::SP_FileLinkIcon},
+    CommandRow{"Action15", "&Правка", "Вставить", nullptr, "", "edit-paste",
+               QStyle::SP_DialogApplyButton},
     CommandRow{"Action16", "&Правка", "Выделить всё", nullptr, "Ctrl+A", "edit-select-all",
                QStyle::SP_DialogYesButton},
     CommandRow{"Action17", "&Правка", "Удалить", nullptr, "", "edit-delete", QStyle::SP_TrashIcon},
-    CommandRow{"Action18", "&Правка", "Найти", nullptr, "", "edit-find", QStyle::SP_FileDialogContentsView},
+    CommandRow{"Action18", "&Правка", "Найти", nullptr, "", "edit-find",
+               QStyle::SP_FileDialogContentsView},
     CommandRow{"Action19", "&Правка", "Action19", "&Action19", "", "", QStyle::SP_CustomBase},
     CommandRow{"Action20", "&Правка", "Action20", "A&ction20", "", "", QStyle::SP_CustomBase},
     CommandRow{"Action21", "&Правка", "Action21", "Ac&tion21", "", "", QStyle::SP_CustomBase},
@@ -89,16 +95,16 @@ struct HandlerRow {
 
 // A menu or toolbar entry: an action name, "-" for a separator, or "*" + a plain item.
 constexpr std::array<const char*, 18> kFileMenu = {
-    "ANew",    "AOpen",    "AClose",  "ACloseAll", "-",        "Action3",
-    "Action8", "Action9",  "-",       "Action13",  "Action14", "-",
-    "Action10", "APrint",  "-",       "*Временные файлы", "-", "Action7"};
+    "ANew",     "AOpen",   "AClose", "ACloseAll",        "-",        "Action3",
+    "Action8",  "Action9", "-",      "Action13",         "Action14", "-",
+    "Action10", "APrint",  "-",      "*Временные файлы", "-",        "Action7"};
 constexpr std::array<const char*, 13> kEditMenu = {
-    "AUndo",    "ARedo",    "-",        "ACut",     "Action11", "Action15", "Action16",
-    "Action17", "-",        "Action18", "Action19", "Action20", "Action21"};
+    "AUndo",    "ARedo", "-",        "ACut",     "Action11", "Action15", "Action16",
+    "Action17", "-",     "Action18", "Action19", "Action20", "Action21"};
 constexpr std::array<const char*, 3> kHelpMenu = {"AHelp", "Action6", "AAbout"};
-constexpr std::array<const char*, 13> kToolbar = {
-    "ANew", "AOpen", "Action3", "-", "Action9", "-", "Action13", "Action14",
-    "-", "AExecute", "APause", "AStop", "-"};
+constexpr std::array<const char*, 13> kToolbar = {"ANew",   "AOpen",    "Action3",  "-", "Action9",
+                                                  "-",      "Action13", "Action14", "-", "AExecute",
+                                                  "APause", "AStop",    "-"};
 
 QIcon CommandIcon(const CommandRow& row, const QStyle* style) {
   if (row.fallbackIcon == QStyle::SP_CustomBase) return {};

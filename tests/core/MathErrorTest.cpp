@@ -1,10 +1,9 @@
-#include "core/MathError.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
+#include "core/MathError.h"
 #include "core/RealFunction.h"
 
 namespace orvelta {
@@ -43,21 +42,21 @@ TEST_P(FaultFlags, RaisedFlagNamesTheKind) {
 
 INSTANTIATE_TEST_SUITE_P(
     Arithmetic, FaultFlags,
-    ::testing::Values(
-        FaultCase{"0/0", [] { return gZero / gZero; }, MathFault::InvalidOperation},
-        FaultCase{"sqrt(-1)", [] { return std::sqrt(-gOne); }, MathFault::InvalidOperation},
-        FaultCase{"1/0", [] { return gOne / gZero; }, MathFault::DivisionByZero},
-        FaultCase{"1e308*10", [] { return gHuge * 10.0; }, MathFault::Overflow},
-        FaultCase{"underflow is silent", [] { return gTiny * gTiny; }, std::nullopt},
-        FaultCase{"inexact is silent", [] { return gOne / 3.0; }, std::nullopt},
-        FaultCase{"extended overflow",
-                  [] {
-                    volatile long double big = 1e4000L;
-                    long double r = big * big;
-                    FpBarrier(r);
-                    return 0.0;
-                  },
-                  MathFault::Overflow}));
+    ::testing::Values(FaultCase{"0/0", [] { return gZero / gZero; }, MathFault::InvalidOperation},
+                      FaultCase{"sqrt(-1)", [] { return std::sqrt(-gOne); },
+                                MathFault::InvalidOperation},
+                      FaultCase{"1/0", [] { return gOne / gZero; }, MathFault::DivisionByZero},
+                      FaultCase{"1e308*10", [] { return gHuge * 10.0; }, MathFault::Overflow},
+                      FaultCase{"underflow is silent", [] { return gTiny * gTiny; }, std::nullopt},
+                      FaultCase{"inexact is silent", [] { return gOne / 3.0; }, std::nullopt},
+                      FaultCase{"extended overflow",
+                                [] {
+                                  volatile long double big = 1e4000L;
+                                  long double r = big * big;
+                                  FpBarrier(r);
+                                  return 0.0;
+                                },
+                                MathFault::Overflow}));
 
 TEST(MathError, CarriesKindAndRussianText) {
   const MathError error(MathFault::DivisionByZero);
@@ -96,7 +95,9 @@ TEST(TRealFunction, CallsTheBoundCallableWithoutCopyingIt) {
   EXPECT_EQ(calls, 2);
 }
 
-Extended Twice(double x) { return 2.0L * x; }
+Extended Twice(double x) {
+  return 2.0L * x;
+}
 
 TEST(TRealFunction, CallsAPlainFunction) {
   const TRealFunction f(Twice);

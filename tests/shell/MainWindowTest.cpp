@@ -2,9 +2,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>

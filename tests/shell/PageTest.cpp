@@ -25,13 +25,15 @@ class Page : public ::testing::Test {
     QApplication::setActiveWindow(&page);
     EXPECT_TRUE(QTest::qWaitForWindowActive(&page));
   }
-  QLineEdit* Entry(const char* name) {
-    return page.findChild<QLineEdit*>(QString::fromUtf8(name));
-  }
+  QLineEdit* Entry(const char* name) { return page.findChild<QLineEdit*>(QString::fromUtf8(name)); }
   void Set(const char* name, const char* text) { Entry(name)->setText(QString::fromUtf8(text)); }
-  void Select(int basis) { page.findChild<QComboBox*>(QStringLiteral("ComboBox1"))->setCurrentIndex(basis); }
+  void Select(int basis) {
+    page.findChild<QComboBox*>(QStringLiteral("ComboBox1"))->setCurrentIndex(basis);
+  }
   QString Shown() const {
-    return page.findChild<QStackedWidget*>(QStringLiteral("NetPageControl1"))->currentWidget()->objectName();
+    return page.findChild<QStackedWidget*>(QStringLiteral("NetPageControl1"))
+        ->currentWidget()
+        ->objectName();
   }
   QList<QPointF> F() { return FunctionSeries(page.Chart())->points(); }
   QList<QPointF> S() { return SumSeries(page.Chart())->points(); }

@@ -1,10 +1,10 @@
-#include "experiment/view/ResultChart.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
+
+#include "experiment/view/ResultChart.h"
 
 namespace orvelta {
 namespace {

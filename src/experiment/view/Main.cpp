@@ -92,7 +92,9 @@ TPageFrame::TPageFrame(QWidget* parent)
 
 TPageFrame::~TPageFrame() = default;
 
-QChart* TPageFrame::Chart() const { return MainChart->chart(); }
+QChart* TPageFrame::Chart() const {
+  return MainChart->chart();
+}
 
 QLineEdit* TPageFrame::AddEntry(QWidget* parent, const char* name, const char* text) {
   auto* edit = new QLineEdit(QString::fromUtf8(text), parent);
@@ -143,10 +145,12 @@ QWidget* TPageFrame::BuildColumn() {
     page->addWidget(Text(trig, QStringLiteral("<b>Граничные условия</b>")));
     QLineEdit* a1 = AddEntry(trig, "EditA1", "1.0");
     QLineEdit* b1 = AddEntry(trig, "EditB1", "0.0");
-    page->addLayout(ConditionRow(a1, QStringLiteral("y(0) −"), b1, QStringLiteral("y′(0) = 0"), trig));
+    page->addLayout(
+        ConditionRow(a1, QStringLiteral("y(0) −"), b1, QStringLiteral("y′(0) = 0"), trig));
     QLineEdit* a2 = AddEntry(trig, "EditA2", "1.0");
     QLineEdit* b2 = AddEntry(trig, "EditB2", "0.0");
-    page->addLayout(ConditionRow(a2, QStringLiteral("y(L) +"), b2, QStringLiteral("y′(L) = 0"), trig));
+    page->addLayout(
+        ConditionRow(a2, QStringLiteral("y(L) +"), b2, QStringLiteral("y′(L) = 0"), trig));
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Длина отрезка"), AddEntry(trig, "LenEdit", "1"));
     page->addLayout(form);
@@ -194,7 +198,8 @@ QWidget* TPageFrame::BuildColumn() {
     QLineEdit* a = AddEntry(bessel, "Edit4", "1.0");
     QLineEdit* b = AddEntry(bessel, "Edit5", "0.0");
     for (QLineEdit* e : {a, b}) e->setFixedWidth(56);
-    page->addLayout(ConditionRow(a, QStringLiteral("y(L) +"), b, QStringLiteral("y′(L) = 0"), bessel));
+    page->addLayout(
+        ConditionRow(a, QStringLiteral("y(L) +"), b, QStringLiteral("y′(L) = 0"), bessel));
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Длина отрезка"), AddEntry(bessel, "LabeledEdit3", "1.0"));
     form->addRow(QStringLiteral("Порядок функций"), AddEntry(bessel, "LabeledEdit4", "0.7"));
@@ -211,7 +216,8 @@ QWidget* TPageFrame::BuildColumn() {
   auto* paramsGroup = new QGroupBox(QStringLiteral(" Параметры расчёта "), column);
   paramsGroup->setObjectName(QStringLiteral("GroupBox3"));
   auto* paramsLayout = new QFormLayout(paramsGroup);
-  paramsLayout->addRow(QStringLiteral("Кол-во членов ряда"), AddEntry(paramsGroup, "CountEdit", "10"));
+  paramsLayout->addRow(QStringLiteral("Кол-во членов ряда"),
+                       AddEntry(paramsGroup, "CountEdit", "10"));
   paramsLayout->addRow(QStringLiteral("Кол-во узлов в сетке"),
                        AddEntry(paramsGroup, "GraphEdit", "100"));
   layout->addWidget(paramsGroup);
@@ -229,8 +235,9 @@ QWidget* TPageFrame::BuildColumn() {
   layout->addWidget(errorsGroup);
   layout->addStretch();
   // Compact groups, so the figures stay in view at the window's start size.
-  for (QLayout* inner : {static_cast<QLayout*>(functionLayout), static_cast<QLayout*>(basisLayout),
-                         static_cast<QLayout*>(paramsLayout), static_cast<QLayout*>(errorsLayout)}) {
+  for (QLayout* inner :
+       {static_cast<QLayout*>(functionLayout), static_cast<QLayout*>(basisLayout),
+        static_cast<QLayout*>(paramsLayout), static_cast<QLayout*>(errorsLayout)}) {
     inner->setContentsMargins(6, 4, 6, 6);
     inner->setSpacing(4);
   }

@@ -19,7 +19,9 @@ MessageSink* gSink = &gBoxes;
 
 }  // namespace
 
-MessageSink& Messages() { return *gSink; }
+MessageSink& Messages() {
+  return *gSink;
+}
 
 MessageSink* SetMessageSink(MessageSink* sink) {
   MessageSink* previous = gSink == &gBoxes ? nullptr : gSink;

@@ -5,10 +5,10 @@
 #include <QFileInfo>
 #include <QGraphicsScene>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QImage>
 #include <QLineSeries>
 #include <QPainter>
+#include <QScreen>
 #include <QSvgGenerator>
 #include <QValueAxis>
 #include <algorithm>
@@ -126,9 +126,8 @@ void FillResultChart(QChart* chart, std::span<const double> x, std::span<const d
   yAxis->applyNiceNumbers();  // round tick values; the range only widens
 }
 
-QString ExportResultChart(const QString& path, std::span<const double> x,
-                          std::span<const double> f, std::span<const double> s, int width,
-                          int height) {
+QString ExportResultChart(const QString& path, std::span<const double> x, std::span<const double> f,
+                          std::span<const double> s, int width, int height) {
   const QString suffix = QFileInfo(path).suffix().toLower();
   if (suffix != QLatin1String("svg") && suffix != QLatin1String("png")) {
     return QStringLiteral("the chart file must end in .svg or .png");

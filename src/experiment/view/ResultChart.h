@@ -29,8 +29,7 @@ void FillResultChart(QChart* chart, std::span<const double> x, std::span<const d
 
 // Writes the chart of the curves as an SVG or PNG image (chosen by the file's extension).
 // Returns an empty text on success, otherwise the reason.
-QString ExportResultChart(const QString& path, std::span<const double> x,
-                          std::span<const double> f, std::span<const double> s, int width,
-                          int height);
+QString ExportResultChart(const QString& path, std::span<const double> x, std::span<const double> f,
+                          std::span<const double> s, int width, int height);
 
 }  // namespace orvelta
