@@ -141,6 +141,17 @@ INSTANTIATE_TEST_SUITE_P(
         Rejection{"negative length", 0, "LenEdit", "-1", "Ошибка", "LenEdit"},
         Rejection{"negative order", 3, "LabeledEdit4", "-0.5", "Ошибка", "LabeledEdit4"}));
 
+TEST_F(Page, TabWalksTheColumnTopToBottom) {
+  Entry("FuncEdit")->setFocus();
+  QStringList order;
+  for (int i = 0; i < 9; ++i) {
+    order << QApplication::focusWidget()->objectName();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  }
+  EXPECT_EQ(order.join(' '), QStringLiteral("FuncEdit ComboBox1 EditA1 EditB1 EditA2 EditB2 "
+                                            "LenEdit CountEdit GraphEdit"));
+}
+
 TEST_F(Page, SuccessfulRunFillsTheChartAndFigures) {
   page.Calculate();
   ASSERT_TRUE(messages.texts.isEmpty()) << messages.texts.join('\n').toStdString();
