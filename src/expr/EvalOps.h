@@ -19,7 +19,6 @@
 namespace orvelta {
 
 inline constexpr Extended kPiExtended = 3.141592653589793238462643383279502884L;
-inline const double kPiDouble = std::bit_cast<double>(std::uint64_t{0x400921FB54442D18});
 
 // Below this magnitude the hyperbolic functions and ArcCot take their limit values.
 inline constexpr Extended kTinyArgument = 1e-16L;

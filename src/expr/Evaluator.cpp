@@ -17,16 +17,12 @@ namespace orvelta {
 
 namespace {
 
-// exp(1) computed in extended precision and rounded to double (bit pattern 4005BF0A8B145769);
-// a constant, so no evaluation waits on a static initialiser or recomputes it.
-constexpr double kSlotEValue = 2.718281828459045;
-
 double ConstantSlotValue(std::uint32_t slot, const std::vector<double>& slots) {
   switch (slot) {
     case kSlotEulerGamma:
       return kEulerGamma;
     case kSlotPi:
-      return kPiDouble;
+      return kSlotPiValue;
     case kSlotE:
       return kSlotEValue;
     default:
@@ -134,7 +130,7 @@ double TMathFunction::Evaluate(double x, double t, double z) {
   slots[kSlotX] = x;
   slots[kSlotT] = t;
   slots[kSlotZ] = z;
-  slots[kSlotPi] = kPiDouble;
+  slots[kSlotPi] = kSlotPiValue;
   slots[kSlotE] = kSlotEValue;
 
   double* values = Values.data();

@@ -3,6 +3,7 @@
 // node index; every operand has a higher index than its user, so evaluation runs from the last
 // node down to node 1, whose value is the formula's value. Leaves read numeric slots.
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -75,6 +76,10 @@ inline constexpr std::uint32_t kSlotPi = 4;
 inline constexpr std::uint32_t kSlotE = 5;
 inline constexpr std::uint32_t kFirstLiteralSlot = 6;
 inline constexpr double kEulerGamma = 0.5772156649015329;
+// What the evaluator writes into slots 4 and 5: π as the double 400921FB54442D18, and exp(1)
+// computed in extended precision and rounded to double (4005BF0A8B145769).
+inline constexpr double kSlotPiValue = std::bit_cast<double>(std::uint64_t{0x400921FB54442D18});
+inline constexpr double kSlotEValue = std::bit_cast<double>(std::uint64_t{0x4005BF0A8B145769});
 
 class TMathFunction {
  public:

@@ -27,9 +27,9 @@ std::string SlotMeaning(const TMathFunction& f, std::uint32_t slot) {
     case kSlotZ:
       return "z";
     case kSlotPi:
-      return "pi = " + Shortest(3.141592653589793);
+      return "pi = " + Shortest(kSlotPiValue);
     case kSlotE:
-      return "ee = " + Shortest(2.718281828459045);
+      return "ee = " + Shortest(kSlotEValue);
     default:
       break;
   }
