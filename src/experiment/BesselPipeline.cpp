@@ -28,7 +28,8 @@ Extended PowerTermCoefficient(TRealFunction f, const TRunParams& p) {
 
 }  // namespace
 
-void RunBessel(const TRunParams& p, TRealFunction f, TRunResults& r) {
+void RunBessel(const TRunParams& p, const TRunContext& context, TRunResults& r) {
+  const TRealFunction f = context.Function(0);
   const double a = p.A1, b = p.B1, nu = p.Order;
   const Extended L = p.Len;
   const int n = p.N;

@@ -42,7 +42,7 @@ TRunResults TExperiment::Run() {
   const detail::TRunParams params{FA1,  FB1,        FA2,        FB2,       FOrder,
                                   FLen, FTermCount, FNodeCount, FFirstKind};
   auto evaluate = [this](double x) -> Extended { return FuncValue(x); };
-  const TRealFunction f(evaluate);
+  const detail::TRunContext context{TRealFunction(evaluate)};
   try {
     TRunResults r;
     r.Coefficients.assign(static_cast<std::size_t>(params.N), 0.0L);
@@ -50,16 +50,16 @@ TRunResults TExperiment::Run() {
     r.Sums.assign(r.Grid.size(), 0.0);
     switch (FBasis) {
       case kTrigonometricBasis:
-        detail::RunTrigonometric(params, f, r);
+        detail::RunTrigonometric(params, context, r);
         break;
       case kLegendreBasis:
-        detail::RunLegendre(params, f, r);
+        detail::RunLegendre(params, context, r);
         break;
       case kChebyshevBasis:
-        detail::RunChebyshev(params, f, r);
+        detail::RunChebyshev(params, context, r);
         break;
       case kBesselBasis:
-        detail::RunBessel(params, f, r);
+        detail::RunBessel(params, context, r);
         break;
       default:
         break;  // the selector offers only its four items

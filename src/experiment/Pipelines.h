@@ -8,6 +8,7 @@
 #include "core/MathError.h"
 #include "core/RealFunction.h"
 #include "experiment/Experiment.h"
+#include "experiment/RunContext.h"
 
 namespace orvelta::detail {
 
@@ -22,10 +23,10 @@ struct TRunParams {
   bool FirstKind;
 };
 
-void RunTrigonometric(const TRunParams& p, TRealFunction f, TRunResults& r);
-void RunLegendre(const TRunParams& p, TRealFunction f, TRunResults& r);
-void RunChebyshev(const TRunParams& p, TRealFunction f, TRunResults& r);
-void RunBessel(const TRunParams& p, TRealFunction f, TRunResults& r);
+void RunTrigonometric(const TRunParams& p, const TRunContext& context, TRunResults& r);
+void RunLegendre(const TRunParams& p, const TRunContext& context, TRunResults& r);
+void RunChebyshev(const TRunParams& p, const TRunContext& context, TRunResults& r);
+void RunBessel(const TRunParams& p, const TRunContext& context, TRunResults& r);
 
 // The grid x_j = origin + j·span/M, j = 0..M, and the partial sums S_j = Σ_k c_k·e_k(x_j), each
 // term formed in extended precision and the running sum held as a double. values(x, e) writes

@@ -71,7 +71,8 @@ void PolynomialSums(Extended first, Step step, TRunResults& r) {
 
 }  // namespace
 
-void RunLegendre(const TRunParams& p, TRealFunction f, TRunResults& r) {
+void RunLegendre(const TRunParams& p, const TRunContext& context, TRunResults& r) {
+  const TRealFunction f = context.Function(0);
   LegendreCoefficients(p.N, r.Coefficients, f);
   // The ratios (2k−1)/k and (k−1)/k of the recurrence, tabulated once for all grid points.
   const std::size_t n = r.Coefficients.size();
@@ -88,7 +89,8 @@ void RunLegendre(const TRunParams& p, TRealFunction f, TRunResults& r) {
       r);
 }
 
-void RunChebyshev(const TRunParams& p, TRealFunction f, TRunResults& r) {
+void RunChebyshev(const TRunParams& p, const TRunContext& context, TRunResults& r) {
+  const TRealFunction f = context.Function(0);
   if (p.FirstKind) {
     ChebyshevTCoefficients(p.N, r.Coefficients, f);
   } else {

@@ -111,7 +111,8 @@ void GeneralCase(TRealFunction f, const TRunParams& p, std::vector<TTrigTerm>& t
 
 }  // namespace
 
-void RunTrigonometric(const TRunParams& p, TRealFunction f, TRunResults& r) {
+void RunTrigonometric(const TRunParams& p, const TRunContext& context, TRunResults& r) {
+  const TRealFunction f = context.Function(0);
   const std::size_t n = r.Coefficients.size();
   std::vector<TTrigTerm> terms(n);
   const Extended L = p.Len;
