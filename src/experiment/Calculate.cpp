@@ -3,33 +3,10 @@
 
 #include "core/MathError.h"
 #include "experiment/Experiment.h"
+#include "experiment/PartialSums.h"
 #include "experiment/Pipelines.h"
 
 namespace orvelta {
-
-namespace {
-
-// E: the largest |S_j − f(x_j)|, going upwards and replacing only on a strictly larger value,
-// so the first maximum decides. f is pure, so the chart's values serve here as well.
-double DeviationFigure(const std::vector<double>& f, const std::vector<double>& s) {
-  double e = 0.0;
-  for (std::size_t j = 0; j < s.size(); ++j) {
-    const double delta = static_cast<double>(std::fabs(static_cast<Extended>(s[j]) - f[j]));
-    RequireFinite(delta);
-    if (j == 0 || delta > e) e = delta;
-  }
-  return e;
-}
-
-// Q: Σ c_k², each square in extended precision, the sum held as a double.
-double CoefficientFigure(const TArray& c) {
-  double q = 0.0;
-  for (const Extended ck : c) q = static_cast<double>(q + ck * ck);
-  RequireFinite(q);
-  return q;
-}
-
-}  // namespace
 
 TRunOutcome TExperiment::Calculate(const TEntryTexts& texts) {
   TRunOutcome outcome;
@@ -48,6 +25,7 @@ TRunResults TExperiment::Run() {
     r.Coefficients.assign(static_cast<std::size_t>(params.N), 0.0L);
     r.Grid.assign(static_cast<std::size_t>(params.M) + 1, 0.0);
     r.Sums.assign(r.Grid.size(), 0.0);
+    r.Basis = TSeriesBasis{FBasis, FA1, FB1, FA2, FB2, FOrder, FLen, FFirstKind};
     switch (FBasis) {
       case kTrigonometricBasis:
         detail::RunTrigonometric(params, context, r);
@@ -68,7 +46,7 @@ TRunResults TExperiment::Run() {
     for (std::size_t j = 0; j < r.Grid.size(); ++j)
       r.FValues[j] = static_cast<double>(FuncValue(r.Grid[j]));
     r.Deviation = DeviationFigure(r.FValues, r.Sums);
-    r.CoefficientSum = CoefficientFigure(r.Coefficients);
+    r.CoefficientSum = CoefficientFigure(r.Coefficients, r.Coefficients.size());
     return r;
   } catch (const std::bad_alloc&) {
     throw ExperimentError(kOutOfMemoryMessage);

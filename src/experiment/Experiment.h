@@ -89,6 +89,14 @@ struct TCheckOutcome {
   TEntry Focus = TEntry::Unchanged;  // the entry that receives the focus afterwards
 };
 
+// The family and parameters a run expanded in, kept with its results so that the basis can be
+// evaluated again (partial sums of fewer terms) without the page's fields.
+struct TSeriesBasis {
+  std::int32_t Basis = kTrigonometricBasis;
+  double A1 = 0.0, B1 = 0.0, A2 = 0.0, B2 = 0.0, Order = 0.0, Len = 0.0;
+  bool FirstKind = true;
+};
+
 // What a successful run yields. Grid, FValues and Sums have M + 1 points, Coefficients N.
 struct TRunResults {
   std::vector<double> Grid;
@@ -102,6 +110,7 @@ struct TRunResults {
   std::vector<double> Eigenvalues;  // λ_k beside each root
   double Deviation = 0.0;           // the largest |S − f| on the grid, first maximum kept
   double CoefficientSum = 0.0;      // Σ c_k², not a norm of f − S
+  TSeriesBasis Basis;               // what the coefficients belong to
 };
 
 struct TRunOutcome {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "experiment/Pipelines.h"
+#include "experiment/TrigTerms.h"
 #include "numeric/EigenMX.h"
 #include "numeric/IntegrateMX.h"
 
@@ -13,28 +14,6 @@ namespace orvelta::detail {
 namespace {
 
 constexpr double kHalfPi = 1.5707963267948966;
-
-// One eigenfunction of the basis, in the form its values are computed from.
-struct TTrigTerm {
-  enum Kind : unsigned char { Sine, Cosine, Linear, Exponential } kind = Sine;
-  Extended omega = 0;     // Sine, Cosine: frequency; Exponential: κ
-  Extended phase = 0;     // Sine: the phase φ of sin(ωx + φ)
-  Extended p = 0, q = 0;  // Linear: p + q·x; Exponential: p·e^{κx} + q·e^{−κx}
-};
-
-Extended TermValue(const TTrigTerm& t, Extended x) {
-  switch (t.kind) {
-    case TTrigTerm::Sine:
-      return std::sin(t.omega * x + t.phase);
-    case TTrigTerm::Cosine:
-      return std::cos(t.omega * x);
-    case TTrigTerm::Linear:
-      return t.p + t.q * x;
-    case TTrigTerm::Exponential:
-      return t.p * std::exp(t.omega * x) + t.q * std::exp(-t.omega * x);
-  }
-  return 0;
-}
 
 // c = (2/L)·∫ f·sin(ωx + φ) for the closed-form cases, whose squared norm is L/2.
 Extended FilonCoefficient(TRealFunction f, const TRunParams& p, Extended omega, double phase) {

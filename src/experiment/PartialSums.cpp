@@ -1,0 +1,221 @@
+#include "experiment/PartialSums.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <vector>
+
+#include "core/MathError.h"
+#include "experiment/Pipelines.h"
+#include "experiment/TrigTerms.h"
+#include "special/BesselMX.h"
+#include "special/OrthplRecurrence.h"
+
+namespace orvelta {
+
+namespace {
+
+using detail::kPi;  // the run's π, so the closed-form frequencies round as there
+using detail::TTrigTerm;
+
+// Grid points between two exact evaluations of a rotated sine: the rotation's error grows by
+// about one extended ulp a step, so 256 steps stay far below the double rounding of the sum.
+constexpr std::size_t kResync = 256;
+
+// The eigenfunctions of the run's trigonometric case, rebuilt from its parameters and roots in
+// the forms the run used (TrigTerms.h): the four closed-form cases, else the general case from
+// the root μ_k and the sign of λ_k.
+std::vector<TTrigTerm> TrigTerms(const TRunResults& r, std::size_t n) {
+  const TSeriesBasis& b = r.Basis;
+  const Extended L = b.Len;
+  std::vector<TTrigTerm> terms(n);
+  for (std::size_t k = 0; k < n; ++k) {
+    TTrigTerm& t = terms[k];
+    if (b.B1 == 0 && b.B2 == 0) {
+      t = TTrigTerm{TTrigTerm::Sine, k * kPi / L};
+    } else if (b.B1 == 0 && b.A2 == 0) {
+      t = TTrigTerm{TTrigTerm::Sine, (2 * k + 1) * kPi / (2 * L)};
+    } else if (b.A1 == 0 && b.A2 == 0) {
+      t = TTrigTerm{TTrigTerm::Cosine, k * kPi / L};
+    } else if (b.A1 == 0 && b.B2 == 0) {
+      t = TTrigTerm{TTrigTerm::Cosine, (2 * k + 1) * kPi / (2 * L)};
+    } else {
+      if (k >= r.Roots.size() || k >= r.Eigenvalues.size()) {
+        throw std::invalid_argument("PartialSums: the run kept fewer roots than terms");
+      }
+      const Extended mu = r.Roots[k], a1 = b.A1, b1 = b.B1;
+      const Extended kappa = mu / L;
+      if (r.Eigenvalues[k] > 0) {
+        // a1 = 0 makes the phase π/2: the cosine, as the run takes it.
+        const Extended phase = a1 != 0 ? std::atan(mu * b1 / (a1 * L)) : 0;
+        t = TTrigTerm{a1 != 0 ? TTrigTerm::Sine : TTrigTerm::Cosine, kappa, phase};
+      } else if (r.Eigenvalues[k] == 0) {
+        t = TTrigTerm{TTrigTerm::Linear, 0, 0, b1, a1};
+      } else {
+        t = TTrigTerm{TTrigTerm::Exponential, kappa, 0, (b1 * kappa + a1) / 2,
+                      (b1 * kappa - a1) / 2};
+      }
+    }
+  }
+  return terms;
+}
+
+// Adds c·e(x_j) for j in [begin, end) to the running sums. A sine or cosine starts from an exact
+// value at the multiple of kResync at or below j and turns by ω·h per grid step (h = L/M): the
+// same start and the same steps whatever block a worker was given.
+void AddTrigTerm(const TTrigTerm& t, Extended c, Extended h, std::span<const double> grid,
+                 std::size_t begin, std::size_t end, double* sums) {
+  if (t.kind == TTrigTerm::Linear || t.kind == TTrigTerm::Exponential) {
+    for (std::size_t j = begin; j < end; ++j)
+      sums[j] = static_cast<double>(sums[j] + c * TermValue(t, grid[j]));
+    return;
+  }
+  const bool sine = t.kind == TTrigTerm::Sine;
+  const Extended phase = sine ? t.phase : 0;
+  const Extended stepCos = std::cos(t.omega * h), stepSin = std::sin(t.omega * h);
+  std::size_t j = begin;
+  while (j < end) {
+    const std::size_t anchor = j / kResync * kResync;
+    const std::size_t stop = std::min(end, anchor + kResync);
+    const Extended angle = t.omega * static_cast<Extended>(grid[anchor]) + phase;
+    Extended cs = std::cos(angle), sn = std::sin(angle);
+    for (std::size_t i = anchor; i < stop; ++i) {
+      if (i >= j) sums[i] = static_cast<double>(sums[i] + c * (sine ? sn : cs));
+      const Extended next = cs * stepCos - sn * stepSin;
+      sn = sn * stepCos + cs * stepSin;
+      cs = next;
+    }
+    j = stop;
+  }
+}
+
+void TrigSums(const TRunResults& r, std::size_t n, std::size_t begin, std::size_t end,
+              const std::vector<TTrigTerm>& terms, double* sums) {
+  const std::size_t m = r.Grid.size() - 1;
+  const Extended h = m > 0 ? static_cast<Extended>(r.Basis.Len) / m : 0;
+  std::fill(sums + begin, sums + end, 0.0);
+  for (std::size_t k = 0; k < n; ++k)
+    AddTrigTerm(terms[k], r.Coefficients[k], h, r.Grid, begin, end, sums);
+}
+
+// The three-term recurrences with the run's steps, so that each P_k(x_j) rounds as in the run.
+template <class Step>
+void PolynomialSums(const TRunResults& r, std::size_t n, Extended first, Step step,
+                    std::size_t begin, std::size_t end, double* sums) {
+  const TArray& c = r.Coefficients;
+  for (std::size_t j = begin; j < end; ++j) {
+    const Extended x = r.Grid[j];
+    Extended p0 = 1, p1 = first * x;
+    double s = 0.0;
+    if (n > 0) s = static_cast<double>(s + c[0] * p0);
+    if (n > 1) s = static_cast<double>(s + c[1] * p1);
+    for (std::size_t k = 2; k < n; ++k) {
+      const Extended next = step(k, x, p1, p0);
+      p0 = p1;
+      p1 = next;
+      s = static_cast<double>(s + c[k] * next);
+    }
+    sums[j] = s;
+  }
+}
+
+// J_ν(z_k·x/L), with the x^ν term first when the run had one (its root is 0).
+void BesselSums(const TRunResults& r, std::size_t n, std::size_t begin, std::size_t end,
+                double* sums) {
+  const double nu = r.Basis.Order;
+  const Extended L = r.Basis.Len;
+  const std::vector<double>& z = r.Roots;
+  if (z.size() < n) throw std::invalid_argument("PartialSums: the run kept fewer zeros than terms");
+  const TArray& c = r.Coefficients;
+  const bool powerTerm = !z.empty() && z[0] == 0;
+  for (std::size_t j = begin; j < end; ++j) {
+    const double x = r.Grid[j];
+    double s = 0.0;
+    for (std::size_t k = 0; k < n; ++k) {
+      const Extended e = (k == 0 && powerTerm) ? std::pow(Extended(x), static_cast<Extended>(nu))
+                                               : BesselJ(nu, z[k] * x / L);
+      s = static_cast<double>(s + c[k] * e);
+    }
+    sums[j] = s;
+  }
+}
+
+}  // namespace
+
+void PartialSums(const TRunResults& r, std::size_t n, std::span<double> sums,
+                 const detail::TRunContext* context) {
+  const std::size_t points = r.Grid.size();
+  if (sums.size() != points || n > r.Coefficients.size()) {
+    throw std::invalid_argument("PartialSums: n beyond the run's terms or sums of another size");
+  }
+  if (n == r.Coefficients.size() && r.Sums.size() == points) {
+    std::copy(r.Sums.begin(), r.Sums.end(), sums.begin());
+    return;
+  }
+  std::vector<TTrigTerm> terms;
+  if (r.Basis.Basis == kTrigonometricBasis) terms = TrigTerms(r, n);
+  std::vector<Extended> a, b;  // the Legendre ratios, tabulated once as the run does
+  if (r.Basis.Basis == kLegendreBasis) {
+    a.resize(n);
+    b.resize(n);
+    for (std::size_t k = 2; k < n; ++k) {
+      a[k] = orthpl::LegendreRatioA(static_cast<long long>(k));
+      b[k] = orthpl::LegendreRatioB(static_cast<long long>(k));
+    }
+  }
+  double* out = sums.data();
+  auto block = [&](std::size_t begin, std::size_t end, unsigned) {
+    switch (r.Basis.Basis) {
+      case kTrigonometricBasis:
+        TrigSums(r, n, begin, end, terms, out);
+        break;
+      case kLegendreBasis:
+        PolynomialSums(
+            r, n, 1,
+            [&](std::size_t k, Extended x, Extended p1, Extended p2) {
+              return orthpl::LegendreRatioStep(a[k], b[k], x, p1, p2);
+            },
+            begin, end, out);
+        break;
+      case kChebyshevBasis:
+        PolynomialSums(
+            r, n, r.Basis.FirstKind ? 1 : 2,
+            [](std::size_t, Extended x, Extended t1, Extended t2) {
+              return orthpl::ChebyshevStep(x, t1, t2);
+            },
+            begin, end, out);
+        break;
+      case kBesselBasis:
+        BesselSums(r, n, begin, end, out);
+        break;
+      default:
+        std::fill(out + begin, out + end, 0.0);
+        break;
+    }
+    for (std::size_t j = begin; j < end; ++j) RequireFinite(out[j]);
+  };
+  if (context) {
+    context->ParallelFor(TRunStage::Sums, points, block);
+  } else {
+    block(0, points, 0);
+  }
+}
+
+double DeviationFigure(std::span<const double> f, std::span<const double> s) {
+  double e = 0.0;
+  for (std::size_t j = 0; j < s.size(); ++j) {
+    const double delta = static_cast<double>(std::fabs(static_cast<Extended>(s[j]) - f[j]));
+    RequireFinite(delta);
+    if (j == 0 || delta > e) e = delta;
+  }
+  return e;
+}
+
+double CoefficientFigure(const TArray& c, std::size_t n) {
+  double q = 0.0;
+  for (std::size_t k = 0; k < n && k < c.size(); ++k) q = static_cast<double>(q + c[k] * c[k]);
+  RequireFinite(q);
+  return q;
+}
+
+}  // namespace orvelta

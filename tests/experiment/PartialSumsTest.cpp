@@ -1,0 +1,131 @@
+// Partial sums of fewer terms from a finished run, against a run with that many terms.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "experiment/Experiment.h"
+#include "experiment/PartialSums.h"
+#include "experiment/RunContext.h"
+
+namespace orvelta {
+namespace {
+
+struct SumCase {
+  const char* why;
+  TEntryTexts texts;  // CountEdit and GraphEdit are set by the test
+  // How far S_n may lie from the sums of a run with N = n. The polynomial and Bessel bases
+  // evaluate the same values in the same order (0); the rotated sines differ by a few extended
+  // ulps of each term, and the general case also rebuilds μ_k from its double.
+  double tolerance;
+};
+
+void PrintTo(const SumCase& c, std::ostream* os) {
+  *os << c.why;
+}
+
+TEntryTexts Texts(const char* f, int basis, const char* a1, const char* b1, const char* a2,
+                  const char* b2) {
+  TEntryTexts t;
+  t.FuncEdit = f;
+  t.Basis = basis;
+  if (basis == kBesselBasis) {
+    t.Edit4 = a1;
+    t.Edit5 = b1;
+  } else {
+    t.EditA1 = a1;
+    t.EditB1 = b1;
+    t.EditA2 = a2;
+    t.EditB2 = b2;
+  }
+  return t;
+}
+
+TRunResults RunWith(TEntryTexts texts, int n, int m) {
+  texts.CountEdit = std::to_string(n);
+  texts.GraphEdit = std::to_string(m);
+  TExperiment page;
+  TRunOutcome outcome = page.Calculate(texts);
+  EXPECT_TRUE(outcome.Check.Ok) << outcome.Check.Message;
+  return outcome.Results ? *outcome.Results : TRunResults{};
+}
+
+double LargestDifference(const std::vector<double>& a, const std::vector<double>& b) {
+  double d = 0;
+  for (std::size_t j = 0; j < a.size(); ++j) d = std::max(d, std::fabs(a[j] - b[j]));
+  return d;
+}
+
+class PartialSumsCase : public ::testing::TestWithParam<SumCase> {};
+
+// M = 1000 crosses several resynchronisations of the rotated sines.
+TEST_P(PartialSumsCase, FewerTermsEqualARunWithThatManyTerms) {
+  const SumCase& c = GetParam();
+  constexpr int kTerms = 12, kFewer = 5, kGrid = 1000;
+  const TRunResults full = RunWith(c.texts, kTerms, kGrid);
+  const TRunResults fewer = RunWith(c.texts, kFewer, kGrid);
+  ASSERT_EQ(full.Grid.size(), fewer.Grid.size());
+  std::vector<double> sums(full.Grid.size());
+  PartialSums(full, kFewer, sums);
+  EXPECT_LE(LargestDifference(sums, fewer.Sums), c.tolerance);
+  EXPECT_NEAR(CoefficientFigure(full.Coefficients, kFewer), fewer.CoefficientSum,
+              1e-15 * fewer.CoefficientSum);
+}
+
+TEST_P(PartialSumsCase, AllTermsGiveTheRunsSumsAndNoneGiveZero) {
+  const TRunResults full = RunWith(GetParam().texts, 7, 50);
+  std::vector<double> sums(full.Grid.size(), 1.0);
+  PartialSums(full, full.Coefficients.size(), sums);
+  EXPECT_EQ(sums, full.Sums);
+  EXPECT_EQ(DeviationFigure(full.FValues, sums), full.Deviation);
+  PartialSums(full, 0, sums);
+  EXPECT_TRUE(std::all_of(sums.begin(), sums.end(), [](double s) { return s == 0; }));
+}
+
+// Blocks that start inside a resynchronisation segment must continue the same rotation.
+TEST_P(PartialSumsCase, BlocksOfAContextGiveTheSameBits) {
+  const TRunResults full = RunWith(GetParam().texts, 12, 3000);
+  std::vector<double> alone(full.Grid.size()), shared(full.Grid.size());
+  PartialSums(full, 9, alone);
+  auto zero = [](double) -> Extended { return 0; };
+  const detail::TRunContext context{std::vector<TRealFunction>(3, TRealFunction(zero)), nullptr};
+  PartialSums(full, 9, shared, &context);
+  EXPECT_EQ(alone, shared);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bases, PartialSumsCase,
+    ::testing::Values(
+        SumCase{"Dirichlet sines", Texts("x*(1-x)+Hev(x-0.3)", 0, "1", "0", "1", "0"), 1e-15},
+        SumCase{"quarter-wave sines", Texts("x*(1-x)", 0, "1", "0", "0", "1"), 1e-15},
+        SumCase{"Neumann cosines with the mean term", Texts("x", 0, "0", "1", "0", "1"), 1e-15},
+        SumCase{"quarter-wave cosines", Texts("x*x", 0, "0", "1", "1", "0"), 1e-15},
+        SumCase{"Robin, positive eigenvalues", Texts("x", 0, "1", "1", "1", "1"), 1e-14},
+        SumCase{"Robin with a zero eigenvalue", Texts("x", 0, "1", "1", "-1", "2"), 1e-14},
+        SumCase{"Robin with a negative eigenvalue", Texts("x", 0, "-2", "1", "1", "1"), 1e-14},
+        // Gauss rules of 5 and 12 nodes both give the exact coefficients of a cubic.
+        SumCase{"Legendre", Texts("x*x*x-x", 1, "", "", "", ""), 1e-15},
+        SumCase{"Chebyshev T", Texts("x*x*x-x", 2, "", "", "", ""), 1e-15},
+        SumCase{"Bessel zeros of J", Texts("x*(1-x)", 3, "1", "0", "", ""), 0},
+        SumCase{"Bessel zeros of J'", Texts("x*(1-x)", 3, "0", "1", "", ""), 0},
+        SumCase{"Bessel mixed condition", Texts("x", 3, "1", "1", "", ""), 0},
+        SumCase{"Bessel with the x^nu term", Texts("x", 3, "-0.7", "1", "", ""), 0}));
+
+// The 4-node sums for U do not integrate a cubic exactly, so a run with N = 4 is no reference
+// here; the 9-term run has the exact coefficients, and its first four already give f.
+TEST(PartialSums, ChebyshevSecondKindAndRejectsMoreTermsThanTheRun) {
+  TEntryTexts t = Texts("x*x*x-x", kChebyshevBasis, "", "", "", "");
+  t.FirstKind = false;
+  const TRunResults full = RunWith(t, 9, 100);
+  std::vector<double> sums(full.Grid.size());
+  PartialSums(full, 4, sums);
+  EXPECT_LE(LargestDifference(sums, full.FValues), 1e-15);
+  EXPECT_THROW(PartialSums(full, 10, sums), std::invalid_argument);
+  std::vector<double> shorter(3);
+  EXPECT_THROW(PartialSums(full, 4, shorter), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace orvelta
