@@ -8,7 +8,8 @@
 
 namespace orvelta::cli {
 
-std::string WritePlot(const std::string& path, const TRunResults& results, int width, int height) {
+std::string WritePlot(const std::string& path, const std::string& view, const std::string& formula,
+                      const TRunResults& results, int width, int height) {
 #ifdef ORVELTA_HAVE_PLOT
   // The chart is drawn offscreen, so a machine without a display renders it too.
   qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -17,11 +18,15 @@ std::string WritePlot(const std::string& path, const TRunResults& results, int w
   static char* argv[] = {name, nullptr};
   static QApplication* app = QApplication::instance() ? nullptr : new QApplication(argc, argv);
   (void)app;
-  return ExportResultChart(QString::fromStdString(path), results.Grid, results.FValues,
-                           results.Sums, width, height)
+  TChartKind kind = TChartKind::Series;
+  if (!ChartKindFromName(QString::fromStdString(view), kind)) return "unknown chart view " + view;
+  const int terms = static_cast<int>(results.Coefficients.size());
+  const TChartCaption caption{QString::fromStdString(formula), BasisName(results.Basis), terms,
+                              terms};
+  return ExportResultChart(QString::fromStdString(path), results, kind, caption, width, height)
       .toStdString();
 #else
-  (void)path, (void)results, (void)width, (void)height;
+  (void)path, (void)view, (void)formula, (void)results, (void)width, (void)height;
   return "this build of orvelta-cli has no chart export (it was built without Qt)";
 #endif
 }

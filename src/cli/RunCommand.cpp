@@ -26,6 +26,7 @@ struct RunOptions {
   std::string kind = "first";
   std::string format = "text";
   std::string plot;  // chart file (.svg or .png), empty for none
+  std::string plotView = "series";
   int plotWidth = 1200;
   int plotHeight = 800;
 };
@@ -153,7 +154,8 @@ int Run(RunOptions& o) {
       WriteText(o, page, r);
     }
     if (!o.plot.empty()) {
-      const std::string failure = WritePlot(o.plot, r, o.plotWidth, o.plotHeight);
+      const std::string failure =
+          WritePlot(o.plot, o.plotView, o.texts.FuncEdit, r, o.plotWidth, o.plotHeight);
       if (!failure.empty()) {
         std::cerr << "chart: " << failure << '\n';
         return 2;
@@ -186,7 +188,8 @@ Output (numbers with "." as decimal separator):
         coefficient_sum, deviation_text, coefficient_sum_text
   csv   columns x,f,S, one row per grid point
   --plot FILE also writes the chart of f and S as FILE (.svg or .png),
-        --plot-width by --plot-height pixels, without needing a display
+        --plot-width by --plot-height pixels, without needing a display;
+        --plot-view spectrum draws log10|c_k| against k instead, error |S - f|
 
 Exit status:
   0  success
@@ -228,6 +231,9 @@ void AddRunCommand(CLI::App& app, int& exitCode) {
       ->check(CLI::IsMember({"text", "json", "csv"}))
       ->capture_default_str();
   command->add_option("--plot", o->plot, "also write the chart to FILE (.svg or .png)");
+  command->add_option("--plot-view", o->plotView, "what the chart shows")
+      ->check(CLI::IsMember({"series", "spectrum", "error"}))
+      ->capture_default_str();
   command->add_option("--plot-width", o->plotWidth, "chart width in pixels")
       ->check(CLI::Range(200, 8000))
       ->capture_default_str();

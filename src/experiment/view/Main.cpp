@@ -15,6 +15,7 @@
 
 #include "experiment/Experiment.h"
 #include "experiment/view/ResultChart.h"
+#include "experiment/view/ResultView.h"
 
 namespace orvelta {
 
@@ -64,11 +65,8 @@ TPageFrame::TPageFrame(QWidget* parent)
   splitter->setHandleWidth(4);
   splitter->setChildrenCollapsible(false);
 
-  MainChart = new QChartView(CreateResultChart(), splitter);
-  MainChart->setObjectName(QStringLiteral("MainChart"));
-  MainChart->setRenderHint(QPainter::Antialiasing);
-  MainChart->setMinimumWidth(200);
-  MainChart->setFocusPolicy(Qt::NoFocus);  // Tab walks the entries of the column only
+  FResultView = new TResultView(splitter);
+  connect(FResultView, &TResultView::FiguresChanged, this, &TPageFrame::ShowFigures);
 
   auto* scroll = new QScrollArea(splitter);
   scroll->setObjectName(QStringLiteral("ScrollBox1"));
@@ -78,7 +76,7 @@ TPageFrame::TPageFrame(QWidget* parent)
   scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   scroll->setFixedWidth(kColumnWidth + 20);
 
-  splitter->addWidget(MainChart);
+  splitter->addWidget(FResultView);
   splitter->addWidget(scroll);
   splitter->setStretchFactor(0, 1);
   splitter->setStretchFactor(1, 0);
@@ -88,12 +86,19 @@ TPageFrame::TPageFrame(QWidget* parent)
   layout->addWidget(splitter);
   // The column keeps the order of its controls top to bottom for the Tab key.
   setFocusProxy(findChild<QLineEdit*>(QStringLiteral("FuncEdit")));
+  // Any change of an input makes the results on screen stale until the next run.
+  for (QLineEdit* edit : scroll->widget()->findChildren<QLineEdit*>()) {
+    if (!edit->isReadOnly())
+      connect(edit, &QLineEdit::textChanged, this, &TPageFrame::InputsEdited);
+  }
+  connect(ComboBox1, &QComboBox::currentIndexChanged, this, &TPageFrame::InputsEdited);
+  connect(RadioButton1, &QRadioButton::toggled, this, &TPageFrame::InputsEdited);
 }
 
 TPageFrame::~TPageFrame() = default;
 
 QChart* TPageFrame::Chart() const {
-  return MainChart->chart();
+  return FResultView->Chart(TChartKind::Series);
 }
 
 QLineEdit* TPageFrame::AddEntry(QWidget* parent, const char* name, const char* text) {
@@ -232,6 +237,9 @@ QWidget* TPageFrame::BuildColumn() {
   errorsLayout->addWidget(Text(errorsGroup, QStringLiteral("по норме Гёльдера")));
   HelderEdit = ResultText(errorsGroup, "HelderEdit");
   errorsLayout->addWidget(HelderEdit);
+  FiguresTermLabel = Text(errorsGroup, QString());
+  FiguresTermLabel->setObjectName(QStringLiteral("FiguresTermLabel"));
+  errorsLayout->addWidget(FiguresTermLabel);
   layout->addWidget(errorsGroup);
   layout->addStretch();
   // Compact groups, so the figures stay in view at the window's start size.

@@ -1,33 +1,16 @@
 // The page's run: gather the entry texts, let the experiment validate and compute, then show the
 // outcome. The previous chart and figures change only when a run has succeeded.
-#include <QChart>
-#include <QChartView>
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QLineEdit>
-#include <QLocale>
 #include <QRadioButton>
-#include <QScreen>
-#include <algorithm>
+#include <memory>
 
 #include "experiment/Experiment.h"
-#include "experiment/ResultFormat.h"
 #include "experiment/view/Main.h"
 #include "experiment/view/MessageSink.h"
-#include "experiment/view/ResultChart.h"
+#include "experiment/view/ResultView.h"
 
 namespace orvelta {
-
-namespace {
-
-// The decimal separator of the regional settings, "." where it is not a single Latin-1 sign.
-char LocaleSeparator() {
-  const QString point = QLocale().decimalPoint();
-  const char c = point.size() == 1 ? point.at(0).toLatin1() : '\0';
-  return c ? c : '.';
-}
-
-}  // namespace
 
 TEntryTexts TPageFrame::GatherTexts() const {
   const auto text = [this](const char* name) {
@@ -53,6 +36,9 @@ TEntryTexts TPageFrame::GatherTexts() const {
 }
 
 void TPageFrame::Calculate() {
+  FRunFormula = findChild<QLineEdit*>(QStringLiteral("FuncEdit"))->text();
+  FEditedSinceRun = false;
+  MarkStale(true);  // until this run succeeds, what is shown belongs to other inputs
   const TRunOutcome outcome = FExperiment->Calculate(GatherTexts());
   if (!outcome.Check.Ok) {
     Messages().ShowMessage(this, QString::fromStdString(outcome.Check.Message));
@@ -69,15 +55,9 @@ void TPageFrame::Calculate() {
 }
 
 void TPageFrame::ShowResults(const TRunResults& results) {
-  // Enough columns for the widest screen, so the reduced curve looks the same as the full one.
-  int columns = 2048;
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    columns = std::max(columns, int(screen->size().width() * screen->devicePixelRatio()));
-  }
-  FillResultChart(Chart(), results.Grid, results.FValues, results.Sums, columns);
-  const char separator = LocaleSeparator();
-  ChebyshevEdit->setText(QString::fromStdString(FormatResult(results.Deviation, separator)));
-  HelderEdit->setText(QString::fromStdString(FormatResult(results.CoefficientSum, separator)));
+  // The view draws and re-sums from its own copy; the figures come back via ShowFigures.
+  FResultView->ShowResults(std::make_shared<const TRunResults>(results), FRunFormula);
+  MarkStale(FEditedSinceRun);
 }
 
 }  // namespace orvelta

@@ -1,13 +1,18 @@
 #include "experiment/view/ResultChart.h"
 
+#include <QBuffer>
 #include <QChart>
-#include <QChartView>
 #include <QFileInfo>
+#include <QGraphicsLayout>
 #include <QGraphicsScene>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLegend>
 #include <QLineSeries>
+#include <QLogValueAxis>
 #include <QPainter>
+#include <QSaveFile>
+#include <QScatterSeries>
 #include <QScreen>
 #include <QSvgGenerator>
 #include <QValueAxis>
@@ -15,49 +20,161 @@
 #include <cmath>
 #include <limits>
 
+#include "experiment/Experiment.h"
+#include "experiment/view/SvgText.h"
+
 namespace orvelta {
 
 namespace {
 
 constexpr const char* kTitle = "График функции f(x) и её аппроксимации S(x)";
+constexpr const char* kFunctionTitle = "график функции f(x)";
+constexpr const char* kSumTitle = "график аппроксимации S(x)";
+// The figures' general format with 6 significant digits; the chart's locale supplies the
+// separator (QLocale writes the exponent as E+07 where the figures write E07).
+constexpr const char* kLabelFormat = "%.6G";
+// Properties on an axis: the range the last fill chose, for the zoom reset.
+constexpr const char* kHomeMin = "homeMin";
+constexpr const char* kHomeMax = "homeMax";
 
-QLineSeries* AddSeries(QChart* chart, const char* name, const char* title, QColor colour) {
+QFont BoldTitleFont(QChart* chart) {
+  QFont font = chart->titleFont();
+  font.setBold(true);
+  font.setPointSizeF(std::max(10.0, font.pointSizeF() * 1.1));
+  return font;
+}
+
+QChart* NewChart(const char* name, const QString& title) {
+  auto* chart = new QChart;
+  chart->setObjectName(QString::fromUtf8(name));
+  chart->setTitle(title);
+  chart->setTitleFont(BoldTitleFont(chart));
+  chart->legend()->setAlignment(Qt::AlignBottom);
+  chart->legend()->setVisible(true);
+  chart->setLocalizeNumbers(true);
+  return chart;
+}
+
+// A tick every 1, 2 or 5 times a power of ten, about six ticks over the span.
+double NiceStep(double span) {
+  if (!(span > 0) || !std::isfinite(span)) return 1.0;
+  const double raw = span / 6;
+  const double power = std::pow(10.0, std::floor(std::log10(raw)));
+  const double unit = raw / power;
+  return (unit < 1.5 ? 1 : unit < 3.5 ? 2 : unit < 7.5 ? 5 : 10) * power;
+}
+
+// Ticks on multiples of a nice step, kept so while the range changes (zoom and pan).
+void UseNiceTicks(QValueAxis* axis) {
+  axis->setTickType(QValueAxis::TicksDynamic);
+  axis->setTickAnchor(0.0);
+  axis->setTickInterval(NiceStep(axis->max() - axis->min()));
+  QObject::connect(axis, &QValueAxis::rangeChanged, axis, [axis](qreal min, qreal max) {
+    const double step = NiceStep(max - min);
+    // Keep the anchor near the range, so a far pan does not step through empty multiples.
+    axis->setTickAnchor(std::floor(min / step) * step);
+    axis->setTickInterval(step);
+  });
+}
+
+QValueAxis* NewValueAxis(QChart* chart, Qt::Alignment alignment, const QString& title) {
+  auto* axis = new QValueAxis(chart);
+  axis->setLabelFormat(QString::fromLatin1(kLabelFormat));
+  axis->setTitleText(title);
+  chart->addAxis(axis, alignment);
+  UseNiceTicks(axis);
+  return axis;
+}
+
+QLineSeries* AddLine(QChart* chart, const char* name, const QString& title, QColor colour,
+                     qreal width) {
   auto* series = new QLineSeries(chart);
   series->setObjectName(QString::fromUtf8(name));
-  series->setName(QString::fromUtf8(title));
+  series->setName(title);
   series->setPointsVisible(false);
   QPen pen(colour);
-  pen.setWidthF(1.5);
+  pen.setWidthF(width);
+  pen.setCapStyle(Qt::RoundCap);
+  pen.setJoinStyle(Qt::RoundJoin);
   series->setPen(pen);
   chart->addSeries(series);
   return series;
 }
 
-QValueAxis* Axis(QChart* chart, Qt::Orientation orientation) {
+QAbstractAxis* FirstAxis(const QChart* chart, Qt::Orientation orientation) {
   const auto axes = chart->axes(orientation);
-  return axes.isEmpty() ? nullptr : qobject_cast<QValueAxis*>(axes.first());
+  return axes.isEmpty() ? nullptr : axes.first();
+}
+
+void SetHomeRange(QAbstractAxis* axis, double min, double max) {
+  if (!axis) return;
+  axis->setRange(min, max);
+  if (auto* value = qobject_cast<QValueAxis*>(axis)) {
+    // Round ends on the tick step, so the ticks start and end at the frame.
+    const double step = NiceStep(max - min);
+    min = std::floor(min / step + 1e-9) * step;
+    max = std::ceil(max / step - 1e-9) * step;
+    value->setRange(min, max);
+  }
+  axis->setProperty(kHomeMin, min);
+  axis->setProperty(kHomeMax, max);
+}
+
+// The y range of values with a margin of 5 %, and a unit span around a constant.
+void FitY(QAbstractAxis* axis, double low, double high) {
+  if (!(low <= high)) low = 0, high = 1;
+  const double margin = (high > low ? high - low : std::max(1.0, std::abs(high))) * 0.05;
+  SetHomeRange(axis, low - margin, high + margin);
+}
+
+void FitX(QAbstractAxis* axis, std::span<const double> x) {
+  if (x.empty()) return;
+  double low = *std::min_element(x.begin(), x.end());
+  double high = *std::max_element(x.begin(), x.end());
+  if (low == high) low -= 0.5, high += 0.5;
+  axis->setRange(low, high);
+  axis->setProperty(kHomeMin, low);
+  axis->setProperty(kHomeMax, high);
 }
 
 }  // namespace
 
+bool ChartKindFromName(const QString& name, TChartKind& kind) {
+  if (name == QLatin1String("series"))
+    kind = TChartKind::Series;
+  else if (name == QLatin1String("spectrum"))
+    kind = TChartKind::Spectrum;
+  else if (name == QLatin1String("error"))
+    kind = TChartKind::Error;
+  else
+    return false;
+  return true;
+}
+
+QString BasisName(const TSeriesBasis& basis) {
+  switch (basis.Basis) {
+    case kTrigonometricBasis:
+      return QStringLiteral("тригонометрические функции");
+    case kLegendreBasis:
+      return QStringLiteral("полиномы Лежандра");
+    case kChebyshevBasis:
+      return basis.FirstKind ? QStringLiteral("многочлены Чебышева 1-го рода")
+                             : QStringLiteral("многочлены Чебышева 2-го рода");
+    case kBesselBasis:
+      return QStringLiteral("функции Бесселя J_ν, ν = %1").arg(QLocale().toString(basis.Order));
+    default:
+      return {};
+  }
+}
+
 QChart* CreateResultChart() {
-  auto* chart = new QChart;
-  chart->setObjectName(QStringLiteral("MainChart"));
-  chart->setTitle(QString::fromUtf8(kTitle));
-  QFont font = chart->titleFont();
-  font.setBold(true);
-  font.setPointSizeF(std::max(10.0, font.pointSizeF() * 1.1));
-  chart->setTitleFont(font);
-  chart->legend()->setAlignment(Qt::AlignBottom);
-  chart->legend()->setVisible(true);
-  QLineSeries* f = AddSeries(chart, "Series1", "график функции f(x)", Qt::red);
-  QLineSeries* s = AddSeries(chart, "Series2", "график аппроксимации S(x)", QColor(0, 160, 0));
-  auto* x = new QValueAxis(chart);
-  auto* y = new QValueAxis(chart);
-  x->setLabelFormat(QStringLiteral("%.4g"));
-  y->setLabelFormat(QStringLiteral("%.4g"));
-  chart->addAxis(x, Qt::AlignBottom);
-  chart->addAxis(y, Qt::AlignLeft);
+  QChart* chart = NewChart("MainChart", QString::fromUtf8(kTitle));
+  // f first and wide, S narrow on top: where they agree f shows as a red border around S.
+  QLineSeries* f =
+      AddLine(chart, "Series1", QString::fromUtf8(kFunctionTitle), QColor(Qt::red), 4.0);
+  QLineSeries* s = AddLine(chart, "Series2", QString::fromUtf8(kSumTitle), QColor(0, 160, 0), 1.5);
+  QValueAxis* x = NewValueAxis(chart, Qt::AlignBottom, QStringLiteral("x"));
+  QValueAxis* y = NewValueAxis(chart, Qt::AlignLeft, QStringLiteral("f, S"));
   for (QLineSeries* series : {f, s}) {
     series->attachAxis(x);
     series->attachAxis(y);
@@ -71,6 +188,68 @@ QLineSeries* FunctionSeries(QChart* chart) {
 
 QLineSeries* SumSeries(QChart* chart) {
   return chart->findChild<QLineSeries*>(QStringLiteral("Series2"));
+}
+
+QChart* CreateSpectrumChart() {
+  QChart* chart = NewChart("SpectrumChart", QStringLiteral("Спектр коэффициентов"));
+  auto* points = new QScatterSeries(chart);
+  points->setObjectName(QStringLiteral("SpectrumSeries"));
+  points->setName(QStringLiteral("log₁₀|c_k|, нулевые коэффициенты не показаны"));
+  points->setMarkerShape(QScatterSeries::MarkerShapeCircle);
+  points->setMarkerSize(6);
+  points->setColor(QColor(0, 90, 200));
+  points->setBorderColor(QColor(0, 60, 140));
+  chart->addSeries(points);
+  QValueAxis* k = NewValueAxis(chart, Qt::AlignBottom, QStringLiteral("k"));
+  QValueAxis* y = NewValueAxis(chart, Qt::AlignLeft, QStringLiteral("log₁₀|c_k|"));
+  points->attachAxis(k);
+  points->attachAxis(y);
+  return chart;
+}
+
+QScatterSeries* SpectrumSeries(QChart* chart) {
+  return chart->findChild<QScatterSeries*>(QStringLiteral("SpectrumSeries"));
+}
+
+QChart* CreateErrorChart() {
+  QChart* chart = NewChart("ErrorChart", QStringLiteral("Погрешность |S(x) − f(x)|"));
+  QLineSeries* e =
+      AddLine(chart, "ErrorSeries", QStringLiteral("|S(x) − f(x)|"), QColor(170, 60, 0), 1.5);
+  QValueAxis* x = NewValueAxis(chart, Qt::AlignBottom, QStringLiteral("x"));
+  QValueAxis* y = NewValueAxis(chart, Qt::AlignLeft, QStringLiteral("|S − f|"));
+  e->attachAxis(x);
+  e->attachAxis(y);
+  return chart;
+}
+
+QLineSeries* ErrorSeries(QChart* chart) {
+  return chart->findChild<QLineSeries*>(QStringLiteral("ErrorSeries"));
+}
+
+bool ErrorLogScale(const QChart* chart) {
+  return qobject_cast<QLogValueAxis*>(FirstAxis(chart, Qt::Vertical)) != nullptr;
+}
+
+void SetErrorLogScale(QChart* chart, bool log) {
+  if (ErrorLogScale(chart) == log) return;
+  QLineSeries* series = ErrorSeries(chart);
+  QAbstractAxis* old = FirstAxis(chart, Qt::Vertical);
+  const QString title = old ? old->titleText() : QString();
+  if (old) {
+    series->detachAxis(old);
+    chart->removeAxis(old);
+    delete old;
+  }
+  if (log) {
+    auto* axis = new QLogValueAxis(chart);
+    axis->setBase(10);
+    axis->setLabelFormat(QStringLiteral("%.0E"));
+    axis->setTitleText(title);
+    chart->addAxis(axis, Qt::AlignLeft);
+    series->attachAxis(axis);
+  } else {
+    series->attachAxis(NewValueAxis(chart, Qt::AlignLeft, title));
+  }
 }
 
 QList<QPointF> ReducedCurve(std::span<const double> x, std::span<const double> y, int columns) {
@@ -106,47 +285,146 @@ void FillResultChart(QChart* chart, std::span<const double> x, std::span<const d
                      std::span<const double> s, int columns) {
   FunctionSeries(chart)->replace(ReducedCurve(x, f, columns));
   SumSeries(chart)->replace(ReducedCurve(x, s, columns));
-
-  double xMin = std::numeric_limits<double>::infinity(), xMax = -xMin;
-  double yMin = xMin, yMax = -xMin;
-  for (std::size_t j = 0; j < x.size(); ++j) {
-    xMin = std::min(xMin, x[j]);
-    xMax = std::max(xMax, x[j]);
-    for (const double v : {j < f.size() ? f[j] : 0.0, j < s.size() ? s[j] : 0.0}) {
-      yMin = std::min(yMin, v);
-      yMax = std::max(yMax, v);
-    }
+  double low = std::numeric_limits<double>::infinity(), high = -low;
+  for (std::span<const double> values : {f, s}) {
+    for (const double v : values) low = std::min(low, v), high = std::max(high, v);
   }
-  if (!(xMin <= xMax)) return;
-  if (xMin == xMax) xMin -= 0.5, xMax += 0.5;
-  const double margin = (yMax > yMin ? yMax - yMin : std::max(1.0, std::abs(yMax))) * 0.05;
-  Axis(chart, Qt::Horizontal)->setRange(xMin, xMax);
-  QValueAxis* yAxis = Axis(chart, Qt::Vertical);
-  yAxis->setRange(yMin - margin, yMax + margin);
-  yAxis->applyNiceNumbers();  // round tick values; the range only widens
+  FitX(FirstAxis(chart, Qt::Horizontal), x);
+  FitY(FirstAxis(chart, Qt::Vertical), low, high);
 }
 
-QString ExportResultChart(const QString& path, std::span<const double> x, std::span<const double> f,
-                          std::span<const double> s, int width, int height) {
+void FillSpectrumChart(QChart* chart, std::span<const Extended> c) {
+  QList<QPointF> points;
+  points.reserve(static_cast<qsizetype>(c.size()));
+  double low = std::numeric_limits<double>::infinity(), high = -low;
+  for (std::size_t k = 0; k < c.size(); ++k) {
+    if (c[k] == 0) continue;  // log of zero: left out, as the legend says
+    const double y = static_cast<double>(std::log10(std::fabs(c[k])));
+    points.append(QPointF(static_cast<double>(k), y));
+    low = std::min(low, y), high = std::max(high, y);
+  }
+  SpectrumSeries(chart)->replace(points);
+  const double last = c.empty() ? 1.0 : static_cast<double>(c.size() - 1);
+  SetHomeRange(FirstAxis(chart, Qt::Horizontal), -0.5, std::max(1.0, last) + 0.5);
+  FitY(FirstAxis(chart, Qt::Vertical), low, high);
+}
+
+void FillErrorChart(QChart* chart, std::span<const double> x, std::span<const double> f,
+                    std::span<const double> s, int columns) {
+  const bool log = ErrorLogScale(chart);
+  std::vector<double> ex, ey;
+  ex.reserve(x.size());
+  ey.reserve(x.size());
+  double low = std::numeric_limits<double>::infinity(), high = 0;
+  for (std::size_t j = 0; j < x.size() && j < f.size() && j < s.size(); ++j) {
+    const double d = static_cast<double>(std::fabs(static_cast<Extended>(s[j]) - f[j]));
+    if (log && !(d > 0)) continue;  // no place for 0 on a logarithmic axis
+    ex.push_back(x[j]);
+    ey.push_back(d);
+    if (d > 0) low = std::min(low, d);
+    high = std::max(high, d);
+  }
+  ErrorSeries(chart)->replace(ReducedCurve(ex, ey, columns));
+  FitX(FirstAxis(chart, Qt::Horizontal), x);
+  QAbstractAxis* y = FirstAxis(chart, Qt::Vertical);
+  if (log) {
+    if (!(low <= high) || high <= 0) low = 1e-17, high = 1;
+    const double bottom = std::pow(10.0, std::floor(std::log10(low)));
+    const double top = std::pow(10.0, std::ceil(std::log10(high)));
+    y->setRange(bottom, top > bottom ? top : bottom * 10);
+    y->setProperty(kHomeMin, bottom);
+    y->setProperty(kHomeMax, top > bottom ? top : bottom * 10);
+  } else {
+    SetHomeRange(y, 0.0, high > 0 ? high * 1.05 : 1.0);
+  }
+}
+
+void CaptionChart(QChart* chart, TChartKind kind, const TChartCaption& caption) {
+  const QString terms = caption.Terms < caption.Total
+                            ? QStringLiteral("n = %1 из %2").arg(caption.Terms).arg(caption.Total)
+                            : QStringLiteral("N = %1").arg(caption.Total);
+  switch (kind) {
+    case TChartKind::Series:
+      if (caption.Formula.isEmpty()) {
+        FunctionSeries(chart)->setName(QString::fromUtf8(kFunctionTitle));
+        SumSeries(chart)->setName(QString::fromUtf8(kSumTitle));
+      } else {
+        FunctionSeries(chart)->setName(QString::fromUtf8(kFunctionTitle) + QStringLiteral(" = ") +
+                                       caption.Formula);
+        SumSeries(chart)->setName(QString::fromUtf8(kSumTitle) + QStringLiteral(": ") +
+                                  caption.Basis + QStringLiteral(", ") + terms);
+      }
+      break;
+    case TChartKind::Spectrum:
+      chart->setTitle(caption.Basis.isEmpty()
+                          ? QStringLiteral("Спектр коэффициентов")
+                          : QStringLiteral("Спектр коэффициентов: ") + caption.Basis +
+                                QStringLiteral(", N = %1").arg(caption.Total));
+      break;
+    case TChartKind::Error:
+      ErrorSeries(chart)->setName(caption.Formula.isEmpty()
+                                      ? QStringLiteral("|S(x) − f(x)|")
+                                      : QStringLiteral("|S(x) − f(x)|, f(x) = ") + caption.Formula +
+                                            QStringLiteral(", ") + caption.Basis +
+                                            QStringLiteral(", ") + terms);
+      break;
+  }
+}
+
+void SetChartLocale(QChart* chart, const QLocale& locale) {
+  chart->setLocalizeNumbers(true);
+  chart->setLocale(locale);
+}
+
+void ResetChartZoom(QChart* chart) {
+  chart->zoomReset();
+  for (QAbstractAxis* axis : chart->axes()) {
+    const QVariant min = axis->property(kHomeMin), max = axis->property(kHomeMax);
+    if (min.isValid() && max.isValid()) axis->setRange(min.toDouble(), max.toDouble());
+  }
+}
+
+QString ExportResultChart(const QString& path, const TRunResults& results, TChartKind kind,
+                          const TChartCaption& caption, int width, int height) {
   const QString suffix = QFileInfo(path).suffix().toLower();
   if (suffix != QLatin1String("svg") && suffix != QLatin1String("png")) {
     return QStringLiteral("the chart file must end in .svg or .png");
   }
+  if (width <= 0 || height <= 0) return QStringLiteral("the chart size must be positive");
   // The chart is laid out on a scene of its own at the image's size, so no window is needed.
   QGraphicsScene scene;
-  QChart* chart = CreateResultChart();
+  QChart* chart = kind == TChartKind::Spectrum ? CreateSpectrumChart()
+                  : kind == TChartKind::Error  ? CreateErrorChart()
+                                               : CreateResultChart();
+  SetChartLocale(chart, QLocale());
+  switch (kind) {
+    case TChartKind::Series:
+      FillResultChart(chart, results.Grid, results.FValues, results.Sums, width);
+      break;
+    case TChartKind::Spectrum:
+      FillSpectrumChart(chart, results.Coefficients);
+      break;
+    case TChartKind::Error:
+      FillErrorChart(chart, results.Grid, results.FValues, results.Sums, width);
+      break;
+  }
+  CaptionChart(chart, kind, caption);
+  // Texts are set before the layout, which would otherwise keep the legend's old labels.
   scene.addItem(chart);
   chart->setGeometry(0, 0, width, height);
-  FillResultChart(chart, x, f, s, width);
+  if (chart->layout()) chart->layout()->activate();
   scene.setSceneRect(0, 0, width, height);
   const auto render = [&scene, width, height](QPainter& painter) {
     painter.setRenderHint(QPainter::Antialiasing);
     scene.render(&painter, QRectF(0, 0, width, height), QRectF(0, 0, width, height));
   };
 
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return QStringLiteral("cannot write ") + path;
   if (suffix == QLatin1String("svg")) {
+    QBuffer buffer;
     QSvgGenerator svg;
-    svg.setFileName(path);
+    svg.setOutputDevice(&buffer);
     svg.setSize(QSize(width, height));
     svg.setViewBox(QRect(0, 0, width, height));
     // Text is laid out at the screen's resolution; the file must state the same one, or the
@@ -154,19 +432,21 @@ QString ExportResultChart(const QString& path, std::span<const double> x, std::s
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
       svg.setResolution(qRound(screen->logicalDotsPerInch()));
     }
-    svg.setTitle(QString::fromUtf8(kTitle));
+    svg.setTitle(chart->title());
     QPainter painter;
     if (!painter.begin(&svg)) return QStringLiteral("cannot write ") + path;
     render(painter);
     painter.end();
-    return {};
+    file.write(JoinSvgTextRuns(buffer.data()));
+  } else {
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    render(painter);
+    painter.end();
+    if (!image.save(&file, "PNG")) return QStringLiteral("cannot write ") + path;
   }
-  QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::white);
-  QPainter painter(&image);
-  render(painter);
-  painter.end();
-  if (!image.save(path, "PNG")) return QStringLiteral("cannot write ") + path;
+  if (!file.commit()) return QStringLiteral("cannot write ") + path;
   return {};
 }
 

@@ -1,22 +1,58 @@
 #pragma once
-// The result chart: f and its partial sum S over the grid, shared by the page and the export.
+// The result charts of one run, shared by the page, the exports and the command line: the
+// series view (f and its partial sum S), the spectrum (log₁₀|c_k| against k) and the error
+// (|S − f| against x, linear or logarithmic). Each is a plain QChart, filled from the run's
+// arrays; nothing here evaluates f or the basis.
 #include <QList>
+#include <QLocale>
 #include <QPointF>
 #include <QString>
 #include <span>
 
+#include "core/Extended.h"
+
 QT_BEGIN_NAMESPACE
 class QChart;
 class QLineSeries;
+class QScatterSeries;
 QT_END_NAMESPACE
 
 namespace orvelta {
 
+struct TRunResults;
+struct TSeriesBasis;
+
+enum class TChartKind : unsigned char { Series, Spectrum, Error };
+
+// "series", "spectrum" or "error"; false for any other name.
+bool ChartKindFromName(const QString& name, TChartKind& kind);
+
+// What the legends and titles say about the run: the formula, the basis, the terms shown.
+struct TChartCaption {
+  QString Formula;  // empty: the legend keeps the plain series titles
+  QString Basis;    // BasisName of the run
+  int Terms = 0;    // n of the partial sum shown
+  int Total = 0;    // N of the run
+};
+
+// The basis in words, as the legend and the spectrum's title name it.
+QString BasisName(const TSeriesBasis& basis);
+
 // A chart with the title, the legend below the plot, two line series without markers
-// (Series1 f in red, Series2 S in green) and axes that fit the data.
+// (Series1 f in red, drawn wide beneath; Series2 S in green on top) and titled axes.
 QChart* CreateResultChart();
 QLineSeries* FunctionSeries(QChart* chart);
 QLineSeries* SumSeries(QChart* chart);
+
+// log₁₀|c_k| against k as points ("SpectrumSeries").
+QChart* CreateSpectrumChart();
+QScatterSeries* SpectrumSeries(QChart* chart);
+
+// |S − f| against x ("ErrorSeries"), on a linear axis or a logarithmic one.
+QChart* CreateErrorChart();
+QLineSeries* ErrorSeries(QChart* chart);
+void SetErrorLogScale(QChart* chart, bool log);
+bool ErrorLogScale(const QChart* chart);
 
 // Points of one curve for a plot `columns` pixels wide. Up to two points per column are kept
 // (the lowest and the highest, in the order of x), so the line drawn is the same as with every
@@ -26,10 +62,23 @@ QList<QPointF> ReducedCurve(std::span<const double> x, std::span<const double> y
 // Replaces both curves and fits the axes to them.
 void FillResultChart(QChart* chart, std::span<const double> x, std::span<const double> f,
                      std::span<const double> s, int columns);
+// Replaces the points: one per non-zero coefficient among the first n.
+void FillSpectrumChart(QChart* chart, std::span<const Extended> c);
+// Replaces the curve by |s − f|; on the logarithmic axis zero deviations are left out.
+void FillErrorChart(QChart* chart, std::span<const double> x, std::span<const double> f,
+                    std::span<const double> s, int columns);
 
-// Writes the chart of the curves as an SVG or PNG image (chosen by the file's extension).
-// Returns an empty text on success, otherwise the reason.
-QString ExportResultChart(const QString& path, std::span<const double> x, std::span<const double> f,
-                          std::span<const double> s, int width, int height);
+// Legend and title texts for the run shown.
+void CaptionChart(QChart* chart, TChartKind kind, const TChartCaption& caption);
+
+// Numbers on the axes in the locale's separator, in the figures' general format.
+void SetChartLocale(QChart* chart, const QLocale& locale);
+// Back to the range the last fill chose (the one zooming and panning started from).
+void ResetChartZoom(QChart* chart);
+
+// Writes one view of the run as an SVG or PNG image (chosen by the file's extension). Returns
+// an empty text on success, otherwise the reason.
+QString ExportResultChart(const QString& path, const TRunResults& results, TChartKind kind,
+                          const TChartCaption& caption, int width, int height);
 
 }  // namespace orvelta

@@ -1,0 +1,26 @@
+#include "experiment/view/NumberText.h"
+
+#include <QLocale>
+#include <charconv>
+
+#include "experiment/ResultFormat.h"
+
+namespace orvelta {
+
+char LocaleSeparator() {
+  const QString point = QLocale().decimalPoint();
+  const char c = point.size() == 1 ? point.at(0).toLatin1() : '\0';
+  return c ? c : '.';
+}
+
+QString ShownNumber(double value) {
+  return QString::fromStdString(FormatResult(value, LocaleSeparator()));
+}
+
+QString CopiedNumber(double value) {
+  char buffer[32];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return QString::fromLatin1(buffer, result.ptr - buffer);
+}
+
+}  // namespace orvelta

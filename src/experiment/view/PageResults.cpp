@@ -1,0 +1,156 @@
+// The page's side of its results: the figures for the n shown, the stale mark, and keeping the
+// results (clipboard, chart and data files, printout).
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMimeData>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QStatusBar>
+
+#include "experiment/Experiment.h"
+#include "experiment/view/ChartCanvas.h"
+#include "experiment/view/Main.h"
+#include "experiment/view/MessageSink.h"
+#include "experiment/view/NumberText.h"
+#include "experiment/view/ResultExport.h"
+#include "experiment/view/ResultView.h"
+
+namespace orvelta {
+
+namespace {
+
+constexpr const char* kStaleNote =
+    "Результаты не соответствуют введённым данным: нажмите F9, чтобы пересчитать";
+
+QString Parameters(const TSeriesBasis& b) {
+  const auto n = [](double v) { return ShownNumber(v); };
+  switch (b.Basis) {
+    case kTrigonometricBasis:
+      return QStringLiteral("a1 = %1, b1 = %2, a2 = %3, b2 = %4, L = %5")
+          .arg(n(b.A1), n(b.B1), n(b.A2), n(b.B2), n(b.Len));
+    case kBesselBasis:
+      return QStringLiteral("a = %1, b = %2, L = %3, ν = %4")
+          .arg(n(b.A1), n(b.B1), n(b.Len), n(b.Order));
+    default:
+      return QStringLiteral("[−1, 1]");
+  }
+}
+
+}  // namespace
+
+void TPageFrame::ShowFigures(double deviation, double coefficientSum, int n, int total) {
+  ChebyshevEdit->setText(ShownNumber(deviation));
+  HelderEdit->setText(ShownNumber(coefficientSum));
+  FiguresTermLabel->setText(n < total ? QStringLiteral("для n = %1 из %2 членов").arg(n).arg(total)
+                                      : QStringLiteral("для всех N = %1 членов").arg(total));
+}
+
+void TPageFrame::InputsEdited() {
+  FEditedSinceRun = true;
+  if (FResultView->Results()) MarkStale(true);
+}
+
+void TPageFrame::MarkStale(bool stale) {
+  stale = stale && FResultView->Results();  // nothing shown, nothing to mark
+  FResultView->SetStale(stale);
+  for (QLineEdit* figure : {ChebyshevEdit, HelderEdit}) {
+    figure->setStyleSheet(stale ? QStringLiteral("color: gray;") : QString());
+    figure->setProperty("stale", stale);
+  }
+  FiguresTermLabel->setEnabled(!stale);
+  if (auto* main = qobject_cast<QMainWindow*>(window())) {
+    if (stale) {
+      main->statusBar()->showMessage(QString::fromUtf8(kStaleNote));
+    } else if (main->statusBar()->currentMessage() == QString::fromUtf8(kStaleNote)) {
+      main->statusBar()->clearMessage();
+    }
+  }
+}
+
+QString TPageFrame::ResultsSummary() const {
+  const TRunResults* r = FResultView->Results();
+  if (!r) return {};
+  const int total = static_cast<int>(r->Coefficients.size());
+  const int m = static_cast<int>(r->Grid.size()) - 1;
+  QString text = QStringLiteral("f(x) = %1\n").arg(FRunFormula);
+  text += QStringLiteral("Базис: %1; %2\n").arg(BasisName(r->Basis), Parameters(r->Basis));
+  text += QStringLiteral("N = %1, M = %2, в сумме n = %3\n")
+              .arg(total)
+              .arg(m)
+              .arg(FResultView->Terms());
+  text +=
+      QStringLiteral("Погрешность по норме Чебышева: %1; по норме Гёльдера: %2")
+          .arg(ShownNumber(FResultView->Deviation()), ShownNumber(FResultView->CoefficientSum()));
+  if (FResultView->Stale())
+    text += QStringLiteral("\n(результаты не соответствуют введённым данным)");
+  return text;
+}
+
+void TPageFrame::CopyToClipboard() const {
+  if (!FResultView->Results()) return;
+  auto* data = new QMimeData;
+  data->setImageData(FResultView->Canvas()->grab().toImage());
+  data->setText(FResultView->DataText());
+  QApplication::clipboard()->setMimeData(data);
+}
+
+QString TPageFrame::SaveChartTo(const QString& path) const {
+  if (!FResultView->Results()) return QStringLiteral("Нет результатов: сначала выполните расчёт");
+  const QSize size = FResultView->Canvas()->size().expandedTo(QSize(800, 500));
+  return ExportResultChart(path, *FResultView->Results(), FResultView->Kind(),
+                           FResultView->Caption(), size.width(), size.height());
+}
+
+QString TPageFrame::ExportDataTo(const QString& path) const {
+  if (!FResultView->Results()) return QStringLiteral("Нет результатов: сначала выполните расчёт");
+  return WriteTextFile(path, ResultsCsv(*FResultView->Results(), FResultView->Sums()));
+}
+
+void TPageFrame::SaveChart() {
+  if (!FResultView->Results()) return;
+  QString filter = QStringLiteral("Изображение PNG (*.png)");
+  const QString path = QFileDialog::getSaveFileName(
+      this, QStringLiteral("Сохранить график"), QStringLiteral("график.png"),
+      QStringLiteral("Изображение PNG (*.png);;Рисунок SVG (*.svg)"), &filter);
+  if (path.isEmpty()) return;
+  const QString failure = SaveChartTo(path);
+  if (!failure.isEmpty()) Messages().ShowMessage(this, failure);
+}
+
+void TPageFrame::ExportData() {
+  if (!FResultView->Results()) return;
+  const QString path =
+      QFileDialog::getSaveFileName(this, QStringLiteral("Экспорт данных"),
+                                   QStringLiteral("данные.csv"), QStringLiteral("CSV (*.csv)"));
+  if (path.isEmpty()) return;
+  const QString failure = ExportDataTo(path);
+  if (!failure.isEmpty()) Messages().ShowMessage(this, failure);
+}
+
+void TPageFrame::Print() {
+  if (!FResultView->Results()) return;
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPageOrientation(QPageLayout::Landscape);
+  QPrintDialog dialog(&printer, this);
+  if (dialog.exec() != QDialog::Accepted) return;
+  PrintChart(&printer, FResultView->Canvas(), ResultsSummary());
+}
+
+void TPageFrame::PrintPreview() {
+  if (!FResultView->Results()) return;
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPageOrientation(QPageLayout::Landscape);
+  QPrintPreviewDialog dialog(&printer, this);
+  dialog.setObjectName(QStringLiteral("PrintPreview"));
+  connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* target) {
+    PrintChart(target, FResultView->Canvas(), ResultsSummary());
+  });
+  dialog.exec();
+}
+
+}  // namespace orvelta

@@ -1,0 +1,317 @@
+#include "experiment/view/ResultView.h"
+
+#include <QChart>
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineSeries>
+#include <QMenu>
+#include <QScreen>
+#include <QSlider>
+#include <QTabBar>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "experiment/Experiment.h"
+#include "experiment/PartialSums.h"
+#include "experiment/view/ChartCanvas.h"
+#include "experiment/view/ErrorReport.h"
+#include "experiment/view/NumberText.h"
+
+namespace orvelta {
+
+namespace {
+
+int Index(TChartKind kind) {
+  return static_cast<int>(kind);
+}
+
+// The grid index nearest to x (the grid is increasing).
+std::size_t NearestPoint(std::span<const double> grid, double x) {
+  const auto after = std::lower_bound(grid.begin(), grid.end(), x);
+  if (after == grid.begin()) return 0;
+  if (after == grid.end()) return grid.size() - 1;
+  const auto before = after - 1;
+  return static_cast<std::size_t>((x - *before <= *after - x ? before : after) - grid.begin());
+}
+
+}  // namespace
+
+TResultView::TResultView(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("ResultView"));
+  FCharts[Index(TChartKind::Series)] = CreateResultChart();
+  FCharts[Index(TChartKind::Spectrum)] = CreateSpectrumChart();
+  FCharts[Index(TChartKind::Error)] = CreateErrorChart();
+  for (QChart* chart : FCharts) SetChartLocale(chart, QLocale());
+
+  FTabs = new QTabBar(this);
+  FTabs->setObjectName(QStringLiteral("ViewTabs"));
+  FTabs->addTab(QStringLiteral("Ряд: f и S"));
+  FTabs->addTab(QStringLiteral("Спектр коэффициентов"));
+  FTabs->addTab(QStringLiteral("Погрешность |S − f|"));
+  FTabs->setToolTip(QStringLiteral("Виды одного расчёта; переключение ничего не пересчитывает"));
+  FTabs->setFocusPolicy(Qt::NoFocus);
+  FLogScale = new QCheckBox(QStringLiteral("логарифмическая шкала"), this);
+  FLogScale->setObjectName(QStringLiteral("LogScaleBox"));
+  FLogScale->setFocusPolicy(Qt::NoFocus);
+  FLogScale->setVisible(false);
+  FReset = new QToolButton(this);
+  FReset->setObjectName(QStringLiteral("ResetZoomButton"));
+  FReset->setText(QStringLiteral("Исходный масштаб"));
+  FReset->setToolTip(QStringLiteral(
+      "Колесо мыши — масштаб у указателя, рамка левой кнопкой — увеличить область, средняя "
+      "кнопка или Shift + левая — сдвиг, двойной щелчок — исходный масштаб"));
+  FReset->setFocusPolicy(Qt::NoFocus);
+
+  FCanvas = new TChartCanvas(FCharts[Index(TChartKind::Series)], this);
+  FCanvas->setObjectName(QStringLiteral("MainChart"));
+  FCanvas->setMinimumWidth(200);
+  FCanvas->setFocusPolicy(Qt::NoFocus);  // Tab walks the entries of the column only
+  FCanvas->setContextMenuPolicy(Qt::CustomContextMenu);
+  FMenu = new QMenu(this);
+  FMenu->setObjectName(QStringLiteral("ChartMenu"));
+
+  FReadout = new QLabel(this);
+  FReadout->setObjectName(QStringLiteral("ReadoutLabel"));
+  FReadout->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  FReadout->setMinimumHeight(FReadout->fontMetrics().height());
+
+  FSlider = new QSlider(Qt::Horizontal, this);
+  FSlider->setObjectName(QStringLiteral("TermSlider"));
+  FSlider->setRange(1, 1);
+  FSlider->setEnabled(false);
+  FSlider->setToolTip(QStringLiteral(
+      "Число членов частичной суммы n = 1 … N последнего расчёта: S, погрешность и обе "
+      "оценки пересчитываются из уже найденных коэффициентов"));
+  FTermLabel = new QLabel(QStringLiteral("n = —"), this);
+  FTermLabel->setObjectName(QStringLiteral("TermLabel"));
+  FTermLabel->setMinimumWidth(
+      FTermLabel->fontMetrics().horizontalAdvance(QStringLiteral("n = 10000 из 10000")));
+  // Slider events arrive faster than a large sum is formed; the timer keeps only the last.
+  FSliderTimer = new QTimer(this);
+  FSliderTimer->setSingleShot(true);
+  FSliderTimer->setInterval(0);
+
+  auto* top = new QHBoxLayout;
+  top->setContentsMargins(4, 2, 4, 0);
+  top->addWidget(FTabs);
+  top->addStretch();
+  top->addWidget(FLogScale);
+  top->addWidget(FReset);
+  auto* bottom = new QHBoxLayout;
+  bottom->setContentsMargins(6, 0, 6, 2);
+  bottom->addWidget(new QLabel(QStringLiteral("Членов ряда:"), this));
+  bottom->addWidget(FSlider, 1);
+  bottom->addWidget(FTermLabel);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(2);
+  layout->addLayout(top);
+  layout->addWidget(FCanvas, 1);
+  layout->addWidget(FReadout);
+  layout->addLayout(bottom);
+
+  connect(FTabs, &QTabBar::currentChanged, this,
+          [this](int index) { SetKind(static_cast<TChartKind>(index)); });
+  connect(FLogScale, &QCheckBox::toggled, this, &TResultView::SetLogScale);
+  connect(FReset, &QToolButton::clicked, this, &TResultView::ResetZoom);
+  connect(FCanvas, &TChartCanvas::ResetRequested, this, &TResultView::ResetZoom);
+  connect(FCanvas, &TChartCanvas::PointerMoved, this, &TResultView::ShowReadout);
+  connect(FCanvas, &TChartCanvas::PointerLeft, FReadout, &QLabel::clear);
+  connect(FCanvas, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+    if (!FMenu->isEmpty()) FMenu->popup(FCanvas->mapToGlobal(at));
+  });
+  connect(FSlider, &QSlider::valueChanged, FSliderTimer, qOverload<>(&QTimer::start));
+  connect(FSliderTimer, &QTimer::timeout, this,
+          [this] { GuardCommand(this, [this] { SetTerms(FSlider->value()); }); });
+}
+
+TResultView::~TResultView() {
+  // The canvas owns the chart it shows; the other two are ours.
+  for (QChart* chart : FCharts) {
+    if (chart != FCanvas->chart()) delete chart;
+  }
+}
+
+QChart* TResultView::Chart(TChartKind kind) const {
+  return FCharts[Index(kind)];
+}
+
+int TResultView::Columns() const {
+  // Enough columns for the widest screen, so the reduced curve looks the same as the full one.
+  int columns = 2048;
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    columns = std::max(columns, int(screen->size().width() * screen->devicePixelRatio()));
+  }
+  return columns;
+}
+
+TChartCaption TResultView::Caption() const {
+  if (!FResults) return {};
+  return TChartCaption{FFormula, BasisName(FResults->Basis), FTerms,
+                       static_cast<int>(FResults->Coefficients.size())};
+}
+
+void TResultView::ShowResults(std::shared_ptr<const TRunResults> results, const QString& formula) {
+  FResults = std::move(results);
+  FFormula = formula;
+  const int total = static_cast<int>(FResults->Coefficients.size());
+  FTerms = total;
+  FSums = FResults->Sums;
+  FDeviation = FResults->Deviation;
+  FCoefficientSum = FResults->CoefficientSum;
+  std::fill(std::begin(FDrawn), std::end(FDrawn), false);
+  {
+    const QSignalBlocker block(FSlider);
+    FSlider->setRange(std::min(1, total), total);
+    FSlider->setValue(total);
+    FSlider->setPageStep(std::max(1, total / 10));
+  }
+  FSlider->setEnabled(total > 1);
+  SetStale(false);
+  Redraw();
+  for (TChartKind kind : {TChartKind::Series, TChartKind::Spectrum, TChartKind::Error}) {
+    // A new run starts from its own full range, also in the views not shown.
+    if (kind != FKind) Chart(kind)->zoomReset();
+  }
+  emit FiguresChanged(FDeviation, FCoefficientSum, FTerms, total);
+}
+
+void TResultView::SetTerms(int n) {
+  if (!FResults) return;
+  const int total = static_cast<int>(FResults->Coefficients.size());
+  n = std::clamp(n, std::min(1, total), total);
+  if (FSlider->value() != n) {
+    const QSignalBlocker block(FSlider);
+    FSlider->setValue(n);
+  }
+  if (n == FTerms) return;
+  FSums.resize(FResults->Grid.size());
+  PartialSums(*FResults, static_cast<std::size_t>(n), FSums);
+  FTerms = n;
+  FDeviation = DeviationFigure(FResults->FValues, FSums);
+  FCoefficientSum = CoefficientFigure(FResults->Coefficients, static_cast<std::size_t>(n));
+  FDrawn[Index(TChartKind::Series)] = FDrawn[Index(TChartKind::Error)] = false;
+  Redraw();
+  emit FiguresChanged(FDeviation, FCoefficientSum, FTerms, total);
+}
+
+void TResultView::SetKind(TChartKind kind) {
+  if (FTabs->currentIndex() != Index(kind)) {
+    const QSignalBlocker block(FTabs);
+    FTabs->setCurrentIndex(Index(kind));
+  }
+  FKind = kind;
+  FLogScale->setVisible(kind == TChartKind::Error);
+  if (FCanvas->chart() != Chart(kind)) FCanvas->setChart(Chart(kind));
+  FReadout->clear();
+  Redraw();
+}
+
+void TResultView::SetLogScale(bool log) {
+  if (FLogScale->isChecked() != log) {
+    const QSignalBlocker block(FLogScale);
+    FLogScale->setChecked(log);
+  }
+  SetErrorLogScale(Chart(TChartKind::Error), log);
+  FDrawn[Index(TChartKind::Error)] = false;
+  Redraw();
+}
+
+void TResultView::ResetZoom() {
+  ResetChartZoom(FCanvas->chart());
+}
+
+void TResultView::SetStale(bool stale) {
+  FStale = stale;
+  // Greyed titles and curves say that the chart belongs to other inputs than those on screen.
+  for (QChart* chart : FCharts) {
+    chart->setTitleBrush(stale ? QBrush(Qt::gray) : QBrush(QColor(0x40, 0x40, 0x44)));
+    chart->setOpacity(stale ? 0.45 : 1.0);
+  }
+  FSlider->setEnabled(!stale && FResults && FResults->Coefficients.size() > 1);
+  if (stale) FReadout->clear();
+}
+
+void TResultView::Redraw() {
+  const int k = Index(FKind);
+  if (!FResults || FDrawn[k]) return;
+  QChart* chart = Chart(FKind);
+  const TRunResults& r = *FResults;
+  switch (FKind) {
+    case TChartKind::Series:
+      FillResultChart(chart, r.Grid, r.FValues, FSums, Columns());
+      break;
+    case TChartKind::Spectrum:
+      FillSpectrumChart(chart, r.Coefficients);
+      break;
+    case TChartKind::Error:
+      FillErrorChart(chart, r.Grid, r.FValues, FSums, Columns());
+      break;
+  }
+  CaptionChart(chart, FKind, Caption());
+  FDrawn[k] = true;
+  const int total = static_cast<int>(r.Coefficients.size());
+  FTermLabel->setText(FTerms < total ? QStringLiteral("n = %1 из %2").arg(FTerms).arg(total)
+                                     : QStringLiteral("n = N = %1").arg(total));
+}
+
+QString TResultView::Readout(QPointF value) const {
+  if (!FResults || FResults->Grid.empty()) return {};
+  const TRunResults& r = *FResults;
+  const QString gap = QStringLiteral("    ");
+  if (FKind == TChartKind::Spectrum) {
+    if (r.Coefficients.empty()) return {};
+    const long last = static_cast<long>(r.Coefficients.size()) - 1;
+    const std::size_t k = static_cast<std::size_t>(std::clamp(std::lround(value.x()), 0L, last));
+    QString text = QStringLiteral("k = %1").arg(k) + gap + QStringLiteral("c_k = ") +
+                   ShownNumber(static_cast<double>(r.Coefficients[k]));
+    if (k < r.Eigenvalues.size())
+      text += gap + QStringLiteral("λ_k = ") + ShownNumber(r.Eigenvalues[k]);
+    return text;
+  }
+  const std::size_t j = NearestPoint(r.Grid, value.x());
+  const QString x = QStringLiteral("x = ") + ShownNumber(r.Grid[j]);
+  if (FKind == TChartKind::Error) {
+    return x + gap + QStringLiteral("|S − f| = ") + ShownNumber(std::fabs(FSums[j] - r.FValues[j]));
+  }
+  return x + gap + QStringLiteral("f(x) = ") + ShownNumber(r.FValues[j]) + gap +
+         QStringLiteral("S(x) = ") + ShownNumber(FSums[j]);
+}
+
+void TResultView::ShowReadout(QPointF value) {
+  if (!FStale) FReadout->setText(Readout(value));
+}
+
+QString TResultView::DataText() const {
+  if (!FResults) return {};
+  const TRunResults& r = *FResults;
+  QString text;
+  const QChar tab(u'\t'), line(u'\n');
+  if (FKind == TChartKind::Spectrum) {
+    const bool roots = !r.Roots.empty();
+    text += roots ? QStringLiteral("k\tc_k\troot\teigenvalue\n") : QStringLiteral("k\tc_k\n");
+    for (std::size_t k = 0; k < r.Coefficients.size(); ++k) {
+      text += QString::number(k) + tab + CopiedNumber(static_cast<double>(r.Coefficients[k]));
+      if (roots && k < r.Roots.size() && k < r.Eigenvalues.size())
+        text += tab + CopiedNumber(r.Roots[k]) + tab + CopiedNumber(r.Eigenvalues[k]);
+      text += line;
+    }
+    return text;
+  }
+  const bool error = FKind == TChartKind::Error;
+  text += error ? QStringLiteral("x\t|S-f|\n") : QStringLiteral("x\tf\tS\n");
+  for (std::size_t j = 0; j < r.Grid.size(); ++j) {
+    text += CopiedNumber(r.Grid[j]) + tab;
+    text += error ? CopiedNumber(std::fabs(FSums[j] - r.FValues[j]))
+                  : CopiedNumber(r.FValues[j]) + tab + CopiedNumber(FSums[j]);
+    text += line;
+  }
+  return text;
+}
+
+}  // namespace orvelta

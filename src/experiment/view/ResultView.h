@@ -1,0 +1,99 @@
+#pragma once
+// TResultView: the results side of an experiment page. Above the chart, the choice of view
+// (series: f and S; spectrum: log₁₀|c_k| against k; error: |S − f| against x, linear or
+// logarithmic); below it, the readout of the values under the pointer and the slider of the
+// number of terms n = 1 … N. Everything is drawn from the one run it holds: switching the view
+// recomputes nothing, and moving the slider only sums the stored coefficients again.
+#include <QString>
+#include <QWidget>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "experiment/view/ResultChart.h"
+
+QT_BEGIN_NAMESPACE
+class QChart;
+class QCheckBox;
+class QLabel;
+class QMenu;
+class QSlider;
+class QTabBar;
+class QTimer;
+class QToolButton;
+QT_END_NAMESPACE
+
+namespace orvelta {
+
+struct TRunResults;
+class TChartCanvas;
+
+class TResultView : public QWidget {
+  Q_OBJECT
+ public:
+  explicit TResultView(QWidget* parent = nullptr);
+  ~TResultView() override;
+
+  // Takes the results of a successful run; formula is the text of f it ran with. Shows all N
+  // terms and clears the stale mark.
+  void ShowResults(std::shared_ptr<const TRunResults> results, const QString& formula);
+  // Marks what is shown as not matching the inputs (greyed) or as current again.
+  void SetStale(bool stale);
+  bool Stale() const { return FStale; }
+
+  const TRunResults* Results() const { return FResults.get(); }
+  // S for the n shown, at every grid point.
+  std::span<const double> Sums() const { return FSums; }
+  int Terms() const { return FTerms; }
+  // Sums the first n terms again (1 ≤ n ≤ N) and redraws; also what the slider does.
+  void SetTerms(int n);
+  double Deviation() const { return FDeviation; }
+  double CoefficientSum() const { return FCoefficientSum; }
+
+  TChartKind Kind() const { return FKind; }
+  void SetKind(TChartKind kind);
+  void SetLogScale(bool log);
+  QChart* Chart(TChartKind kind) const;
+  TChartCanvas* Canvas() const { return FCanvas; }
+  TChartCaption Caption() const;
+  void ResetZoom();
+
+  // The readout for a value of the axes of the view shown (empty when nothing is drawn).
+  QString Readout(QPointF value) const;
+  // The data of the view shown, tab-separated with ".", one row per point.
+  QString DataText() const;
+
+  // The chart's context menu; the page adds its commands (copy, save, export, print).
+  QMenu* ContextMenu() const { return FMenu; }
+
+ signals:
+  // The figures E and Q now belong to n terms out of N.
+  void FiguresChanged(double deviation, double coefficientSum, int n, int total);
+
+ private:
+  void Redraw();
+  void ShowReadout(QPointF value);
+  int Columns() const;
+
+  std::shared_ptr<const TRunResults> FResults;
+  QString FFormula;
+  std::vector<double> FSums;
+  int FTerms = 0;
+  double FDeviation = 0, FCoefficientSum = 0;
+  bool FStale = false;
+  TChartKind FKind = TChartKind::Series;
+  bool FDrawn[3] = {false, false, false};  // the chart of each kind shows the current data
+
+  QChart* FCharts[3] = {nullptr, nullptr, nullptr};
+  QTabBar* FTabs = nullptr;
+  QCheckBox* FLogScale = nullptr;
+  QToolButton* FReset = nullptr;
+  TChartCanvas* FCanvas = nullptr;
+  QLabel* FReadout = nullptr;
+  QSlider* FSlider = nullptr;
+  QLabel* FTermLabel = nullptr;
+  QTimer* FSliderTimer = nullptr;
+  QMenu* FMenu = nullptr;
+};
+
+}  // namespace orvelta
