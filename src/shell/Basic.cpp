@@ -14,6 +14,7 @@
 #include "experiment/view/ErrorReport.h"
 #include "experiment/view/Main.h"
 #include "shell/About.h"
+#include "shell/HelpWindow.h"
 
 namespace orvelta {
 
@@ -161,6 +162,11 @@ void TBasicForm::BuildActions() {
       HandlerRow{"Action3", &TBasicForm::Action3Execute},
       HandlerRow{"AAbout", &TBasicForm::AAboutExecute},
       HandlerRow{"AExecute", &TBasicForm::AExecuteExecute},
+      HandlerRow{"Action11", &TBasicForm::Action11Execute},
+      HandlerRow{"Action10", &TBasicForm::Action10Execute},
+      HandlerRow{"APrint", &TBasicForm::APrintExecute},
+      HandlerRow{"AHelp", &TBasicForm::AHelpExecute},
+      HandlerRow{"Action6", &TBasicForm::Action6Execute},
   };
   for (const CommandRow& row : kActions) {
     auto* action = new QAction(QString::fromUtf8(row.caption), this);
@@ -248,6 +254,35 @@ void TBasicForm::AAboutExecute() {
 
 void TBasicForm::AExecuteExecute() {
   if (auto* page = qobject_cast<TPageFrame*>(MainNotebook->currentWidget())) page->Calculate();
+}
+
+TPageFrame* TBasicForm::ActivePage() const {
+  return qobject_cast<TPageFrame*>(MainNotebook->currentWidget());
+}
+
+void TBasicForm::Action11Execute() {
+  if (TPageFrame* page = ActivePage()) page->CopyToClipboard();
+}
+
+void TBasicForm::Action10Execute() {
+  if (TPageFrame* page = ActivePage()) page->PrintPreview();
+}
+
+void TBasicForm::APrintExecute() {
+  if (TPageFrame* page = ActivePage()) page->Print();
+}
+
+THelpWindow* TBasicForm::Help() {
+  if (!FHelp) FHelp = new THelpWindow(this);
+  return FHelp;
+}
+
+void TBasicForm::AHelpExecute() {
+  Help()->ShowTopic(THelpWindow::Program);
+}
+
+void TBasicForm::Action6Execute() {
+  Help()->ShowTopic(THelpWindow::Theory);
 }
 
 QString ChooseExperimentFile(QWidget* parent) {

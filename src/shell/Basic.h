@@ -10,6 +10,7 @@ class QTabWidget;
 namespace orvelta {
 
 class TAboutForm;
+class THelpWindow;
 class TPageFrame;
 
 class TBasicForm : public QMainWindow {
@@ -35,13 +36,26 @@ class TBasicForm : public QMainWindow {
   void Action3Execute() {}
   void AAboutExecute();
   void AExecuteExecute();
+  // Keeping results and help (the page of the active tab; nothing without one).
+  TPageFrame* ActivePage() const;
+  void Action11Execute();  // Копировать
+  void Action10Execute();  // Предварительный просмотр
+  void APrintExecute();
+  void AHelpExecute();
+  void Action6Execute();  // Справка по теории
 
+ public:
+  // The help window, created on first use (program help or theory).
+  THelpWindow* Help();
+
+ private:
   void BuildActions();
   void BuildMenus();
   void BuildToolbar();
 
   QTabWidget* MainNotebook;
   TAboutForm* About = nullptr;
+  THelpWindow* FHelp = nullptr;
 };
 
 // The file-open dialog of AOpen: "Quarndel File (*.qnd)" preselected, default extension qnd.

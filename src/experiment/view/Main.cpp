@@ -67,6 +67,7 @@ TPageFrame::TPageFrame(QWidget* parent)
 
   FResultView = new TResultView(splitter);
   connect(FResultView, &TResultView::FiguresChanged, this, &TPageFrame::ShowFigures);
+  BuildChartMenu();
 
   auto* scroll = new QScrollArea(splitter);
   scroll->setObjectName(QStringLiteral("ScrollBox1"));

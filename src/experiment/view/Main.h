@@ -55,6 +55,7 @@ class TPageFrame : public QWidget {
   // Results that no longer match the inputs: greyed figures and a note in the status bar.
   void MarkStale(bool stale);
   void InputsEdited();
+  void BuildChartMenu();
   void ShowFigures(double deviation, double coefficientSum, int n, int total);
   QLineEdit* AddEntry(QWidget* parent, const char* name, const char* text);
 

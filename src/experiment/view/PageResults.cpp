@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMimeData>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -14,6 +15,7 @@
 
 #include "experiment/Experiment.h"
 #include "experiment/view/ChartCanvas.h"
+#include "experiment/view/ErrorReport.h"
 #include "experiment/view/Main.h"
 #include "experiment/view/MessageSink.h"
 #include "experiment/view/NumberText.h"
@@ -42,6 +44,29 @@ QString Parameters(const TSeriesBasis& b) {
 }
 
 }  // namespace
+
+void TPageFrame::BuildChartMenu() {
+  QMenu* menu = FResultView->ContextMenu();
+  const auto add = [this, menu](const char* name, const QString& text, auto command) {
+    QAction* action = menu->addAction(text);
+    action->setObjectName(QString::fromUtf8(name));
+    connect(action, &QAction::triggered, this,
+            [this, command] { GuardCommand(this, [this, command] { command(this); }); });
+  };
+  add("CopyChartAction", QStringLiteral("Копировать (рисунок и данные)"),
+      [](TPageFrame* page) { page->CopyToClipboard(); });
+  add("SaveChartAction", QStringLiteral("Сохранить график…"),
+      [](TPageFrame* page) { page->SaveChart(); });
+  add("ExportDataAction", QStringLiteral("Экспорт данных…"),
+      [](TPageFrame* page) { page->ExportData(); });
+  menu->addSeparator();
+  add("ResetZoomAction", QStringLiteral("Исходный масштаб"),
+      [](TPageFrame* page) { page->FResultView->ResetZoom(); });
+  menu->addSeparator();
+  add("PreviewAction", QStringLiteral("Предварительный просмотр"),
+      [](TPageFrame* page) { page->PrintPreview(); });
+  add("PrintAction", QStringLiteral("Печать..."), [](TPageFrame* page) { page->Print(); });
+}
 
 void TPageFrame::ShowFigures(double deviation, double coefficientSum, int n, int total) {
   ChebyshevEdit->setText(ShownNumber(deviation));

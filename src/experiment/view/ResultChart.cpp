@@ -305,7 +305,10 @@ void FillSpectrumChart(QChart* chart, std::span<const Extended> c) {
   }
   SpectrumSeries(chart)->replace(points);
   const double last = c.empty() ? 1.0 : static_cast<double>(c.size() - 1);
-  SetHomeRange(FirstAxis(chart, Qt::Horizontal), -0.5, std::max(1.0, last) + 0.5);
+  QAbstractAxis* k = FirstAxis(chart, Qt::Horizontal);
+  k->setRange(-0.5, std::max(1.0, last) + 0.5);  // half a step beside the first and last k
+  k->setProperty(kHomeMin, -0.5);
+  k->setProperty(kHomeMax, std::max(1.0, last) + 0.5);
   FitY(FirstAxis(chart, Qt::Vertical), low, high);
 }
 
@@ -356,10 +359,9 @@ void CaptionChart(QChart* chart, TChartKind kind, const TChartCaption& caption) 
       }
       break;
     case TChartKind::Spectrum:
-      chart->setTitle(caption.Basis.isEmpty()
-                          ? QStringLiteral("Спектр коэффициентов")
-                          : QStringLiteral("Спектр коэффициентов: ") + caption.Basis +
-                                QStringLiteral(", N = %1").arg(caption.Total));
+      chart->setTitle(caption.Basis.isEmpty() ? QStringLiteral("Спектр коэффициентов")
+                                              : QStringLiteral("Спектр: ") + caption.Basis +
+                                                    QStringLiteral(", N = %1").arg(caption.Total));
       break;
     case TChartKind::Error:
       ErrorSeries(chart)->setName(caption.Formula.isEmpty()
