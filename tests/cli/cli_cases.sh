@@ -45,6 +45,8 @@ done <<'CASES'
 0|deviation|run --plot chart.svg
 0|deviation|run --plot chart.png --plot-width 600 --plot-height 400
 2|chart:|run --plot chart.txt
+0|deviation|run --function "Hev(x-0.5)" --plot spectrum.svg --plot-view spectrum
+2|plot-view|run --plot chart.svg --plot-view bars
 CASES
 # The chart files of the --plot cases exist and hold what their names promise.
 if grep -q '<svg' "$workdir/chart.svg" 2>/dev/null && grep -q 'S(x)' "$workdir/chart.svg" &&
@@ -53,6 +55,12 @@ if grep -q '<svg' "$workdir/chart.svg" 2>/dev/null && grep -q 'S(x)' "$workdir/c
 else
   failed=$((failed + 1))
   echo "FAILED: --plot did not write chart.svg and chart.png"
+fi
+if grep -q 'Спектр: тригонометрические функции' "$workdir/spectrum.svg" 2>/dev/null; then
+  passed=$((passed + 1))
+else
+  failed=$((failed + 1))
+  echo "FAILED: --plot-view spectrum did not draw the spectrum"
 fi
 echo "$passed passed, $failed failed"
 [[ $failed -eq 0 ]]
