@@ -140,6 +140,7 @@ int Run(RunOptions& o) {
     TRunOutcome outcome = page.Calculate(o.texts);
     if (!outcome.Check.Ok) {
       std::cerr << outcome.Check.Message << '\n';
+      if (!outcome.Check.Detail.empty()) std::cerr << outcome.Check.Detail << '\n';
       if (outcome.Check.Focus != TEntry::Unchanged)
         std::cerr << "entry: " << EntryName(outcome.Check.Focus) << " ("
                   << EntryOption(outcome.Check.Focus) << ")\n";
@@ -164,6 +165,8 @@ int Run(RunOptions& o) {
     return 0;
   } catch (const MathError& e) {
     std::cerr << e.what() << " (" << FaultName(e.Kind()) << ")\n";
+    if (const auto* at = dynamic_cast<const EvaluationFault*>(&e))
+      std::cerr << "f(x) failed at x = " << at->X << '\n';
   } catch (const DegreeError& e) {
     std::cerr << e.what() << '\n';
   } catch (const std::runtime_error& e) {

@@ -18,7 +18,15 @@ TRunOutcome TExperiment::Calculate(const TEntryTexts& texts) {
 TRunResults TExperiment::Run() {
   const detail::TRunParams params{FA1,  FB1,        FA2,        FB2,       FOrder,
                                   FLen, FTermCount, FNodeCount, FFirstKind};
-  auto evaluate = [this](double x) -> Extended { return FuncValue(x); };
+  auto evaluate = [this](double x) -> Extended {
+    try {
+      return FuncValue(x);
+    } catch (const EvaluationFault&) {
+      throw;
+    } catch (const MathError& e) {
+      throw EvaluationFault(e.Kind(), x);
+    }
+  };
   const detail::TRunContext context{TRealFunction(evaluate)};
   try {
     TRunResults r;
@@ -44,7 +52,7 @@ TRunResults TExperiment::Run() {
     }
     r.FValues.resize(r.Grid.size());
     for (std::size_t j = 0; j < r.Grid.size(); ++j)
-      r.FValues[j] = static_cast<double>(FuncValue(r.Grid[j]));
+      r.FValues[j] = static_cast<double>(evaluate(r.Grid[j]));
     r.Deviation = DeviationFigure(r.FValues, r.Sums);
     r.CoefficientSum = CoefficientFigure(r.Coefficients, r.Coefficients.size());
     return r;

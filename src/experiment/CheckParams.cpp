@@ -3,6 +3,7 @@
 
 #include "experiment/EntryConversion.h"
 #include "experiment/Experiment.h"
+#include "experiment/FormulaHint.h"
 #include "expr/ParseMessages.h"
 
 namespace orvelta {
@@ -11,19 +12,43 @@ namespace {
 
 constexpr const char* kError = "Ошибка";
 
-TCheckOutcome Fail(std::string message, TEntry focus) {
-  return TCheckOutcome{false, std::move(message), focus};
+TCheckOutcome Fail(std::string message, TEntry focus, std::string detail = {}) {
+  return TCheckOutcome{false, std::move(message), std::move(detail), focus};
+}
+
+// What a real entry accepts, with a word on the comma, which users most often type.
+std::string RealDetail(const std::string& text, const char* what) {
+  std::string detail = std::string(what) +
+                       ": нужно вещественное число с точкой, например 1.5, "
+                       "-2 или 15e-1";
+  if (text.find(',') != std::string::npos) detail += "; запятая как разделитель не принимается";
+  if (text.find_first_not_of(" ") == std::string::npos) detail += "; поле пусто";
+  return detail + ".";
+}
+
+std::string IntegerDetail(const char* what) {
+  return std::string(what) +
+         ": нужно целое число без пробелов и дробной части, например 10 (также "
+         "шестнадцатеричное: $FF, xFF или 0xFF).";
+}
+
+std::string BothZeroDetail(const char* condition) {
+  return std::string("Оба коэффициента условия ") + condition +
+         " равны нулю: такое условие ничего не требует. Хотя бы один должен быть ненулевым.";
 }
 
 // A real entry into a field; nullopt when it reads, else the failure focusing that entry.
-std::optional<TCheckOutcome> ReadReal(const std::string& text, double& field, TEntry entry) {
-  if (!ReadRealEntry(text, field)) return Fail(kError, entry);
+std::optional<TCheckOutcome> ReadReal(const std::string& text, double& field, TEntry entry,
+                                      const char* what) {
+  if (!ReadRealEntry(text, field)) return Fail(kError, entry, RealDetail(text, what));
   return std::nullopt;
 }
 
 // A length entry: a real greater than 0.
 std::optional<TCheckOutcome> ReadLength(const std::string& text, double& field, TEntry entry) {
-  if (!ReadRealEntry(text, field) || !(field > 0.0)) return Fail(kError, entry);
+  if (!ReadRealEntry(text, field)) return Fail(kError, entry, RealDetail(text, "Длина отрезка L"));
+  if (!(field > 0.0))
+    return Fail(kError, entry, "Длина отрезка L должна быть больше 0: отрезок [0, L].");
   return std::nullopt;
 }
 
@@ -40,10 +65,11 @@ std::optional<TCheckOutcome> CheckBesselCost(std::int32_t n, std::int32_t m, dou
   if (scale <= 1.0) return std::nullopt;
   const auto terms = static_cast<std::int32_t>(kMaxBesselTermCount / scale);
   if (n > terms)
-    return Fail("Ошибка. Для функций Бесселя этого порядка кол-во членов ряда должно быть не "
-                "больше " +
-                    std::to_string(terms),
-                TEntry::CountEdit);
+    return Fail(
+        "Ошибка. Для функций Бесселя этого порядка кол-во членов ряда должно быть не "
+        "больше " +
+            std::to_string(terms),
+        TEntry::CountEdit);
   const auto work = static_cast<std::int64_t>(static_cast<double>(kMaxBesselWork) / scale);
   if (static_cast<std::int64_t>(n) * m > work) return Fail(WorkMessage(work), TEntry::CountEdit);
   return std::nullopt;
@@ -85,16 +111,19 @@ const char* EntryName(TEntry entry) noexcept {
 
 TCheckOutcome TExperiment::CheckParams(const TEntryTexts& texts) {
   const ParseResult parsed = FMathFunction.Parse(texts.FuncEdit);
-  if (parsed != prOk) return Fail(ParseMessage(parsed), TEntry::FuncEdit);
+  if (parsed != prOk)
+    return Fail(ParseMessage(parsed), TEntry::FuncEdit, FormulaHint(texts.FuncEdit, parsed));
 
-  if (!ReadIntegerEntry(texts.CountEdit, FTermCount)) return Fail(kError, TEntry::CountEdit);
+  if (!ReadIntegerEntry(texts.CountEdit, FTermCount))
+    return Fail(kError, TEntry::CountEdit, IntegerDetail("Кол-во членов ряда"));
   if (FTermCount <= 0)
     return Fail("Ошибка. Кол-во членов ряда должно быть положительным", TEntry::CountEdit);
   if (FTermCount > kMaxTermCount)
     return Fail("Ошибка. Кол-во членов ряда должно быть не больше " + std::to_string(kMaxTermCount),
                 TEntry::CountEdit);
 
-  if (!ReadIntegerEntry(texts.GraphEdit, FNodeCount)) return Fail(kError, TEntry::GraphEdit);
+  if (!ReadIntegerEntry(texts.GraphEdit, FNodeCount))
+    return Fail(kError, TEntry::GraphEdit, IntegerDetail("Кол-во узлов в сетке"));
   if (FNodeCount <= 0)
     return Fail("Ошибка. Кол-во узлов в сетке должно быть положительным", TEntry::GraphEdit);
   if (FNodeCount > kMaxNodeCount)
@@ -117,20 +146,25 @@ TCheckOutcome TExperiment::CheckParams(const TEntryTexts& texts) {
   if (work > maxWork) return Fail(WorkMessage(maxWork), TEntry::CountEdit);
 
   if (FBasis == kTrigonometricBasis) {
-    if (auto failure = ReadReal(texts.EditA1, FA1, TEntry::EditA1)) return *failure;
-    if (auto failure = ReadReal(texts.EditB1, FB1, TEntry::EditB1)) return *failure;
-    if (FA1 == 0.0 && FB1 == 0.0) return Fail(kError, TEntry::Unchanged);
-    if (auto failure = ReadReal(texts.EditA2, FA2, TEntry::EditA2)) return *failure;
-    if (auto failure = ReadReal(texts.EditB2, FB2, TEntry::EditB2)) return *failure;
-    if (FA2 == 0.0 && FB2 == 0.0) return Fail(kError, TEntry::Unchanged);
+    if (auto failure = ReadReal(texts.EditA1, FA1, TEntry::EditA1, "a1")) return *failure;
+    if (auto failure = ReadReal(texts.EditB1, FB1, TEntry::EditB1, "b1")) return *failure;
+    if (FA1 == 0.0 && FB1 == 0.0)
+      return Fail(kError, TEntry::Unchanged, BothZeroDetail("a1·y(0) − b1·y′(0) = 0"));
+    if (auto failure = ReadReal(texts.EditA2, FA2, TEntry::EditA2, "a2")) return *failure;
+    if (auto failure = ReadReal(texts.EditB2, FB2, TEntry::EditB2, "b2")) return *failure;
+    if (FA2 == 0.0 && FB2 == 0.0)
+      return Fail(kError, TEntry::Unchanged, BothZeroDetail("a2·y(L) + b2·y′(L) = 0"));
     if (auto failure = ReadLength(texts.LenEdit, FLen, TEntry::LenEdit)) return *failure;
   } else if (FBasis == kBesselBasis) {
-    if (auto failure = ReadReal(texts.Edit4, FA1, TEntry::Edit4)) return *failure;
-    if (auto failure = ReadReal(texts.Edit5, FB1, TEntry::Edit5)) return *failure;
-    if (FA1 == 0.0 && FB1 == 0.0) return Fail(kError, TEntry::Unchanged);
+    if (auto failure = ReadReal(texts.Edit4, FA1, TEntry::Edit4, "a")) return *failure;
+    if (auto failure = ReadReal(texts.Edit5, FB1, TEntry::Edit5, "b")) return *failure;
+    if (FA1 == 0.0 && FB1 == 0.0)
+      return Fail(kError, TEntry::Unchanged, BothZeroDetail("a·y(L) + b·y′(L) = 0"));
     if (auto failure = ReadLength(texts.LabeledEdit3, FLen, TEntry::LabeledEdit3)) return *failure;
-    if (!ReadRealEntry(texts.LabeledEdit4, FOrder) || FOrder < 0.0)
-      return Fail(kError, TEntry::LabeledEdit4);
+    if (!ReadRealEntry(texts.LabeledEdit4, FOrder))
+      return Fail(kError, TEntry::LabeledEdit4, RealDetail(texts.LabeledEdit4, "Порядок ν"));
+    if (FOrder < 0.0)
+      return Fail(kError, TEntry::LabeledEdit4, "Порядок функций ν должен быть не меньше 0.");
     if (FOrder > kMaxBesselOrder)
       return Fail("Ошибка. Порядок функций должен быть не больше 1000", TEntry::LabeledEdit4);
     if (auto failure = CheckBesselCost(FTermCount, FNodeCount, FOrder)) return *failure;

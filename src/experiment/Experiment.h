@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "core/Extended.h"
+#include "core/MathError.h"
 #include "expr/MathParser.h"
 
 namespace orvelta {
@@ -86,6 +87,7 @@ struct TEntryTexts {
 struct TCheckOutcome {
   bool Ok = true;
   std::string Message;               // the message box text when Ok is false
+  std::string Detail;                // a line under it: what the entry accepts, what was found
   TEntry Focus = TEntry::Unchanged;  // the entry that receives the focus afterwards
 };
 
@@ -122,6 +124,14 @@ struct TRunOutcome {
 class ExperimentError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
+};
+
+// An arithmetic fault while f itself was evaluated, with the point it was evaluated at, so the
+// report can say where the formula fails (1/x at x = 0).
+class EvaluationFault : public MathError {
+ public:
+  EvaluationFault(MathFault kind, double x) : MathError(kind), X(x) {}
+  double X;
 };
 
 inline constexpr const char* kOutOfMemoryMessage =

@@ -80,6 +80,17 @@ constexpr Keyword kKeywords[] = {
     {"if", 3, opIf},
 };
 
+}  // namespace
+
+std::vector<std::string_view> FormulaNames() {
+  std::vector<std::string_view> names;
+  for (const Keyword& keyword : kKeywords) names.push_back(keyword.name);
+  for (const char* name : {"x", "X", "t", "T", "z", "Z", "pi", "ee", "el"}) names.push_back(name);
+  return names;
+}
+
+namespace {
+
 bool IsDigit(char c) {
   return c >= '0' && c <= '9';
 }

@@ -81,6 +81,9 @@ inline constexpr double kEulerGamma = 0.5772156649015329;
 inline constexpr double kSlotPiValue = std::bit_cast<double>(std::uint64_t{0x400921FB54442D18});
 inline constexpr double kSlotEValue = std::bit_cast<double>(std::uint64_t{0x4005BF0A8B145769});
 
+// Every name a formula may use: the function keywords, then the variables and the constants.
+std::vector<std::string_view> FormulaNames();
+
 class TMathFunction {
  public:
   // The tables are indexed from 1 as the node and slot numbers are; entry 0 of Values, Args and

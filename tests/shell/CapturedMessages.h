@@ -11,7 +11,12 @@ class CapturedMessages final : public MessageSink {
   CapturedMessages() : previous_(SetMessageSink(this)) {}
   ~CapturedMessages() override { SetMessageSink(previous_); }
   void ShowMessage(QWidget*, const QString& text) override { texts.append(text); }
+  void ShowMessage(QWidget*, const QString& text, const QString& detail) override {
+    texts.append(text);
+    details.append(detail);
+  }
   QStringList texts;
+  QStringList details;  // the informative lines, for the messages that had one
 
  private:
   MessageSink* previous_;

@@ -249,6 +249,19 @@ TEST_F(RanPage, CopyPutsTheChartAndItsDataWithPointsOnTheClipboard) {
   EXPECT_FALSE(data->text().contains(u',')) << "copied numbers keep the point";
 }
 
+TEST_F(RanPage, MessagesCarryTheLineThatSaysWhatWasWrong) {
+  Set("FuncEdit", "sin(x)");
+  page->Calculate();
+  ASSERT_EQ(messages.texts.size(), 1);
+  EXPECT_EQ(messages.texts[0], QStringLiteral("Встречена неизвестная функция или оператор"));
+  EXPECT_TRUE(messages.details[0].contains(QStringLiteral("«Sin»")));
+  Set("FuncEdit", "1/(x-0.5)");
+  form.Action("AExecute")->trigger();  // the fault goes to the window's error report
+  ASSERT_EQ(messages.details.size(), 2);
+  EXPECT_EQ(messages.texts[1], QStringLiteral("Деление на ноль"));
+  EXPECT_EQ(messages.details[1], QStringLiteral("Сбой при вычислении f(x) в точке x = 0.5."));
+}
+
 TEST(ResultViewLocale, FiguresAxesAndReadoutShareTheRegionalSeparator) {
   QLocale::setDefault(QLocale(QLocale::Russian));
   CapturedMessages messages;

@@ -4,7 +4,9 @@
 #include <stdexcept>
 
 #include "core/MathError.h"
+#include "experiment/Experiment.h"
 #include "experiment/view/MessageSink.h"
+#include "experiment/view/NumberText.h"
 
 namespace orvelta {
 
@@ -23,10 +25,20 @@ QString ErrorText(std::exception_ptr error) {
   }
 }
 
+QString ErrorDetail(std::exception_ptr error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const EvaluationFault& e) {
+    return QStringLiteral("Сбой при вычислении f(x) в точке x = %1.").arg(CopiedNumber(e.X));
+  } catch (...) {
+  }
+  return {};
+}
+
 void ReportError(QWidget* parent, std::exception_ptr error) {
   // Showing the box must not throw out of a slot either.
   try {
-    Messages().ShowMessage(parent, ErrorText(error));
+    Messages().ShowMessage(parent, ErrorText(error), ErrorDetail(error));
   } catch (...) {
   }
 }

@@ -11,7 +11,9 @@ namespace orvelta {
 
 // The text shown for the error held by error.
 QString ErrorText(std::exception_ptr error);
-// Shows ErrorText(error) through the message sink.
+// The informative line under it: for a fault of f, the x where it happened; else empty.
+QString ErrorDetail(std::exception_ptr error);
+// Shows ErrorText(error) and ErrorDetail(error) through the message sink.
 void ReportError(QWidget* parent, std::exception_ptr error);
 
 // Runs command; nothing it throws leaves this call (Qt slots must not throw).

@@ -87,6 +87,18 @@ TPageFrame::TPageFrame(QWidget* parent)
   layout->addWidget(splitter);
   // The column keeps the order of its controls top to bottom for the Tab key.
   setFocusProxy(findChild<QLineEdit*>(QStringLiteral("FuncEdit")));
+  // Tooltips give each entry's limits and each figure's meaning.
+  const auto tip = [this](const char* name, const char* text) {
+    if (auto* edit = findChild<QLineEdit*>(QString::fromUtf8(name)))
+      edit->setToolTip(QString::fromUtf8(text));
+  };
+  tip("CountEdit", "N, число членов ряда: целое 1 … 10000 (для функций Бесселя 1 … 1000)");
+  tip("GraphEdit", "M, число интервалов сетки: целое 1 … 1000000; сетка из M + 1 точек");
+  for (const char* real : {"EditA1", "EditB1", "EditA2", "EditB2", "LenEdit", "Edit4", "Edit5",
+                           "LabeledEdit3", "LabeledEdit4"})
+    tip(real, "Вещественное число с точкой: 1.5, -2, 15e-1 (запятая не принимается)");
+  tip("ChebyshevEdit", "max |S(x) − f(x)| по точкам сетки — погрешность по норме Чебышева");
+  tip("HelderEdit", "Σ c_k², сумма квадратов коэффициентов (не норма f − S)");
   // Any change of an input makes the results on screen stale until the next run.
   for (QLineEdit* edit : scroll->widget()->findChildren<QLineEdit*>()) {
     if (!edit->isReadOnly())

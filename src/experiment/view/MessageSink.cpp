@@ -1,6 +1,9 @@
 #include "experiment/view/MessageSink.h"
 
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
+#include <algorithm>
 
 namespace orvelta {
 
@@ -9,7 +12,19 @@ namespace {
 class BoxSink final : public MessageSink {
  public:
   void ShowMessage(QWidget* parent, const QString& text) override {
+    ShowMessage(parent, text, QString());
+  }
+  void ShowMessage(QWidget* parent, const QString& text, const QString& detail) override {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Орвелта"), text, QMessageBox::Ok, parent);
+    if (!detail.isEmpty()) box.setInformativeText(detail);
+    // A short text ("Ошибка") makes a box narrower than its own title; the grid's last row
+    // takes a spacer as wide as the title plus the frame's buttons.
+    const int title = box.fontMetrics().horizontalAdvance(box.windowTitle()) + 160;
+    const int width = std::max(title, detail.isEmpty() ? 0 : 360);
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+      grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Expanding),
+                    grid->rowCount(), 0, 1, grid->columnCount());
+    }
     box.exec();
   }
 };

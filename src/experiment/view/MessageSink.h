@@ -12,6 +12,12 @@ class MessageSink {
   virtual ~MessageSink() = default;
   // One modal box with the text and an OK button.
   virtual void ShowMessage(QWidget* parent, const QString& text) = 0;
+  // The same box with an informative line under the text (what was expected or found); a sink
+  // that has no place for it shows the text alone.
+  virtual void ShowMessage(QWidget* parent, const QString& text, const QString& detail) {
+    (void)detail;
+    ShowMessage(parent, text);
+  }
 };
 
 // The sink in force: modal QMessageBox boxes unless a test installed its own.

@@ -41,7 +41,8 @@ void TPageFrame::Calculate() {
   MarkStale(true);  // until this run succeeds, what is shown belongs to other inputs
   const TRunOutcome outcome = FExperiment->Calculate(GatherTexts());
   if (!outcome.Check.Ok) {
-    Messages().ShowMessage(this, QString::fromStdString(outcome.Check.Message));
+    Messages().ShowMessage(this, QString::fromStdString(outcome.Check.Message),
+                           QString::fromStdString(outcome.Check.Detail));
     // The focus moves only after the box is closed.
     if (outcome.Check.Focus != TEntry::Unchanged) {
       if (auto* edit = findChild<QLineEdit*>(QString::fromUtf8(EntryName(outcome.Check.Focus)))) {

@@ -79,6 +79,7 @@ TResultView::TResultView(QWidget* parent) : QWidget(parent) {
   FReadout->setObjectName(QStringLiteral("ReadoutLabel"));
   FReadout->setTextInteractionFlags(Qt::TextSelectableByMouse);
   FReadout->setMinimumHeight(FReadout->fontMetrics().height());
+  FReadout->setContentsMargins(6, 0, 6, 0);
 
   FSlider = new QSlider(Qt::Horizontal, this);
   FSlider->setObjectName(QStringLiteral("TermSlider"));
