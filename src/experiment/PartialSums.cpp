@@ -60,32 +60,45 @@ std::vector<TTrigTerm> TrigTerms(const TRunResults& r, std::size_t n) {
   return terms;
 }
 
-// Adds c·e(x_j) for j in [begin, end) to the running sums. A sine or cosine starts from an exact
-// value at the multiple of kResync at or below j and turns by ω·h per grid step (h = L/M): the
-// same start and the same steps whatever block a worker was given.
-void AddTrigTerm(const TTrigTerm& t, Extended c, Extended h, std::span<const double> grid,
-                 std::size_t begin, std::size_t end, double* sums) {
-  if (t.kind == TTrigTerm::Linear || t.kind == TTrigTerm::Exponential) {
-    for (std::size_t j = begin; j < end; ++j)
-      sums[j] = static_cast<double>(sums[j] + c * TermValue(t, grid[j]));
-    return;
-  }
-  const bool sine = t.kind == TTrigTerm::Sine;
-  const Extended phase = sine ? t.phase : 0;
-  const Extended stepCos = std::cos(t.omega * h), stepSin = std::sin(t.omega * h);
-  std::size_t j = begin;
-  while (j < end) {
+// Adds c·sin(θ_i) (Sine) or c·cos(θ_i) for i in [begin, end), θ turning by the step's angle
+// from its exact value at the multiple of kResync at or below each i: the same start and the
+// same steps whatever block a worker was given.
+template <bool Sine>
+void AddRotated(Extended omega, Extended phase, Extended c, Extended h,
+                std::span<const double> grid, std::size_t begin, std::size_t end, double* sums) {
+  const Extended stepCos = std::cos(omega * h), stepSin = std::sin(omega * h);
+  for (std::size_t j = begin; j < end;) {
     const std::size_t anchor = j / kResync * kResync;
     const std::size_t stop = std::min(end, anchor + kResync);
-    const Extended angle = t.omega * static_cast<Extended>(grid[anchor]) + phase;
+    const Extended angle = omega * static_cast<Extended>(grid[anchor]) + phase;
     Extended cs = std::cos(angle), sn = std::sin(angle);
-    for (std::size_t i = anchor; i < stop; ++i) {
-      if (i >= j) sums[i] = static_cast<double>(sums[i] + c * (sine ? sn : cs));
+    const auto turn = [&] {
       const Extended next = cs * stepCos - sn * stepSin;
       sn = sn * stepCos + cs * stepSin;
       cs = next;
+    };
+    for (std::size_t i = anchor; i < j; ++i) turn();  // a block that starts inside a segment
+    for (std::size_t i = j; i < stop; ++i) {
+      sums[i] = static_cast<double>(sums[i] + c * (Sine ? sn : cs));
+      turn();
     }
     j = stop;
+  }
+}
+
+// Adds c·e(x_j) for j in [begin, end) to the running sums.
+void AddTrigTerm(const TTrigTerm& t, Extended c, Extended h, std::span<const double> grid,
+                 std::size_t begin, std::size_t end, double* sums) {
+  switch (t.kind) {
+    case TTrigTerm::Sine:
+      return AddRotated<true>(t.omega, t.phase, c, h, grid, begin, end, sums);
+    case TTrigTerm::Cosine:
+      return AddRotated<false>(t.omega, 0, c, h, grid, begin, end, sums);
+    case TTrigTerm::Linear:
+    case TTrigTerm::Exponential:
+      for (std::size_t j = begin; j < end; ++j)
+        sums[j] = static_cast<double>(sums[j] + c * TermValue(t, grid[j]));
+      return;
   }
 }
 
@@ -99,11 +112,39 @@ void TrigSums(const TRunResults& r, std::size_t n, std::size_t begin, std::size_
 }
 
 // The three-term recurrences with the run's steps, so that each P_k(x_j) rounds as in the run.
+// Two grid points go side by side, as in the run: two dependent x87 chains still fit the
+// register stack, and each chain does exactly the arithmetic of a single point.
 template <class Step>
 void PolynomialSums(const TRunResults& r, std::size_t n, Extended first, Step step,
                     std::size_t begin, std::size_t end, double* sums) {
   const TArray& c = r.Coefficients;
-  for (std::size_t j = begin; j < end; ++j) {
+  std::size_t j = begin;
+  for (; j + 1 < end; j += 2) {
+    const Extended xa = r.Grid[j], xb = r.Grid[j + 1];
+    Extended a0 = 1, a1 = first * xa, b0 = 1, b1 = first * xb;
+    double sa = 0.0, sb = 0.0;
+    if (n > 0) {
+      sa = static_cast<double>(sa + c[0] * a0);
+      sb = static_cast<double>(sb + c[0] * b0);
+    }
+    if (n > 1) {
+      sa = static_cast<double>(sa + c[1] * a1);
+      sb = static_cast<double>(sb + c[1] * b1);
+    }
+    for (std::size_t k = 2; k < n; ++k) {
+      const Extended ck = c[k];
+      const Extended na = step(k, xa, a1, a0), nb = step(k, xb, b1, b0);
+      a0 = a1;
+      a1 = na;
+      b0 = b1;
+      b1 = nb;
+      sa = static_cast<double>(sa + ck * na);
+      sb = static_cast<double>(sb + ck * nb);
+    }
+    sums[j] = sa;
+    sums[j + 1] = sb;
+  }
+  for (; j < end; ++j) {
     const Extended x = r.Grid[j];
     Extended p0 = 1, p1 = first * x;
     double s = 0.0;

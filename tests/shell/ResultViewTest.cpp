@@ -200,6 +200,8 @@ TEST_F(RanPage, TicksFallOnNiceSteps) {
   EXPECT_DOUBLE_EQ(XAxis()->tickInterval(), 0.2);
   view->Canvas()->ZoomAbout(view->Canvas()->chart()->plotArea().center(), 4.0);
   EXPECT_DOUBLE_EQ(XAxis()->tickInterval(), 0.05);
+  // Ticks counted from the range's start would reach 0 as −5.55E-17 and label it so.
+  EXPECT_EQ(XAxis()->tickAnchor(), 0.0);
 }
 
 TEST_F(RanPage, ReadoutShowsTheNearestGridPoint) {

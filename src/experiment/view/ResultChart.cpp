@@ -69,12 +69,10 @@ void UseNiceTicks(QValueAxis* axis) {
   axis->setTickType(QValueAxis::TicksDynamic);
   axis->setTickAnchor(0.0);
   axis->setTickInterval(NiceStep(axis->max() - axis->min()));
-  QObject::connect(axis, &QValueAxis::rangeChanged, axis, [axis](qreal min, qreal max) {
-    const double step = NiceStep(max - min);
-    // Keep the anchor near the range, so a far pan does not step through empty multiples.
-    axis->setTickAnchor(std::floor(min / step) * step);
-    axis->setTickInterval(step);
-  });
+  // The anchor stays at 0: ticks at k·step from there put 0 itself on a tick exactly, where an
+  // anchor at the range's start would reach it as −5.55E-17.
+  QObject::connect(axis, &QValueAxis::rangeChanged, axis,
+                   [axis](qreal min, qreal max) { axis->setTickInterval(NiceStep(max - min)); });
 }
 
 QValueAxis* NewValueAxis(QChart* chart, Qt::Alignment alignment, const QString& title) {
