@@ -15,9 +15,11 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <thread>
 
 #include "experiment/Experiment.h"
 #include "experiment/PartialSums.h"
+#include "experiment/RunContext.h"
 #include "experiment/view/ChartCanvas.h"
 #include "experiment/view/ErrorReport.h"
 #include "experiment/view/NumberText.h"
@@ -192,7 +194,13 @@ void TResultView::SetTerms(int n) {
   }
   if (n == FTerms) return;
   FSums.resize(FResults->Grid.size());
-  PartialSums(*FResults, static_cast<std::size_t>(n), FSums);
+  // The grid is shared among workers as in a run; the re-sum reads no f, so each worker's f is
+  // a stand-in. The result is the same for any number of workers.
+  static const auto kNoFunction = [](double) -> Extended { return 0; };
+  const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+  const detail::TRunContext context(std::vector<TRealFunction>(workers, TRealFunction(kNoFunction)),
+                                    nullptr);
+  PartialSums(*FResults, static_cast<std::size_t>(n), FSums, &context);
   FTerms = n;
   FDeviation = DeviationFigure(FResults->FValues, FSums);
   FCoefficientSum = CoefficientFigure(FResults->Coefficients, static_cast<std::size_t>(n));
