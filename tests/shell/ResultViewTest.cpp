@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCategoryAxis>
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
@@ -195,13 +196,18 @@ TEST_F(RanPage, RubberBandZoomsShiftDragPansDoubleClickResets) {
   EXPECT_EQ(XAxis()->max(), 1.0);
 }
 
-TEST_F(RanPage, TicksFallOnNiceSteps) {
-  EXPECT_EQ(XAxis()->tickType(), QValueAxis::TicksDynamic);
-  EXPECT_DOUBLE_EQ(XAxis()->tickInterval(), 0.2);
+TEST_F(RanPage, TicksFallOnNiceStepsAndZeroReadsZero) {
+  auto* x = qobject_cast<QCategoryAxis*>(XAxis());
+  ASSERT_NE(x, nullptr);
+  EXPECT_EQ(x->categoriesLabels().join(u' '), QStringLiteral("0 0.2 0.4 0.6 0.8 1"));
   view->Canvas()->ZoomAbout(view->Canvas()->chart()->plotArea().center(), 4.0);
-  EXPECT_DOUBLE_EQ(XAxis()->tickInterval(), 0.05);
-  // Ticks counted from the range's start would reach 0 as −5.55E-17 and label it so.
-  EXPECT_EQ(XAxis()->tickAnchor(), 0.0);
+  const QStringList zoomed = x->categoriesLabels();
+  ASSERT_GE(zoomed.size(), 4);
+  EXPECT_NEAR(x->endValue(zoomed[1]) - x->endValue(zoomed[0]), 0.05, 1e-12);
+  // A range from −1 reaches 0 on a tick that must read 0, not −5.55E-17.
+  x->setRange(-1.0, 1.0);
+  EXPECT_TRUE(x->categoriesLabels().contains(QStringLiteral("0")));
+  EXPECT_TRUE(x->categoriesLabels().contains(QStringLiteral("-0.6")));
 }
 
 TEST_F(RanPage, ReadoutShowsTheNearestGridPoint) {

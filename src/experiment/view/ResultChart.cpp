@@ -1,6 +1,7 @@
 #include "experiment/view/ResultChart.h"
 
 #include <QBuffer>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QFileInfo>
 #include <QGraphicsLayout>
@@ -21,6 +22,7 @@
 #include <limits>
 
 #include "experiment/Experiment.h"
+#include "experiment/view/NumberText.h"
 #include "experiment/view/SvgText.h"
 
 namespace orvelta {
@@ -30,9 +32,6 @@ namespace {
 constexpr const char* kTitle = "График функции f(x) и её аппроксимации S(x)";
 constexpr const char* kFunctionTitle = "график функции f(x)";
 constexpr const char* kSumTitle = "график аппроксимации S(x)";
-// The figures' general format with 6 significant digits; the chart's locale supplies the
-// separator (QLocale writes the exponent as E+07 where the figures write E07).
-constexpr const char* kLabelFormat = "%.6G";
 // Properties on an axis: the range the last fill chose, for the zoom reset.
 constexpr const char* kHomeMin = "homeMin";
 constexpr const char* kHomeMax = "homeMax";
@@ -64,23 +63,29 @@ double NiceStep(double span) {
   return (unit < 1.5 ? 1 : unit < 3.5 ? 2 : unit < 7.5 ? 5 : 10) * power;
 }
 
-// Ticks on multiples of a nice step, kept so while the range changes (zoom and pan).
-void UseNiceTicks(QValueAxis* axis) {
-  axis->setTickType(QValueAxis::TicksDynamic);
-  axis->setTickAnchor(0.0);
-  axis->setTickInterval(NiceStep(axis->max() - axis->min()));
-  // The anchor stays at 0: ticks at k·step from there put 0 itself on a tick exactly, where an
-  // anchor at the range's start would reach it as −5.55E-17.
-  QObject::connect(axis, &QValueAxis::rangeChanged, axis,
-                   [axis](qreal min, qreal max) { axis->setTickInterval(NiceStep(max - min)); });
+// Labels at the multiples k·step of a nice step, each value formed as k·step so that 0 is 0
+// (Qt's own dynamic ticks add the step up from the range's start and reach 0 as −5.55E-17),
+// written in the figures' format; renewed whenever the range changes (zoom and pan).
+void PlaceNiceTicks(QCategoryAxis* axis, double min, double max) {
+  const double step = NiceStep(max - min);
+  for (const QString& label : axis->categoriesLabels()) axis->remove(label);
+  const double first = std::ceil(min / step - 1e-9), last = std::floor(max / step + 1e-9);
+  if (!(last >= first) || last - first > 50) return;
+  axis->setStartValue(min);
+  for (double k = first; k <= last; ++k) {
+    const double value = k * step;
+    axis->append(ShownNumber(value), value);
+  }
 }
 
 QValueAxis* NewValueAxis(QChart* chart, Qt::Alignment alignment, const QString& title) {
-  auto* axis = new QValueAxis(chart);
-  axis->setLabelFormat(QString::fromLatin1(kLabelFormat));
+  auto* axis = new QCategoryAxis(chart);
+  axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
   axis->setTitleText(title);
   chart->addAxis(axis, alignment);
-  UseNiceTicks(axis);
+  PlaceNiceTicks(axis, axis->min(), axis->max());
+  QObject::connect(axis, &QValueAxis::rangeChanged, axis,
+                   [axis](qreal min, qreal max) { PlaceNiceTicks(axis, min, max); });
   return axis;
 }
 
