@@ -20,7 +20,7 @@ namespace {
 double ConstantSlotValue(std::uint32_t slot, const std::vector<double>& slots) {
   switch (slot) {
     case kSlotEulerGamma:
-      return kEulerGamma;
+      return kSlotEulerGammaValue;
     case kSlotPi:
       return kSlotPiValue;
     case kSlotE:
@@ -68,8 +68,8 @@ void TMathFunction::PrepareEvaluation() {
   std::vector<double> folded(NodeCount + 1, 0.0);
   for (std::uint32_t i = NodeCount; i >= 1; --i) {
     const std::uint8_t op = Ops[i];
-    const int count = OperandNodes(op);
-    if (count == 0xFF) return;
+    const int count = OperandCount(op);
+    if (count < 0) return;  // a byte that is no opcode
     if (op == opLoad) {
       const std::uint32_t slot = Args[i][1];
       if (slot >= Slots.size() || (slot > SlotCount && slot != kSlotEulerGamma)) return;
@@ -94,7 +94,7 @@ void TMathFunction::PrepareEvaluation() {
     if (op == opPower && constant[step.B]) {
       // A whole positive constant exponent skips the rule's tests at every evaluation.
       const double n = folded[step.B];
-      if (n > 0 && n <= 2147483647.0 && n == std::trunc(n)) {
+      if (n > 0 && n <= kInt32Max && n == std::trunc(n)) {
         step.Op = kStepPowerWhole;
         step.C = static_cast<std::uint32_t>(n);
       }
@@ -126,7 +126,7 @@ double TMathFunction::Evaluate(double x, double t, double z) {
   if (!Plan.Ready) throw std::logic_error("the formula is not compiled");
 
   double* slots = Slots.data();
-  slots[kSlotEulerGamma] = kEulerGamma;
+  slots[kSlotEulerGamma] = kSlotEulerGammaValue;
   slots[kSlotX] = x;
   slots[kSlotT] = t;
   slots[kSlotZ] = z;

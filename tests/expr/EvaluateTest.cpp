@@ -304,15 +304,15 @@ class LamState : public ::testing::Test {
 
 TEST_F(LamState, FixedKinds) {
   LamLen = 2;
-  LamKind = 1;
+  LamKind = kLamWholeHalfAtZero;
   EXPECT_EQ(Lam(0), 0.5) << "kind 1, n = 0: not divided by L";
   EXPECT_DOUBLE_EQ(Lam(3), 3 * kPi / 2);
-  LamKind = 2;
+  LamKind = kLamWhole;
   EXPECT_EQ(Lam(0), 0);
   EXPECT_DOUBLE_EQ(Lam(2.5), kPi) << "n rounds to even";
-  LamKind = 4;
+  LamKind = kLamOddHalf;
   EXPECT_DOUBLE_EQ(Lam(1), 3 * kPi / 4);
-  LamKind = 6;
+  LamKind = kLamOddHalfMirrored;
   EXPECT_DOUBLE_EQ(Lam(0), kPi / 4);
 }
 

@@ -65,7 +65,7 @@ inline std::string TreeFault(const TMathFunction& f) {
       continue;
     }
     const int operands = OperandCount(op);
-    if (operands == 0) return "node " + std::to_string(i) + " has no opcode";
+    if (operands < 0) return "node " + std::to_string(i) + " has no opcode";
     std::uint32_t next = i + 1;
     for (int word = 1; word <= operands; ++word) {
       const std::uint32_t operand = f.Args[i][word];
