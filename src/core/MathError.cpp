@@ -56,8 +56,15 @@ void ThrowIfFaultRaised() {
 
 MathFault ClassifyNonFinite(long double value) noexcept {
   if (std::isnan(value)) return MathFault::InvalidOperation;
+  if (std::isfinite(value)) return MathFault::Overflow;  // only its rounding to double overflowed
   if (std::fetestexcept(FE_DIVBYZERO)) return MathFault::DivisionByZero;
   return MathFault::Overflow;
+}
+
+void ThrowNonFinite(long double value) {
+  const MathFault kind = ClassifyNonFinite(value);
+  ClearFaultFlags();
+  throw MathError(kind);
 }
 
 }  // namespace orvelta

@@ -3,8 +3,8 @@
 // remaining nodes as steps in descending order. Evaluate then replays them.
 //
 // Faults: every stored value must be finite, so each step tests its rounded result. Only when
-// a value is not finite is the step run again with cleared status flags, to name the kind
-// (NaN: invalid operation; inf: division by zero when that flag rose, overflow otherwise).
+// a value is not finite is the step run again with cleared status flags, to name the kind by
+// the core's rule (ClassifyNonFinite) from that step's flags alone.
 // The flags are never cleared on the normal path: clearing them costs more than most formulas.
 #include <cmath>
 #include <stdexcept>
@@ -42,11 +42,11 @@ bool IsVariableSlot(std::uint32_t slot) {
   Extended value = 0;
   const bool finite = ComputeStep(step, values, x, stored, value);
   FpBarrier(value);
-  // NaN is an invalid operation; an infinite or too large value is an overflow unless the
-  // division-by-zero flag rose.
-  const MathFault kind = finite ? MathFault::InvalidOperation : ClassifyNonFinite(value);
+  if (!finite) ThrowNonFinite(value);  // the core's rule, with only this step's flags raised
+  // The same step on the same operands cannot succeed the second time; should it, its value
+  // is no number the first run could store.
   ClearFaultFlags();
-  throw MathError(kind);
+  throw MathError(MathFault::InvalidOperation);
 }
 
 }  // namespace
