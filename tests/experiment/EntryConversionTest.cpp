@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <string>
 
+#include "core/Constants.h"
 #include "experiment/EntryConversion.h"
 
 namespace orvelta {
 namespace {
+
+constexpr std::int32_t kInt32Min = std::numeric_limits<std::int32_t>::min();
 
 struct IntegerCase {
   std::string text;
@@ -43,8 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
                       IntegerCase{"-", false, 0, "sign without digits"},
                       IntegerCase{"1.0", false, 0, "no fraction in an integer"},
                       IntegerCase{"1e3", false, 0, "no exponent in an integer"},
-                      IntegerCase{"2147483647", true, 2147483647, "largest 32-bit value"},
-                      IntegerCase{"-2147483648", true, -2147483647 - 1, "smallest 32-bit value"},
+                      IntegerCase{"2147483647", true, kInt32Max, "largest 32-bit value"},
+                      IntegerCase{"-2147483648", true, kInt32Min, "smallest 32-bit value"},
                       IntegerCase{"2147483648", false, 0, "decimal beyond the 32-bit range"},
                       IntegerCase{"99999999999999999999", false, 0, "far beyond the range"},
                       IntegerCase{"$FF", true, 255, "hexadecimal with $"},
@@ -53,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
                       IntegerCase{"0x10", true, 16, "hexadecimal with 0x"},
                       IntegerCase{"0X10", true, 16, "0X in upper case"},
                       IntegerCase{"$FFFFFFFF", true, -1, "eight hex digits are a 32-bit pattern"},
-                      IntegerCase{"$80000000", true, -2147483647 - 1, "sign bit of the pattern"},
+                      IntegerCase{"$80000000", true, kInt32Min, "sign bit of the pattern"},
                       IntegerCase{"$100000000", false, 0, "more than 32 bits"},
                       IntegerCase{"$", false, 0, "prefix without digits"},
                       IntegerCase{"0x", false, 0, "0x without digits"},
