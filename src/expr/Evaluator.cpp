@@ -17,21 +17,9 @@ namespace orvelta {
 
 namespace {
 
+// The value a leaf reading slot (no variable's) stands for.
 double ConstantSlotValue(std::uint32_t slot, const std::vector<double>& slots) {
-  switch (slot) {
-    case kSlotEulerGamma:
-      return kSlotEulerGammaValue;
-    case kSlotPi:
-      return kSlotPiValue;
-    case kSlotE:
-      return kSlotEValue;
-    default:
-      return slots[slot];
-  }
-}
-
-bool IsVariableSlot(std::uint32_t slot) {
-  return slot >= kSlotX && slot <= kSlotZ;
+  return slot < kFirstLiteralSlot ? NamedConstantValue(slot) : slots[slot];
 }
 
 // Runs the failed step again with clean flags and throws the fault it raises.

@@ -9,9 +9,9 @@
 //             | range "*" range           opMul
 //             | range "/" range           opDiv; the right operand's top-level * and / swapped
 //             | range "^" range           opPower, right-nested
-//             | x | t | z | X | T | Z     opLoad of slot 1, 2, 3
 //             | number                    opLoad of the next literal slot
-//             | "pi" | "ee" | "el"        opLoad of the constant's slot
+//             | x | t | z | X | T | Z     opLoad of slot 1, 2, 3
+//             | "pi" | "ee" | "el"        opLoad of slot 4, 5, 0 (kFixedSlotNames)
 //             | keyword "(" ... ")"       call; the arguments are cut at the first commas of the
 //                                         whole text, not of the call
 //
@@ -35,16 +35,6 @@ namespace orvelta {
 namespace {
 
 using Pos = std::int64_t;  // 1-based position into the normalised text; ranges may be empty
-
-struct NamedConstant {
-  std::string_view name;
-  std::uint32_t slot;
-};
-constexpr NamedConstant kNamedConstants[] = {
-    {"pi", kSlotPi},
-    {"ee", kSlotE},
-    {"el", kSlotEulerGamma},
-};
 
 bool IsDigit(char c) {
   return c >= '0' && c <= '9';
@@ -352,35 +342,19 @@ class FormulaCompiler {
     return true;
   }
 
-  // leaf := x | t | z (either case) | number | "pi" | "ee" | "el"; false when the range is none.
+  // leaf := number | the name of a fixed slot (kFixedSlotNames); false when the range is none.
   bool CompileLeaf(std::uint32_t node, Pos a, Pos e) {
-    if (a == e) {
-      switch (s_[a]) {
-        case 'x':
-        case 'X':
-          SetLoad(node, kSlotX);
-          return true;
-        case 't':
-        case 'T':
-          SetLoad(node, kSlotT);
-          return true;
-        case 'z':
-        case 'Z':
-          SetLoad(node, kSlotZ);
-          return true;
-        default:
-          break;
-      }
-    }
-
     const std::string_view text = Text(a, e);
     if (IsDigit(s_[a])) {
       CompileLiteral(node, text);
       return true;
     }
-    for (const NamedConstant& constant : kNamedConstants) {
-      if (text != constant.name) continue;
-      SetLoad(node, constant.slot);
+    for (std::uint32_t slot = 0; slot < kFirstLiteralSlot; ++slot) {
+      const std::string_view name = kFixedSlotNames[slot];
+      const bool upperVariable =
+          IsVariableSlot(slot) && a == e && s_[a] == name[0] - 'a' + 'A';  // X, T, Z
+      if (text != name && !upperVariable) continue;
+      SetLoad(node, slot);
       return true;
     }
     return false;

@@ -76,6 +76,13 @@ inline constexpr std::uint32_t kSlotZ = 3;
 inline constexpr std::uint32_t kSlotPi = 4;
 inline constexpr std::uint32_t kSlotE = 5;
 inline constexpr std::uint32_t kFirstLiteralSlot = 6;
+// The name a formula reads each fixed slot by; the variables x, t and z also in upper case.
+inline constexpr std::string_view kFixedSlotNames[kFirstLiteralSlot] = {
+    "el", "x", "t", "z", "pi", "ee",
+};
+constexpr bool IsVariableSlot(std::uint32_t slot) {
+  return slot >= kSlotX && slot <= kSlotZ;
+}
 // What the evaluator writes into slots 0, 4 and 5: the doubles nearest γ, π and e. The bit
 // patterns pin them, since every compiled formula's results depend on them.
 inline constexpr double kSlotEulerGammaValue = kEulerGammaDouble;
@@ -84,6 +91,10 @@ inline constexpr double kSlotEValue = kEDouble;
 static_assert(std::bit_cast<std::uint64_t>(kSlotEulerGammaValue) == 0x3FE2788CFC6FB619);
 static_assert(std::bit_cast<std::uint64_t>(kSlotPiValue) == 0x400921FB54442D18);
 static_assert(std::bit_cast<std::uint64_t>(kSlotEValue) == 0x4005BF0A8B145769);
+// The value of a named constant's slot (0, 4 or 5).
+constexpr double NamedConstantValue(std::uint32_t slot) {
+  return slot == kSlotPi ? kSlotPiValue : slot == kSlotE ? kSlotEValue : kSlotEulerGammaValue;
+}
 
 class TMathFunction {
  public:

@@ -14,24 +14,12 @@ std::string Shortest(double value) {
   return std::string(buffer, end);
 }
 
-// What a fixed slot holds. Slots 4 and 5 are written by the evaluator, so the listing shows
-// the constants themselves rather than whatever the record holds before a first evaluation.
+// What a slot holds. The named constants' slots are written by the evaluator, so the listing
+// shows the constants themselves rather than whatever the record holds before an evaluation.
 std::string SlotMeaning(const TMathFunction& f, std::uint32_t slot) {
-  switch (slot) {
-    case kSlotEulerGamma:
-      return "el = " + Shortest(f.Slots[kSlotEulerGamma]);
-    case kSlotX:
-      return "x";
-    case kSlotT:
-      return "t";
-    case kSlotZ:
-      return "z";
-    case kSlotPi:
-      return "pi = " + Shortest(kSlotPiValue);
-    case kSlotE:
-      return "ee = " + Shortest(kSlotEValue);
-    default:
-      break;
+  if (IsVariableSlot(slot)) return std::string(kFixedSlotNames[slot]);
+  if (slot < kFirstLiteralSlot) {
+    return std::string(kFixedSlotNames[slot]) + " = " + Shortest(NamedConstantValue(slot));
   }
   return slot < f.Slots.size() ? "= " + Shortest(f.Slots[slot]) : "?";
 }

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <string>
 
 #include "core/MathError.h"
 #include "core/RealFunction.h"
@@ -59,6 +61,35 @@ INSTANTIATE_TEST_SUITE_P(
                                   return 0.0;
                                 },
                                 MathFault::Overflow}));
+
+// The names are what the command line prints; the messages what the window shows.
+struct FaultTextCase {
+  MathFault kind;
+  const char* name;
+  const char* message;
+};
+
+class FaultTexts : public ::testing::TestWithParam<FaultTextCase> {};
+
+TEST_P(FaultTexts, NameAndMessage) {
+  EXPECT_STREQ(FaultName(GetParam().kind), GetParam().name);
+  EXPECT_STREQ(FaultMessage(GetParam().kind), GetParam().message);
+  EXPECT_STREQ(MathError(GetParam().kind).what(), GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, FaultTexts,
+                         ::testing::Values(FaultTextCase{MathFault::InvalidOperation,
+                                                         "invalid-operation",
+                                                         "Недопустимая операция при вычислениях"},
+                                           FaultTextCase{MathFault::DivisionByZero,
+                                                         "division-by-zero", "Деление на ноль"},
+                                           FaultTextCase{MathFault::Overflow, "overflow",
+                                                         "Переполнение при вычислениях"}),
+                         [](const ::testing::TestParamInfo<FaultTextCase>& info) {
+                           std::string name = FaultName(info.param.kind);
+                           std::replace(name.begin(), name.end(), '-', '_');
+                           return name;
+                         });
 
 TEST(MathError, CarriesKindAndRussianText) {
   const MathError error(MathFault::DivisionByZero);

@@ -11,22 +11,7 @@
 namespace orvelta::testing {
 
 inline std::string LeafText(const TMathFunction& f, std::uint32_t slot) {
-  switch (slot) {
-    case kSlotEulerGamma:
-      return "el";
-    case kSlotX:
-      return "x";
-    case kSlotT:
-      return "t";
-    case kSlotZ:
-      return "z";
-    case kSlotPi:
-      return "pi";
-    case kSlotE:
-      return "ee";
-    default:
-      break;
-  }
+  if (slot < kFirstLiteralSlot) return std::string(kFixedSlotNames[slot]);
   if (slot > f.SlotCount || slot >= f.Slots.size()) return "slot?";
   char buffer[32];
   return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, f.Slots[slot]).ptr);
