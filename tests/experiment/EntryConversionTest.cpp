@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <string_view>
 
 #include "core/Constants.h"
 #include "experiment/EntryConversion.h"
@@ -13,26 +14,36 @@ namespace {
 
 constexpr std::int32_t kInt32Min = std::numeric_limits<std::int32_t>::min();
 
-struct IntegerCase {
+// An entry text, whether it reads, and the value it reads as.
+template <class T>
+struct EntryCase {
   std::string text;
   bool ok;
-  std::int32_t value;
+  T value;
   const char* why;
 };
+using IntegerCase = EntryCase<std::int32_t>;
+using RealCase = EntryCase<double>;
 
-void PrintTo(const IntegerCase& c, std::ostream* os) {
+template <class T>
+void PrintTo(const EntryCase<T>& c, std::ostream* os) {
   *os << '"' << c.text << "\": " << c.why;
+}
+
+// Whether the text reads and, when it does, the value it yields.
+template <class T>
+void ExpectReads(bool (*read)(std::string_view, T&), const EntryCase<T>& c) {
+  T value = 12345;
+  EXPECT_EQ(read(c.text, value), c.ok) << c.why;
+  if (c.ok) {
+    EXPECT_EQ(value, c.value) << c.why;
+  }
 }
 
 class IntegerEntryTest : public ::testing::TestWithParam<IntegerCase> {};
 
 TEST_P(IntegerEntryTest, ReadsAsTheEntryDefines) {
-  const IntegerCase& c = GetParam();
-  std::int32_t value = 12345;
-  EXPECT_EQ(ReadIntegerEntry(c.text, value), c.ok) << c.why;
-  if (c.ok) {
-    EXPECT_EQ(value, c.value) << c.why;
-  }
+  ExpectReads(ReadIntegerEntry, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -66,26 +77,10 @@ INSTANTIATE_TEST_SUITE_P(
                       IntegerCase{"-$10", true, -16, "a sign before a hexadecimal number"},
                       IntegerCase{"1,5", false, 0, "comma"}));
 
-struct RealCase {
-  std::string text;
-  bool ok;
-  double value;
-  const char* why;
-};
-
-void PrintTo(const RealCase& c, std::ostream* os) {
-  *os << '"' << c.text << "\": " << c.why;
-}
-
 class RealEntryTest : public ::testing::TestWithParam<RealCase> {};
 
 TEST_P(RealEntryTest, ReadsAsTheEntryDefines) {
-  const RealCase& c = GetParam();
-  double value = 12345.0;
-  EXPECT_EQ(ReadRealEntry(c.text, value), c.ok) << c.why;
-  if (c.ok) {
-    EXPECT_EQ(value, c.value) << c.why;
-  }
+  ExpectReads(ReadRealEntry, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
