@@ -5,6 +5,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "core/Constants.h"
 #include "core/MathError.h"
 #include "expr/DegreeError.h"
 #include "expr/EvalLam.h"
@@ -123,13 +124,13 @@ TEST(EvaluateRecord, EvaluatesATableFilledByHand) {
   f.Args[3][1] = kSlotPi;
   f.Args[4][1] = kSlotX;
   EXPECT_EQ(f.Evaluate(0.5, 0, 0), 1);
-  EXPECT_EQ(f.Values[2], 3.141592653589793 / 2);
+  EXPECT_EQ(f.Values[2], kPiDouble / 2);
 
   // A copy owns its own tables and evaluates on its own.
   TMathFunction copy = f;
   EXPECT_EQ(copy.Evaluate(1.0 / 6, 0, 0),
-            static_cast<double>(std::sin(static_cast<long double>(3.141592653589793 / 6))));
-  EXPECT_EQ(f.Values[2], 3.141592653589793 / 2);
+            static_cast<double>(std::sin(static_cast<long double>(kPiDouble / 6))));
+  EXPECT_EQ(f.Values[2], kPiDouble / 2);
 }
 
 TEST(EvaluateRecord, RefusesATableThatIsNotATree) {
