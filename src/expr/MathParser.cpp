@@ -36,9 +36,6 @@ namespace {
 
 using Pos = std::int64_t;  // 1-based position into the normalised text; ranges may be empty
 
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
 bool IsOperator(char c) {
   return c == '+' || c == '-' || c == '*' || c == '/' || c == '^';
 }
