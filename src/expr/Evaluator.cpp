@@ -127,7 +127,8 @@ double TMathFunction::Evaluate(double x, double t, double z) {
     // Taken from the arguments rather than read back from the slots just written, which
     // would make every evaluation wait on store forwarding.
     const double value = load.Slot == kSlotX ? x : (load.Slot == kSlotT ? t : z);
-    // A variable is stored like any other value, so it must be finite too.
+    // A variable is stored like any other value, so it must be finite too. It is an invalid
+    // operand whatever it is, not classified as a result would be: no operation made it.
     if (!std::isfinite(value)) [[unlikely]]
       throw MathError(MathFault::InvalidOperation);
     values[load.Node] = value;

@@ -67,6 +67,18 @@ inline constexpr OpCodeRow kOpCodeRows[] = {
     {opIf, "if", "opIf", 3},
 };
 
+// No opcode and no keyword stands in two rows.
+static_assert([] {
+  for (std::size_t i = 0; i < std::size(kOpCodeRows); ++i) {
+    for (std::size_t j = i + 1; j < std::size(kOpCodeRows); ++j) {
+      if (kOpCodeRows[i].op == kOpCodeRows[j].op) return false;
+      if (!kOpCodeRows[i].keyword.empty() && kOpCodeRows[i].keyword == kOpCodeRows[j].keyword)
+        return false;
+    }
+  }
+  return true;
+}());
+
 namespace detail {
 // Row index + 1 for each byte value, 0 for a byte that is no opcode: a lookup without a search,
 // since the plan builder asks once per node.
