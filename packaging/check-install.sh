@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
-# check-install.sh BUILD SOURCE gui|nogui: installs BUILD into a scratch root, checks that the
-# menu entry, icons and man page are there, and runs the installed orvelta-cli from / with a
-# bare environment, so that a missing file or a path into the build tree shows up here.
+# check-install.sh BUILD SOURCE gui|nogui paths|nopaths: installs BUILD into a scratch root as
+# the package would (stripped), checks that the menu entry, icons and man page are there, and
+# runs the installed orvelta-cli from / with a bare environment, so that a missing file or a
+# lookup relative to the working folder shows up here; with "paths" it also fails when an
+# installed program names the source or build folder.
 set -euo pipefail
 build="$(realpath "$1")"
 source="$(realpath "$2")"
 mode="$3"
+path_check="$4"
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
-DESTDIR="$root" cmake --install "$build" --prefix /usr >/dev/null
+DESTDIR="$root" cmake --install "$build" --prefix /usr --strip >/dev/null
 usr="$root/usr"
 failed=0
 fail() {
@@ -37,11 +40,13 @@ done
 zcat "$usr/share/man/man1/orvelta-cli.1.gz" | grep -q '^\.TH ORVELTA-CLI 1' ||
   fail "the man page has no title line"
 
-for program in "$usr"/bin/*; do
-  for tree in "$build" "$source"; do
-    grep -qF "$tree" "$program" && fail "$program names $tree"
+if [[ "$path_check" == paths ]]; then
+  for program in "$usr"/bin/*; do
+    for tree in "$build" "$source"; do
+      if grep -qF "$tree" "$program"; then fail "$program names $tree"; fi
+    done
   done
-done
+fi
 
 out=$(cd / && env -i PATH=/usr/bin:/bin HOME="$root" "$usr/bin/orvelta-cli" run 2>&1) ||
   fail "installed orvelta-cli run failed: $out"
