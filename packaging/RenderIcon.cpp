@@ -1,7 +1,6 @@
 // render-icon SVG DIR SIZE...: renders the application icon into DIR/<n>x<n>/apps/orvelta.png
 // for each SIZE, the hicolor layout that the icon themes and the package install.
 #include <QDir>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -12,9 +11,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: render-icon SVG DIR SIZE...\n");
     return 2;
   }
-  // Fonts and painting need an application object; the build machine may have no display.
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
+  // Paths on a QImage need no application object, and so no platform: the icon has no text.
   QSvgRenderer renderer(QString::fromLocal8Bit(argv[1]));
   if (!renderer.isValid()) {
     std::fprintf(stderr, "render-icon: cannot read %s\n", argv[1]);
