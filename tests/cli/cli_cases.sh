@@ -54,5 +54,15 @@ else
   failed=$((failed + 1))
   echo "FAILED: --plot did not write chart.svg and chart.png"
 fi
+# Outside a desktop session Qt would warn about XDG_RUNTIME_DIR while drawing the chart; the
+# command line prints only its own messages, so stderr stays empty.
+if errors=$(cd "$workdir" && env -u XDG_RUNTIME_DIR "$cli" run --plot quiet.png 2>&1 >/dev/null) &&
+  [[ -z "$errors" && -s "$workdir/quiet.png" ]]; then
+  passed=$((passed + 1))
+else
+  failed=$((failed + 1))
+  echo "FAILED: orvelta-cli run --plot quiet.png without XDG_RUNTIME_DIR: stderr was"
+  sed 's/^/    /' <<<"$errors" | head -20
+fi
 echo "$passed passed, $failed failed"
 [[ $failed -eq 0 ]]
