@@ -12,6 +12,7 @@ class QComboBox;
 class QLineEdit;
 class QRadioButton;
 class QStackedWidget;
+class QVBoxLayout;
 QT_END_NAMESPACE
 
 namespace orvelta {
@@ -35,9 +36,9 @@ class TPageFrame : public QWidget {
  private:
   void ComboBox1Change(int index);
   QWidget* BuildColumn();
+  void BuildBasisGroup(QVBoxLayout* basisLayout);
   TEntryTexts GatherTexts() const;
   void ShowResults(const TRunResults& results);
-  QLineEdit* AddEntry(QWidget* parent, const char* name, const char* text);
 
   std::unique_ptr<TExperiment> FExperiment;
   QChartView* MainChart = nullptr;
