@@ -5,15 +5,12 @@
 #include <cstdint>
 #include <system_error>
 
+#include "core/CharClass.h"
 #include "core/MathError.h"
 
 namespace orvelta {
 
 namespace {
-
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
 
 // Decimal exponent of the leading nonzero digit of a well-formed literal (saturating), used
 // only to tell an overflow from an underflow once the conversion reported a range error.
