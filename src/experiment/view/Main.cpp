@@ -181,6 +181,7 @@ TPageFrame::TPageFrame(QWidget* parent)
   layout->addWidget(splitter);
   // The column keeps the order of its controls top to bottom for the Tab key.
   setFocusProxy(findChild<QLineEdit*>(QStringLiteral("FuncEdit")));
+  WatchEdits();
 }
 
 TPageFrame::~TPageFrame() = default;

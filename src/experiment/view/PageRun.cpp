@@ -66,6 +66,7 @@ void TPageFrame::ShowResults(const TRunResults& results) {
   const char separator = LocaleSeparator();
   ChebyshevEdit->setText(QString::fromStdString(FormatResult(results.Deviation, separator)));
   HelderEdit->setText(QString::fromStdString(FormatResult(results.CoefficientSum, separator)));
+  KeepResults(results);
 }
 
 }  // namespace orvelta
