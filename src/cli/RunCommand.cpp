@@ -12,6 +12,7 @@
 #include "cli/RealText.h"
 #include "core/MathError.h"
 #include "experiment/Experiment.h"
+#include "experiment/ExperimentFile.h"
 #include "experiment/ResultFormat.h"
 #include "expr/DegreeError.h"
 
@@ -25,6 +26,8 @@ struct RunOptions {
   std::string kind = kFirstKindKey;
   std::string format = "text";
   std::string plot;  // chart file (.svg or .png), empty for none
+  std::string open;  // experiment file whose entries the run starts from, empty for none
+  std::string save;  // experiment file to write after a successful run, empty for none
   int plotWidth = 1200;
   int plotHeight = 800;
 };
@@ -86,7 +89,24 @@ void WriteCsv(const TRunResults& r) {
   std::cout << out;
 }
 
-int Run(RunOptions& o) {
+// The entries of the file where the command line gave none of its own; false (the message on
+// stderr) when the file cannot be read.
+bool TakeFromFile(RunOptions& o, const CLI::App& command) {
+  const TExperimentReadOutcome read = ReadExperimentFile(o.open);
+  if (!read.File) {
+    std::cerr << read.Message << '\n';
+    return false;
+  }
+  const TEntryTexts& file = read.File->Texts;
+  for (const TEntryRow& row : kEntryTable)
+    if (command.count(row.Option) == 0) o.texts.*row.Text = file.*row.Text;
+  if (command.count("--basis") == 0) o.basis = FindBasis(file.Basis)->Key;
+  if (command.count("--kind") == 0) o.kind = file.FirstKind ? kFirstKindKey : kSecondKindKey;
+  return true;
+}
+
+int Run(RunOptions& o, const CLI::App& command) {
+  if (!o.open.empty() && !TakeFromFile(o, command)) return 1;
   o.texts.Basis = FindBasis(o.basis)->Index;
   o.texts.FirstKind = o.kind == kFirstKindKey;
   TExperiment page;
@@ -106,6 +126,13 @@ int Run(RunOptions& o) {
       WriteCsv(r);
     } else {
       WriteText(o, page, r);
+    }
+    if (!o.save.empty()) {
+      const std::string failure = WriteExperimentFile(o.save, TExperimentFile{o.texts, r});
+      if (!failure.empty()) {
+        std::cerr << failure << '\n';
+        return 4;
+      }
     }
     if (!o.plot.empty()) {
       const std::string failure = WritePlot(o.plot, r, o.plotWidth, o.plotHeight);
@@ -142,12 +169,19 @@ Output (numbers with "." as decimal separator):
   --plot FILE also writes the chart of f and S as FILE (.svg or .png),
         --plot-width by --plot-height pixels, without needing a display
 
+Experiment files: --open FILE starts from the entries, basis and kind saved in
+FILE, and every option given on the command line replaces its part; the texts
+then meet the same validation as typed ones. --save FILE writes the entries,
+basis, kind and results of a successful run, the same file the window opens.
+
 Exit status:
   0  success
-  1  rejected input: the page's message and the entry at fault on stderr
+  1  rejected input: the page's message and the entry at fault on stderr; or
+     a file of --open that cannot be read (its message on stderr)
   2  usage error
   3  the run failed: an arithmetic fault, the degree error, lack of memory or
-     a zero search that did not converge (its text on stderr))";
+     a zero search that did not converge (its text on stderr)
+  4  the file of --save could not be written (its message on stderr))";
 
 }  // namespace
 
@@ -171,6 +205,11 @@ void AddRunCommand(CLI::App& app, int& exitCode) {
   command->add_option("--format", o->format, "output format")
       ->check(CLI::IsMember({"text", "json", "csv"}))
       ->capture_default_str();
+  command->add_option("--open", o->open,
+                      "start from the entries of an experiment file (.qnd); the options given "
+                      "replace its entries");
+  command->add_option("--save", o->save,
+                      "after a successful run, write the experiment with its results to FILE");
   command->add_option("--plot", o->plot, "also write the chart to FILE (.svg or .png)");
   command->add_option("--plot-width", o->plotWidth, "chart width in pixels")
       ->check(CLI::Range(200, 8000))
@@ -179,7 +218,7 @@ void AddRunCommand(CLI::App& app, int& exitCode) {
       ->check(CLI::Range(150, 8000))
       ->capture_default_str();
   command->footer(kFooter);
-  command->callback([o, &exitCode] { exitCode = Run(*o); });
+  command->callback([o, command, &exitCode] { exitCode = Run(*o, *command); });
 }
 
 }  // namespace orvelta::cli
