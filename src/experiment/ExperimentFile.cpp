@@ -205,7 +205,7 @@ std::string ExperimentText(const TExperimentFile& file) {
 }
 
 TExperimentReadOutcome ParseExperimentText(std::string_view text, const std::string& name) {
-  const auto fail = [&name](std::string message) {
+  const auto fail = [](std::string message) {
     return TExperimentReadOutcome{std::nullopt, std::move(message)};
   };
   const std::string notOurs = "Файл " + Quoted(name) + " не является файлом эксперимента";

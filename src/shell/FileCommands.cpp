@@ -41,8 +41,22 @@ void ShowMessage(QWidget* parent, const std::string& text) {
   Messages().ShowMessage(parent, QString::fromStdString(text));
 }
 
-QStringList ExperimentFilters() {
-  return {QStringLiteral("Все файлы (*.*)"), QStringLiteral("Quarndel File (*.qnd)")};
+// The dialogs of Открыть and Сохранить как...: "Quarndel File (*.qnd)" preselected, default
+// extension qnd. Returns the chosen file's absolute path, or an empty text when cancelled.
+QString RunExperimentDialog(QWidget* parent, QFileDialog::AcceptMode mode,
+                            const QString& suggested) {
+  const bool opening = mode == QFileDialog::AcceptOpen;
+  QFileDialog dialog(parent);
+  dialog.setObjectName(opening ? QStringLiteral("OpenDialog") : QStringLiteral("SaveDialog"));
+  dialog.setFileMode(opening ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  dialog.setAcceptMode(mode);
+  const QString qnd = QStringLiteral("Quarndel File (*.qnd)");
+  dialog.setNameFilters({QStringLiteral("Все файлы (*.*)"), qnd});
+  dialog.selectNameFilter(qnd);
+  dialog.setDefaultSuffix(QStringLiteral("qnd"));
+  if (!suggested.isEmpty()) dialog.selectFile(suggested);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return QFileInfo(dialog.selectedFiles().first()).absoluteFilePath();
 }
 
 }  // namespace
@@ -230,28 +244,11 @@ void TBasicForm::FillRecentMenu() {
 }
 
 QString ChooseExperimentFile(QWidget* parent) {
-  QFileDialog dialog(parent);
-  dialog.setObjectName(QStringLiteral("OpenDialog"));
-  dialog.setFileMode(QFileDialog::ExistingFile);
-  dialog.setAcceptMode(QFileDialog::AcceptOpen);
-  dialog.setNameFilters(ExperimentFilters());
-  dialog.selectNameFilter(ExperimentFilters().last());
-  dialog.setDefaultSuffix(QStringLiteral("qnd"));
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-  return QFileInfo(dialog.selectedFiles().first()).absoluteFilePath();
+  return RunExperimentDialog(parent, QFileDialog::AcceptOpen, QString());
 }
 
 QString ChooseExperimentSaveFile(QWidget* parent, const QString& suggested) {
-  QFileDialog dialog(parent);
-  dialog.setObjectName(QStringLiteral("SaveDialog"));
-  dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setNameFilters(ExperimentFilters());
-  dialog.selectNameFilter(ExperimentFilters().last());
-  dialog.setDefaultSuffix(QStringLiteral("qnd"));
-  dialog.selectFile(suggested);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-  return QFileInfo(dialog.selectedFiles().first()).absoluteFilePath();
+  return RunExperimentDialog(parent, QFileDialog::AcceptSave, suggested);
 }
 
 }  // namespace orvelta
