@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "core/CharClass.h"
+#include "expr/ParseLiteral.h"
 
 namespace orvelta {
 

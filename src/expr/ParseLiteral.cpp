@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <system_error>
 
-#include "core/CharClass.h"
 #include "core/MathError.h"
 
 namespace orvelta {
