@@ -24,7 +24,7 @@ namespace orvelta {
 inline constexpr const char* kExperimentFormatName = "orvelta-experiment";
 inline constexpr int kExperimentFormatVersion = 1;
 // The results of the largest run (three arrays of 1 000 001 numbers of up to 25 characters)
-// take about 75 MB; anything beyond this is no file of ours.
+// take at most about 75 MB (a Legendre run, 49 MB); anything beyond this is no file of ours.
 inline constexpr std::size_t kMaxExperimentFileSize = 100u << 20;
 // An entry holds at most this many UTF-16 units, as the page's entries do.
 inline constexpr std::size_t kMaxEntryTextLength = 32767;
