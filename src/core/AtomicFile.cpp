@@ -44,8 +44,15 @@ std::string TemporaryName(const std::filesystem::path& target, unsigned attempt)
 
 }  // namespace
 
-std::error_code WriteFileAtomically(const std::string& path, std::string_view contents) {
-  const std::filesystem::path target(path);
+std::error_code WriteFileAtomically(const std::string& given, std::string_view contents) {
+  // A link to the file stays a link: the file it names is the one replaced.
+  std::filesystem::path target(given);
+  std::error_code ignored;
+  if (std::filesystem::is_symlink(target, ignored)) {
+    const std::filesystem::path resolved = std::filesystem::weakly_canonical(target, ignored);
+    if (!ignored) target = resolved;
+  }
+  const std::string path = target.string();
   if (target.filename().empty()) return std::make_error_code(std::errc::is_a_directory);
   std::string temporary;
   int fd = -1;

@@ -323,6 +323,15 @@ TEST_F(TempFolder, SaveReplacesTheFileWholeAndLeavesNoTemporary) {
   EXPECT_EQ(info.st_mode & 0777, 0640u) << "the replaced file keeps its permissions";
 }
 
+TEST_F(TempFolder, SaveThroughALinkReplacesTheFileItNames) {
+  Put(Path("real.qnd"), "old contents");
+  fs::create_symlink("real.qnd", Path("link.qnd"));
+  ASSERT_EQ(WriteExperimentFile(Path("link.qnd"), TExperimentFile{}), "");
+  EXPECT_TRUE(fs::is_symlink(Path("link.qnd")));
+  EXPECT_EQ(Contents(Path("real.qnd")), ExperimentText(TExperimentFile{}));
+  EXPECT_EQ(Listing(), (std::vector<std::string>{"link.qnd", "real.qnd"}));
+}
+
 TEST_F(TempFolder, FailedSaveKeepsWhatWasThereAndRemovesItsTemporary) {
   // A folder in the file's place: the temporary is written, the rename over it fails.
   fs::create_directory(Path("lab.qnd"));
