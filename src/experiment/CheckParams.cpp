@@ -40,48 +40,17 @@ std::optional<TCheckOutcome> CheckBesselCost(std::int32_t n, std::int32_t m, dou
   if (scale <= 1.0) return std::nullopt;
   const auto terms = static_cast<std::int32_t>(kMaxBesselTermCount / scale);
   if (n > terms)
-    return Fail("Ошибка. Для функций Бесселя этого порядка кол-во членов ряда должно быть не "
-                "больше " +
-                    std::to_string(terms),
-                TEntry::CountEdit);
+    return Fail(
+        "Ошибка. Для функций Бесселя этого порядка кол-во членов ряда должно быть не "
+        "больше " +
+            std::to_string(terms),
+        TEntry::CountEdit);
   const auto work = static_cast<std::int64_t>(static_cast<double>(kMaxBesselWork) / scale);
   if (static_cast<std::int64_t>(n) * m > work) return Fail(WorkMessage(work), TEntry::CountEdit);
   return std::nullopt;
 }
 
 }  // namespace
-
-const char* EntryName(TEntry entry) noexcept {
-  switch (entry) {
-    case TEntry::Unchanged:
-      return "";
-    case TEntry::FuncEdit:
-      return "FuncEdit";
-    case TEntry::CountEdit:
-      return "CountEdit";
-    case TEntry::GraphEdit:
-      return "GraphEdit";
-    case TEntry::EditA1:
-      return "EditA1";
-    case TEntry::EditB1:
-      return "EditB1";
-    case TEntry::EditA2:
-      return "EditA2";
-    case TEntry::EditB2:
-      return "EditB2";
-    case TEntry::LenEdit:
-      return "LenEdit";
-    case TEntry::Edit4:
-      return "Edit4";
-    case TEntry::Edit5:
-      return "Edit5";
-    case TEntry::LabeledEdit3:
-      return "LabeledEdit3";
-    case TEntry::LabeledEdit4:
-      return "LabeledEdit4";
-  }
-  return "";
-}
 
 TCheckOutcome TExperiment::CheckParams(const TEntryTexts& texts) {
   const ParseResult parsed = FMathFunction.Parse(texts.FuncEdit);

@@ -19,15 +19,10 @@
 #include <vector>
 
 #include "core/Extended.h"
+#include "experiment/EntryTable.h"
 #include "expr/MathParser.h"
 
 namespace orvelta {
-
-// Item indices of the basis selector.
-inline constexpr std::int32_t kTrigonometricBasis = 0;
-inline constexpr std::int32_t kLegendreBasis = 1;
-inline constexpr std::int32_t kChebyshevBasis = 2;
-inline constexpr std::int32_t kBesselBasis = 3;
 
 // Limits that keep a run within a few seconds and well within memory on a small machine;
 // larger inputs are rejected by the validation like any other bad entry.
@@ -44,44 +39,6 @@ inline constexpr std::int64_t kMaxBesselWork = 1000000;
 // above that order both Bessel bounds shrink by the factor ν/50; orders beyond 1000 are refused.
 inline constexpr double kMaxBesselOrder = 1000;
 inline constexpr double kBesselOrderCostUnit = 50;
-
-// The entries whose text the validation reads; Unchanged leaves the focus where it is.
-enum class TEntry : unsigned char {
-  Unchanged,
-  FuncEdit,
-  CountEdit,
-  GraphEdit,
-  EditA1,
-  EditB1,
-  EditA2,
-  EditB2,
-  LenEdit,
-  Edit4,
-  Edit5,
-  LabeledEdit3,
-  LabeledEdit4,
-};
-
-// The object name of the entry's control ("" for Unchanged).
-const char* EntryName(TEntry entry) noexcept;
-
-// The texts of the page's entries and selections; the initializers are the page's initial texts.
-struct TEntryTexts {
-  std::string FuncEdit = "Sin(pi*x)";
-  std::string CountEdit = "10";
-  std::string GraphEdit = "100";
-  std::string EditA1 = "1.0";
-  std::string EditB1 = "0.0";
-  std::string EditA2 = "1.0";
-  std::string EditB2 = "0.0";
-  std::string LenEdit = "1";
-  std::string Edit4 = "1.0";
-  std::string Edit5 = "0.0";
-  std::string LabeledEdit3 = "1.0";
-  std::string LabeledEdit4 = "0.7";
-  std::int32_t Basis = kTrigonometricBasis;  // item index of the basis selector
-  bool FirstKind = true;                     // Chebyshev polynomials of the first kind
-};
 
 struct TCheckOutcome {
   bool Ok = true;

@@ -2,8 +2,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QStyle>
@@ -93,7 +91,7 @@ struct HandlerRow {
   Handler handler;
 };
 
-// A menu or toolbar entry: an action name, "-" for a separator, or "*" + a plain item.
+// A menu or toolbar entry: an action name, "-" for a separator, or "*" + a submenu's title.
 constexpr std::array<const char*, 18> kFileMenu = {
     "ANew",     "AOpen",   "AClose", "ACloseAll",        "-",        "Action3",
     "Action8",  "Action9", "-",      "Action13",         "Action14", "-",
@@ -112,22 +110,28 @@ QIcon CommandIcon(const CommandRow& row, const QStyle* style) {
   return *row.themeIcon ? QIcon::fromTheme(QString::fromUtf8(row.themeIcon), fallback) : fallback;
 }
 
+// Returns the submenu made for the "*" item, if the list has one.
 template <std::size_t N>
-void FillMenu(QMenu* menu, const std::array<const char*, N>& items, const TBasicForm& form) {
+QMenu* FillMenu(QMenu* menu, const std::array<const char*, N>& items, const TBasicForm& form) {
+  QMenu* submenu = nullptr;
   for (const char* item : items) {
     if (item[0] == '-' && item[1] == '\0') {
       menu->addSeparator();
     } else if (item[0] == '*') {
-      menu->addAction(QString::fromUtf8(item + 1));  // carries no command
+      submenu = menu->addMenu(QString::fromUtf8(item + 1));  // filled by the program
     } else {
       menu->addAction(form.Action(item));
     }
   }
+  return submenu;
 }
 
 }  // namespace
 
-TBasicForm::TBasicForm(QWidget* parent) : QMainWindow(parent), ChooseFile(ChooseExperimentFile) {
+TBasicForm::TBasicForm(QWidget* parent)
+    : QMainWindow(parent),
+      ChooseFile(ChooseExperimentFile),
+      ChooseSaveFile(ChooseExperimentSaveFile) {
   setObjectName(QStringLiteral("BasicForm"));
   setWindowTitle(QStringLiteral("Орвелта (версия от 16.11.04)"));
   resize(792, 536);
@@ -137,6 +141,9 @@ TBasicForm::TBasicForm(QWidget* parent) : QMainWindow(parent), ChooseFile(Choose
   MainNotebook->setTabPosition(QTabWidget::North);
   MainNotebook->setUsesScrollButtons(true);
   MainNotebook->setDocumentMode(true);
+  MainNotebook->setTabsClosable(true);
+  connect(MainNotebook, &QTabWidget::tabCloseRequested, this,
+          [this](int index) { GuardCommand(this, [this, index] { CloseTab(index); }); });
   setCentralWidget(MainNotebook);
 
   BuildActions();
@@ -146,6 +153,7 @@ TBasicForm::TBasicForm(QWidget* parent) : QMainWindow(parent), ChooseFile(Choose
   auto* status = new QStatusBar(this);
   status->setObjectName(QStringLiteral("StatusBar1"));
   setStatusBar(status);
+  LoadRecentFiles();
 }
 
 QAction* TBasicForm::Action(const char* name) const {
@@ -159,6 +167,9 @@ void TBasicForm::BuildActions() {
       HandlerRow{"AClose", &TBasicForm::ACloseExecute},
       HandlerRow{"ACloseAll", &TBasicForm::ACloseAllExecute},
       HandlerRow{"Action3", &TBasicForm::Action3Execute},
+      HandlerRow{"Action8", &TBasicForm::Action8Execute},
+      HandlerRow{"Action9", &TBasicForm::Action9Execute},
+      HandlerRow{"Action7", &TBasicForm::Action7Execute},
       HandlerRow{"AAbout", &TBasicForm::AAboutExecute},
       HandlerRow{"AExecute", &TBasicForm::AExecuteExecute},
   };
@@ -189,7 +200,9 @@ void TBasicForm::BuildMenus() {
   bar->setObjectName(QStringLiteral("MenuBar"));
   QMenu* file = bar->addMenu(QStringLiteral("&Файл"));
   file->setObjectName(QStringLiteral("FileMenu"));
-  FillMenu(file, kFileMenu, *this);
+  RecentMenu = FillMenu(file, kFileMenu, *this);
+  RecentMenu->setObjectName(QStringLiteral("RecentMenu"));
+  FillRecentMenu();
   QMenu* edit = bar->addMenu(QStringLiteral("&Правка"));
   edit->setObjectName(QStringLiteral("EditMenu"));
   FillMenu(edit, kEditMenu, *this);
@@ -216,30 +229,20 @@ TPageFrame* TBasicForm::AddPage(const QString& caption) {
   // The tab takes ownership of the page as soon as it is added; a failure before that frees it.
   auto* page = new TPageFrame(nullptr);
   try {
+    page->setWindowTitle(caption);  // the tab's caption without the modified mark
     const int index = MainNotebook->addTab(page, caption);
     MainNotebook->setCurrentIndex(index);
   } catch (...) {
     delete page;
     throw;
   }
+  ++FPageCounter;
+  connect(page, &TPageFrame::ModifiedChanged, this, [this, page] { UpdateCaption(page); });
   return page;
 }
 
 void TBasicForm::ANewExecute() {
-  AddPage(QStringLiteral("Эксперимент №%1").arg(MainNotebook->count() + 1));
-}
-
-void TBasicForm::AOpenExecute() {
-  const QString path = ChooseFile(this);
-  if (!path.isEmpty()) AddPage(path);
-}
-
-void TBasicForm::ACloseExecute() {
-  const int index = MainNotebook->currentIndex();
-  if (index < 0) return;
-  QWidget* page = MainNotebook->widget(index);
-  MainNotebook->removeTab(index);
-  delete page;
+  AddPage(QStringLiteral("Эксперимент №%1").arg(FPageCounter + 1));
 }
 
 void TBasicForm::AAboutExecute() {
@@ -248,19 +251,6 @@ void TBasicForm::AAboutExecute() {
 
 void TBasicForm::AExecuteExecute() {
   if (auto* page = qobject_cast<TPageFrame*>(MainNotebook->currentWidget())) page->Calculate();
-}
-
-QString ChooseExperimentFile(QWidget* parent) {
-  QFileDialog dialog(parent);
-  dialog.setObjectName(QStringLiteral("OpenDialog"));
-  dialog.setFileMode(QFileDialog::ExistingFile);
-  dialog.setAcceptMode(QFileDialog::AcceptOpen);
-  const QString qnd = QStringLiteral("Quarndel File (*.qnd)");
-  dialog.setNameFilters({QStringLiteral("Все файлы (*.*)"), qnd});
-  dialog.selectNameFilter(qnd);
-  dialog.setDefaultSuffix(QStringLiteral("qnd"));
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-  return QFileInfo(dialog.selectedFiles().first()).absoluteFilePath();
 }
 
 }  // namespace orvelta

@@ -2,9 +2,12 @@
 // TBasicForm: the main window with its commands, menu bar, toolbar and notebook of experiments.
 #include <QMainWindow>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QAction;
+class QCloseEvent;
+class QMenu;
 class QTabWidget;
 
 namespace orvelta {
@@ -26,15 +29,46 @@ class TBasicForm : public QMainWindow {
 
   // Asks for the file of AOpen; returns an empty text when cancelled. Tests replace it.
   std::function<QString(QWidget*)> ChooseFile;
+  // Asks where to save, proposing suggested; returns an empty text when cancelled.
+  std::function<QString(QWidget*, const QString& suggested)> ChooseSaveFile;
+
+  // Opens the experiment file in a new tab, or switches to its tab when it is open already.
+  // A file that cannot be read gets its message and opens nothing; returns the page shown.
+  TPageFrame* OpenFile(const QString& path);
+  // The files last opened or saved, the latest first.
+  const QStringList& RecentFiles() const { return FRecentFiles; }
+
+ protected:
+  // The close box and Выход: modified tabs are offered for saving first, and Отмена keeps all.
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void ANewExecute();
   void AOpenExecute();
   void ACloseExecute();
-  void ACloseAllExecute() {}
-  void Action3Execute() {}
+  void ACloseAllExecute();
+  void Action3Execute();
+  void Action8Execute();
+  void Action9Execute();
+  void Action7Execute();
   void AAboutExecute();
   void AExecuteExecute();
+
+  TPageFrame* Page(int index) const;
+  // Saves the page to its file, asking for a name when it has none or askName is set; false
+  // when cancelled or the file could not be written (its message shown).
+  bool SavePage(TPageFrame* page, bool askName);
+  // Asks whether to save a modified page before it is closed; true when it may go.
+  bool ReleasePage(TPageFrame* page);
+  // Closes the tab at index after ReleasePage; false when it stays.
+  bool CloseTab(int index);
+  // Releases every page, then closes every tab; false (and nothing closed) on Отмена.
+  bool CloseAllTabs();
+  void UpdateCaption(TPageFrame* page);
+  void LoadRecentFiles();
+  void AddRecentFile(const QString& path);
+  void RemoveRecentFile(const QString& path);
+  void FillRecentMenu();
 
   void BuildActions();
   void BuildMenus();
@@ -42,9 +76,14 @@ class TBasicForm : public QMainWindow {
 
   QTabWidget* MainNotebook;
   TAboutForm* About = nullptr;
+  QMenu* RecentMenu = nullptr;  // "Временные файлы"
+  QStringList FRecentFiles;
+  int FPageCounter = 0;  // pages ever added: a closed tab's number is not given again
 };
 
 // The file-open dialog of AOpen: "Quarndel File (*.qnd)" preselected, default extension qnd.
 QString ChooseExperimentFile(QWidget* parent);
+// The save dialog of Сохранить как...: the same filters, proposing suggested.
+QString ChooseExperimentSaveFile(QWidget* parent, const QString& suggested);
 
 }  // namespace orvelta

@@ -1,5 +1,7 @@
 #pragma once
-// Installs a message sink that records the texts instead of showing modal boxes.
+// Installs a message sink that records the texts instead of showing modal boxes; questions
+// take their answers from the queue, and Отмена once it is empty.
+#include <QList>
 #include <QStringList>
 
 #include "experiment/view/MessageSink.h"
@@ -11,7 +13,13 @@ class CapturedMessages final : public MessageSink {
   CapturedMessages() : previous_(SetMessageSink(this)) {}
   ~CapturedMessages() override { SetMessageSink(previous_); }
   void ShowMessage(QWidget*, const QString& text) override { texts.append(text); }
+  SaveAnswer AskSave(QWidget*, const QString& question) override {
+    questions.append(question);
+    return answers.isEmpty() ? SaveAnswer::Cancel : answers.takeFirst();
+  }
   QStringList texts;
+  QStringList questions;
+  QList<SaveAnswer> answers;
 
  private:
   MessageSink* previous_;

@@ -7,11 +7,16 @@ class QWidget;
 
 namespace orvelta {
 
+// The answers to the question whether to save changes before they would be lost.
+enum class SaveAnswer { Save, Discard, Cancel };
+
 class MessageSink {
  public:
   virtual ~MessageSink() = default;
   // One modal box with the text and an OK button.
   virtual void ShowMessage(QWidget* parent, const QString& text) = 0;
+  // One modal box with the question and the buttons Сохранить, Не сохранять and Отмена.
+  virtual SaveAnswer AskSave(QWidget* parent, const QString& question) = 0;
 };
 
 // The sink in force: modal QMessageBox boxes unless a test installed its own.

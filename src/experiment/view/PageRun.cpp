@@ -30,23 +30,11 @@ char LocaleSeparator() {
 }  // namespace
 
 TEntryTexts TPageFrame::GatherTexts() const {
-  const auto text = [this](const char* name) {
-    const auto* edit = findChild<QLineEdit*>(QString::fromUtf8(name));
-    return edit ? edit->text().toStdString() : std::string();
-  };
   TEntryTexts texts;
-  texts.FuncEdit = text("FuncEdit");
-  texts.CountEdit = text("CountEdit");
-  texts.GraphEdit = text("GraphEdit");
-  texts.EditA1 = text("EditA1");
-  texts.EditB1 = text("EditB1");
-  texts.EditA2 = text("EditA2");
-  texts.EditB2 = text("EditB2");
-  texts.LenEdit = text("LenEdit");
-  texts.Edit4 = text("Edit4");
-  texts.Edit5 = text("Edit5");
-  texts.LabeledEdit3 = text("LabeledEdit3");
-  texts.LabeledEdit4 = text("LabeledEdit4");
+  for (const TEntryRow& row : kEntryTable) {
+    const auto* edit = findChild<QLineEdit*>(QString::fromUtf8(row.Name));
+    texts.*row.Text = edit ? edit->text().toStdString() : std::string();
+  }
   texts.Basis = ComboBox1->currentIndex();
   texts.FirstKind = RadioButton1->isChecked();
   return texts;
@@ -78,6 +66,7 @@ void TPageFrame::ShowResults(const TRunResults& results) {
   const char separator = LocaleSeparator();
   ChebyshevEdit->setText(QString::fromStdString(FormatResult(results.Deviation, separator)));
   HelderEdit->setText(QString::fromStdString(FormatResult(results.CoefficientSum, separator)));
+  KeepResults(results);
 }
 
 }  // namespace orvelta

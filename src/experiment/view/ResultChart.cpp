@@ -69,7 +69,7 @@ QLineSeries* FunctionSeries(QChart* chart) {
   return chart->findChild<QLineSeries*>(QStringLiteral("Series1"));
 }
 
-QLineSeries* SumSeries(QChart* chart) {
+QLineSeries* ApproximationSeries(QChart* chart) {
   return chart->findChild<QLineSeries*>(QStringLiteral("Series2"));
 }
 
@@ -105,7 +105,7 @@ QList<QPointF> ReducedCurve(std::span<const double> x, std::span<const double> y
 void FillResultChart(QChart* chart, std::span<const double> x, std::span<const double> f,
                      std::span<const double> s, int columns) {
   FunctionSeries(chart)->replace(ReducedCurve(x, f, columns));
-  SumSeries(chart)->replace(ReducedCurve(x, s, columns));
+  ApproximationSeries(chart)->replace(ReducedCurve(x, s, columns));
 
   double xMin = std::numeric_limits<double>::infinity(), xMax = -xMin;
   double yMin = xMin, yMax = -xMin;

@@ -16,7 +16,7 @@ namespace orvelta {
 // (Series1 f in red, Series2 S in green) and axes that fit the data.
 QChart* CreateResultChart();
 QLineSeries* FunctionSeries(QChart* chart);
-QLineSeries* SumSeries(QChart* chart);
+QLineSeries* ApproximationSeries(QChart* chart);
 
 // Points of one curve for a plot `columns` pixels wide. Up to two points per column are kept
 // (the lowest and the highest, in the order of x), so the line drawn is the same as with every
