@@ -23,6 +23,8 @@
 
 namespace orvelta {
 
+class TRunControl;
+
 // Item indices of the basis selector.
 inline constexpr std::int32_t kTrigonometricBasis = 0;
 inline constexpr std::int32_t kLegendreBasis = 1;
@@ -118,6 +120,10 @@ class ExperimentError : public std::runtime_error {
 inline constexpr const char* kOutOfMemoryMessage =
     "Недостаточно памяти для расчёта: уменьшите кол-во членов ряда или кол-во узлов в сетке";
 
+// The workers of a run when the caller names no number: one per core, at most kMaxThreadCount.
+inline constexpr unsigned kMaxThreadCount = 256;
+unsigned DefaultThreadCount() noexcept;
+
 class TExperiment {
  public:
   // Parameter fields; CheckParams writes them up to its first failing step, the run reads them.
@@ -141,12 +147,15 @@ class TExperiment {
   TCheckOutcome CheckParams(const TEntryTexts& texts);
 
   // CheckParams, then Run when it passes.
-  TRunOutcome Calculate(const TEntryTexts& texts);
+  TRunOutcome Calculate(const TEntryTexts& texts, TRunControl* control = nullptr,
+                        unsigned threads = 0);
 
   // The expansion on the fields as they stand (CheckParams must have passed): coefficients,
   // grid, partial sums and both figures. Leaves no trace in the object except the formula's
-  // evaluation scratch.
-  TRunResults Run();
+  // evaluation scratch. threads workers share the work (0: one per core), each on its own copy
+  // of the formula; the results are the same to the bit for any number. control, when given,
+  // can stop the run (RunStopped) or pause it, and receives the share done.
+  TRunResults Run(TRunControl* control = nullptr, unsigned threads = 0);
 };
 
 }  // namespace orvelta

@@ -147,11 +147,10 @@ void RunTrigonometric(const TRunParams& p, const TRunContext& context, TRunResul
     GeneralCase(f, p, terms, r);
   }
 
-  std::vector<Extended> values(n);
   auto termValues = [&terms](double x, Extended* e) {
     for (std::size_t k = 0; k < terms.size(); ++k) e[k] = TermValue(terms[k], x);
   };
-  SumSeries(0, L, termValues, values.data(), r);
+  SumSeries(context, 0, L, termValues, r);
 }
 
 }  // namespace orvelta::detail
