@@ -5,7 +5,9 @@
 #include <functional>
 
 class QAction;
+class QProgressBar;
 class QTabWidget;
+class QTimer;
 
 namespace orvelta {
 
@@ -22,6 +24,8 @@ class TBasicForm : public QMainWindow {
   // Adds a tab with the caption holding a fresh experiment page and makes it active.
   TPageFrame* AddPage(const QString& caption);
   QTabWidget* Notebook() const { return MainNotebook; }
+  // The page on the active tab, or null.
+  TPageFrame* ActivePage() const;
   QAction* Action(const char* name) const;
 
   // Asks for the file of AOpen; returns an empty text when cancelled. Tests replace it.
@@ -35,6 +39,12 @@ class TBasicForm : public QMainWindow {
   void Action3Execute() {}
   void AAboutExecute();
   void AExecuteExecute();
+  void APauseExecute();
+  void AStopExecute();
+
+  // The run commands, the progress bar and the tab marks follow the runs of the pages.
+  void UpdateRunState();
+  void UpdateProgress();
 
   void BuildActions();
   void BuildMenus();
@@ -42,6 +52,8 @@ class TBasicForm : public QMainWindow {
 
   QTabWidget* MainNotebook;
   TAboutForm* About = nullptr;
+  QProgressBar* RunProgress = nullptr;
+  QTimer* ProgressTimer = nullptr;
 };
 
 // The file-open dialog of AOpen: "Quarndel File (*.qnd)" preselected, default extension qnd.
