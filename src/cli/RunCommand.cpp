@@ -11,9 +11,11 @@
 
 #include "cli/Commands.h"
 #include "cli/PlotExport.h"
+#include "cli/RunMonitor.h"
 #include "core/MathError.h"
 #include "experiment/Experiment.h"
 #include "experiment/ResultFormat.h"
+#include "experiment/RunControl.h"
 #include "expr/DegreeError.h"
 
 namespace orvelta::cli {
@@ -28,6 +30,7 @@ struct RunOptions {
   std::string plot;  // chart file (.svg or .png), empty for none
   int plotWidth = 1200;
   int plotHeight = 800;
+  unsigned threads = 0;  // worker threads, 0 for one per core
 };
 
 const std::map<std::string, std::int32_t> kBasisNames = {{"trig", kTrigonometricBasis},
@@ -136,7 +139,11 @@ int Run(RunOptions& o) {
   o.texts.FirstKind = o.kind == "first";
   TExperiment page;
   try {
-    TRunOutcome outcome = page.Calculate(o.texts);
+    TRunControl control;
+    TRunOutcome outcome = [&] {
+      const TRunMonitor monitor(control);
+      return page.Calculate(o.texts, &control, o.threads);
+    }();
     if (!outcome.Check.Ok) {
       std::cerr << outcome.Check.Message << '\n';
       if (outcome.Check.Focus != TEntry::Unchanged)
@@ -160,6 +167,9 @@ int Run(RunOptions& o) {
       }
     }
     return 0;
+  } catch (const RunStopped& e) {
+    std::cerr << e.what() << '\n';
+    return 130;  // the shell's status for a program ended by Ctrl+C
   } catch (const MathError& e) {
     std::cerr << e.what() << " (" << FaultName(e.Kind()) << ")\n";
   } catch (const DegreeError& e) {
@@ -193,7 +203,11 @@ Exit status:
   1  rejected input: the page's message and the entry at fault on stderr
   2  usage error
   3  the run failed: an arithmetic fault, the degree error, lack of memory or
-     a zero search that did not converge (its text on stderr))";
+     a zero search that did not converge (its text on stderr)
+  130  stopped by Ctrl+C ("Расчёт остановлен" on stderr)
+
+A run that lasts over half a second shows its progress on stderr when stderr
+is a terminal.)";
 
 }  // namespace
 
@@ -233,6 +247,9 @@ void AddRunCommand(CLI::App& app, int& exitCode) {
       ->capture_default_str();
   command->add_option("--plot-height", o->plotHeight, "chart height in pixels")
       ->check(CLI::Range(150, 8000))
+      ->capture_default_str();
+  command->add_option("--threads", o->threads, "worker threads (0: one per core)")
+      ->check(CLI::Range(0u, kMaxThreadCount))
       ->capture_default_str();
   command->footer(kFooter);
   command->callback([o, &exitCode] { exitCode = Run(*o); });
