@@ -10,6 +10,7 @@
 #include <limits>
 
 #include "core/Extended.h"
+#include "core/SinCos.h"
 #include "expr/DegreeError.h"
 #include "expr/MathParser.h"
 #include "expr/ParseListing.h"
@@ -112,7 +113,7 @@ inline Extended HypTangent(double a) {
 inline Extended SmoothStep(Extended s) {
   const double rounded = static_cast<double>(s);
   const double numerator =
-      static_cast<double>(rounded - std::sin(static_cast<Extended>(rounded)) + 6.283185308L);
+      static_cast<double>(rounded - Sin(static_cast<Extended>(rounded)) + 6.283185308L);
   return numerator / 6.283185308L;
 }
 
@@ -204,10 +205,10 @@ inline bool ComputeStep(const EvalStep& step, const double* v, double x, double&
       r = PowerWhole(a, step.C);
       break;
     case opSin:
-      r = std::fabs(a) >= kInteger64Limit ? 0 : std::sin(Ext(a));
+      r = std::fabs(a) >= kInteger64Limit ? 0 : Sin(Ext(a));
       break;
     case opCos:
-      r = std::fabs(a) >= kInteger64Limit ? 0 : std::cos(Ext(a));
+      r = std::fabs(a) >= kInteger64Limit ? 0 : Cos(Ext(a));
       break;
     case opTan:
       r = std::fabs(a) >= kInteger64Limit ? QuietNaN() : std::tan(Ext(a));
