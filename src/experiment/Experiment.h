@@ -40,8 +40,8 @@ inline constexpr std::int32_t kMaxBesselTermCount = 1000;
 // Bounds on N·M, about the number of basis values the partial sums need: a polynomial value is
 // one recurrence step, a trigonometric one an extended-precision sine, a Bessel one a J_ν.
 inline constexpr std::int64_t kMaxPolynomialWork = 100000000;
-inline constexpr std::int64_t kMaxTrigonometricWork = 10000000;
-inline constexpr std::int64_t kMaxBesselWork = 1000000;
+inline constexpr std::int64_t kMaxTrigonometricWork = 100000000;
+inline constexpr std::int64_t kMaxBesselWork = 10000000;
 // A J_ν costs about ν/50 times more above ν = 50 (its recurrences run up to the order), so
 // above that order both Bessel bounds shrink by the factor ν/50; orders beyond 1000 are refused.
 inline constexpr double kMaxBesselOrder = 1000;

@@ -121,29 +121,29 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"trigonometric work at its limit",
                   [](TEntryTexts& t) {
                     t.CountEdit = "1000";
-                    t.GraphEdit = "10000";
+                    t.GraphEdit = "100000";
                   },
                   true, "", kPass},
         CheckCase{"trigonometric work above its limit",
                   [](TEntryTexts& t) {
                     t.CountEdit = "1000";
-                    t.GraphEdit = "10001";
+                    t.GraphEdit = "100001";
                   },
-                  false, WorkMessage("10000000"), TEntry::CountEdit},
+                  false, WorkMessage("100000000"), TEntry::CountEdit},
         CheckCase{"Bessel work at its limit",
                   [](TEntryTexts& t) {
                     t.Basis = kBesselBasis;
                     t.CountEdit = "1000";
-                    t.GraphEdit = "1000";
+                    t.GraphEdit = "10000";
                   },
                   true, "", kPass},
         CheckCase{"Bessel work above its limit",
                   [](TEntryTexts& t) {
                     t.Basis = kBesselBasis;
                     t.CountEdit = "100";
-                    t.GraphEdit = "10001";
+                    t.GraphEdit = "100001";
                   },
-                  false, WorkMessage("1000000"), TEntry::CountEdit},
+                  false, WorkMessage("10000000"), TEntry::CountEdit},
         CheckCase{"Bessel count above its own limit",
                   [](TEntryTexts& t) {
                     t.Basis = kBesselBasis;
@@ -182,9 +182,9 @@ INSTANTIATE_TEST_SUITE_P(
                     t.Basis = kBesselBasis;
                     t.LabeledEdit4 = "100";
                     t.CountEdit = "500";
-                    t.GraphEdit = "1001";
+                    t.GraphEdit = "10001";
                   },
-                  false, WorkMessage("500000"), TEntry::CountEdit},
+                  false, WorkMessage("5000000"), TEntry::CountEdit},
         CheckCase{"orders up to the cost unit keep the full Bessel limits",
                   [](TEntryTexts& t) {
                     t.Basis = kBesselBasis;
