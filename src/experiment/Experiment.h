@@ -38,7 +38,8 @@ inline constexpr std::int32_t kMaxNodeCount = 1000000;
 // The Bessel coefficients cost one adaptive J_ν-weighted integral each, and the zeros grow dear.
 inline constexpr std::int32_t kMaxBesselTermCount = 1000;
 // Bounds on N·M, about the number of basis values the partial sums need: a polynomial value is
-// one recurrence step, a trigonometric one an extended-precision sine, a Bessel one a J_ν.
+// one recurrence step, a trigonometric one a rotation or a reduced sine, a Bessel one a J_ν;
+// the grid points are shared among the cores.
 inline constexpr std::int64_t kMaxPolynomialWork = 100000000;
 inline constexpr std::int64_t kMaxTrigonometricWork = 100000000;
 inline constexpr std::int64_t kMaxBesselWork = 10000000;
