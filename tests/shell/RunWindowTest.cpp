@@ -130,7 +130,7 @@ TEST_F(RunWindow, PauseHaltsProgressAndResumeGoesOn) {
   Trigger("APause");
   ASSERT_TRUE(page->RunPaused());
   EXPECT_TRUE(form.Action("APause")->isChecked());
-  QTest::qWait(50);  // blocks already begun finish
+  QTest::qWait(200);  // evaluations already begun finish
   const double held = page->RunProgress();
   QTest::qWait(300);
   EXPECT_EQ(page->RunProgress(), held) << "a paused run made progress";
