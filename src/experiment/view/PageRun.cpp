@@ -120,7 +120,8 @@ void TPageFrame::FinishRun() {
   run->Thread.join();
   emit RunStateChanged();
   if (run->Results) {
-    ShowResults(*run->Results);
+    // Called from the event loop, where nothing may throw.
+    GuardCommand(this, [&] { ShowResults(*run->Results); });
     return;
   }
   try {
