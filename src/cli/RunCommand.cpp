@@ -10,10 +10,12 @@
 #include "cli/Commands.h"
 #include "cli/PlotExport.h"
 #include "cli/RealText.h"
+#include "cli/RunMonitor.h"
 #include "core/MathError.h"
 #include "experiment/Experiment.h"
 #include "experiment/ExperimentFile.h"
 #include "experiment/ResultFormat.h"
+#include "experiment/RunControl.h"
 #include "expr/DegreeError.h"
 
 namespace orvelta::cli {
@@ -30,6 +32,7 @@ struct RunOptions {
   std::string save;  // experiment file to write after a successful run, empty for none
   int plotWidth = 1200;
   int plotHeight = 800;
+  unsigned threads = 0;  // worker threads, 0 for one per core
 };
 
 std::vector<double> AsDoubles(const TArray& values) {
@@ -111,7 +114,11 @@ int Run(RunOptions& o, const CLI::App& command) {
   o.texts.FirstKind = o.kind == kFirstKindKey;
   TExperiment page;
   try {
-    TRunOutcome outcome = page.Calculate(o.texts);
+    TRunControl control;
+    TRunOutcome outcome = [&] {
+      const TRunMonitor monitor(control);
+      return page.Calculate(o.texts, &control, o.threads);
+    }();
     if (!outcome.Check.Ok) {
       std::cerr << outcome.Check.Message << '\n';
       if (outcome.Check.Focus != TEntry::Unchanged)
@@ -142,6 +149,9 @@ int Run(RunOptions& o, const CLI::App& command) {
       }
     }
     return 0;
+  } catch (const RunStopped& e) {
+    std::cerr << e.what() << '\n';
+    return 130;  // the shell's status for a program ended by Ctrl+C
   } catch (const MathError& e) {
     std::cerr << e.what() << " (" << FaultName(e.Kind()) << ")\n";
   } catch (const DegreeError& e) {
@@ -181,7 +191,11 @@ Exit status:
   2  usage error
   3  the run failed: an arithmetic fault, the degree error, lack of memory or
      a zero search that did not converge (its text on stderr)
-  4  the file of --save could not be written (its message on stderr))";
+  4  the file of --save could not be written (its message on stderr)
+  130 stopped by Ctrl+C ("Расчёт остановлен" on stderr)
+
+A run that lasts over half a second shows its progress on stderr when stderr
+is a terminal.)";
 
 }  // namespace
 
@@ -216,6 +230,9 @@ void AddRunCommand(CLI::App& app, int& exitCode) {
       ->capture_default_str();
   command->add_option("--plot-height", o->plotHeight, "chart height in pixels")
       ->check(CLI::Range(150, 8000))
+      ->capture_default_str();
+  command->add_option("--threads", o->threads, "worker threads (0: one per core)")
+      ->check(CLI::Range(0u, kMaxThreadCount))
       ->capture_default_str();
   command->footer(kFooter);
   command->callback([o, command, &exitCode] { exitCode = Run(*o, *command); });

@@ -77,12 +77,11 @@ void RunBessel(const TRunParams& p, const TRunContext& context, TRunResults& r) 
   for (std::size_t k = 0; k < z.size(); ++k)
     r.Eigenvalues[k] = static_cast<double>((z[k] / L) * (z[k] / L));
 
-  std::vector<Extended> values(c.size());
   auto termValues = [&](double x, Extended* e) {
     if (powerTerm) e[0] = std::pow(Extended(x), static_cast<Extended>(nu));
     for (int k = first; k < n; ++k) e[k] = BesselJ(nu, z[k] * x / L);
   };
-  SumSeries(0, L, termValues, values.data(), r);
+  SumSeries(context, 0, L, termValues, r);
 }
 
 }  // namespace orvelta::detail

@@ -24,6 +24,8 @@
 
 namespace orvelta {
 
+class TRunControl;
+
 // Limits that keep a run within a few seconds and well within memory on a small machine;
 // larger inputs are rejected by the validation like any other bad entry.
 inline constexpr std::int32_t kMaxTermCount = 10000;
@@ -31,10 +33,11 @@ inline constexpr std::int32_t kMaxNodeCount = 1000000;
 // The Bessel coefficients cost one adaptive J_ν-weighted integral each, and the zeros grow dear.
 inline constexpr std::int32_t kMaxBesselTermCount = 1000;
 // Bounds on N·M, about the number of basis values the partial sums need: a polynomial value is
-// one recurrence step, a trigonometric one an extended-precision sine, a Bessel one a J_ν.
+// one recurrence step, a trigonometric one a rotation or a reduced sine, a Bessel one a J_ν;
+// the grid points are shared among the cores.
 inline constexpr std::int64_t kMaxPolynomialWork = 100000000;
-inline constexpr std::int64_t kMaxTrigonometricWork = 10000000;
-inline constexpr std::int64_t kMaxBesselWork = 1000000;
+inline constexpr std::int64_t kMaxTrigonometricWork = 100000000;
+inline constexpr std::int64_t kMaxBesselWork = 10000000;
 // A J_ν costs about ν/50 times more above ν = 50 (its recurrences run up to the order), so
 // above that order both Bessel bounds shrink by the factor ν/50; orders beyond 1000 are refused.
 inline constexpr double kMaxBesselOrder = 1000;
@@ -75,6 +78,10 @@ class ExperimentError : public std::runtime_error {
 inline constexpr const char* kOutOfMemoryMessage =
     "Недостаточно памяти для расчёта: уменьшите кол-во членов ряда или кол-во узлов в сетке";
 
+// The workers of a run when the caller names no number: one per core, at most kMaxThreadCount.
+inline constexpr unsigned kMaxThreadCount = 256;
+unsigned DefaultThreadCount() noexcept;
+
 class TExperiment {
  public:
   // Parameter fields; CheckParams writes them up to its first failing step, the run reads them.
@@ -98,12 +105,15 @@ class TExperiment {
   TCheckOutcome CheckParams(const TEntryTexts& texts);
 
   // CheckParams, then Run when it passes.
-  TRunOutcome Calculate(const TEntryTexts& texts);
+  TRunOutcome Calculate(const TEntryTexts& texts, TRunControl* control = nullptr,
+                        unsigned threads = 0);
 
   // The expansion on the fields as they stand (CheckParams must have passed): coefficients,
   // grid, partial sums and both figures. Leaves no trace in the object except the formula's
-  // evaluation scratch.
-  TRunResults Run();
+  // evaluation scratch. threads workers share the work (0: one per core), each on its own copy
+  // of the formula; the results are the same to the bit for any number. control, when given,
+  // can stop the run (RunStopped) or pause it, and receives the share done.
+  TRunResults Run(TRunControl* control = nullptr, unsigned threads = 0);
 };
 
 }  // namespace orvelta

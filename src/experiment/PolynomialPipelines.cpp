@@ -19,7 +19,7 @@ namespace {
 // is a chain of dependent x87 operations, and two chains still fit the x87 register stack,
 // where stored and reloaded 80-bit values would cost more than the arithmetic.
 template <class Step>
-void PolynomialSums(Extended first, Step step, TRunResults& r) {
+void PolynomialSums(const TRunContext& context, Extended first, Step step, TRunResults& r) {
   const TArray& c = r.Coefficients;
   const std::size_t n = c.size();
   const std::size_t m = r.Grid.size() - 1;
@@ -31,42 +31,49 @@ void PolynomialSums(Extended first, Step step, TRunResults& r) {
     r.Grid[j] = x;
     r.Sums[j] = s;
   };
-  std::size_t j = 0;
-  for (; j + 1 <= m; j += 2) {
-    const double xa = point(j), xb = point(j + 1);
-    Extended a0 = 1, a1 = first * xa, b0 = 1, b1 = first * xb;
-    double sa = static_cast<double>(0.0 + c[0] * a0), sb = static_cast<double>(0.0 + c[0] * b0);
-    if (n > 1) {
-      sa = static_cast<double>(sa + c[1] * a1);
-      sb = static_cast<double>(sb + c[1] * b1);
+  // The workers take pairs (2i, 2i + 1), so the pairing, and with it every value, is the same
+  // whatever the blocks; the last pair of an even M has one point.
+  const std::size_t pairs = m / 2 + 1;
+  context.ParallelFor(TRunStage::Sums, pairs, [&](std::size_t begin, std::size_t end, unsigned) {
+    for (std::size_t i = begin; i < end; ++i) {
+      const std::size_t j = 2 * i;
+      if (j + 1 <= m) {
+        const double xa = point(j), xb = point(j + 1);
+        Extended a0 = 1, a1 = first * xa, b0 = 1, b1 = first * xb;
+        double sa = static_cast<double>(0.0 + c[0] * a0);
+        double sb = static_cast<double>(0.0 + c[0] * b0);
+        if (n > 1) {
+          sa = static_cast<double>(sa + c[1] * a1);
+          sb = static_cast<double>(sb + c[1] * b1);
+        }
+        for (std::size_t k = 2; k < n; ++k) {
+          const Extended ck = c[k];
+          const Extended na = step(k, xa, a1, a0);
+          const Extended nb = step(k, xb, b1, b0);
+          a0 = a1;
+          a1 = na;
+          b0 = b1;
+          b1 = nb;
+          sa = static_cast<double>(sa + ck * na);
+          sb = static_cast<double>(sb + ck * nb);
+        }
+        finish(j, xa, sa);
+        finish(j + 1, xb, sb);
+      } else {
+        const double x = point(j);
+        Extended p0 = 1, p1 = first * x;
+        double s = static_cast<double>(0.0 + c[0] * p0);
+        if (n > 1) s = static_cast<double>(s + c[1] * p1);
+        for (std::size_t k = 2; k < n; ++k) {
+          const Extended next = step(k, x, p1, p0);
+          p0 = p1;
+          p1 = next;
+          s = static_cast<double>(s + c[k] * next);
+        }
+        finish(j, x, s);
+      }
     }
-    for (std::size_t k = 2; k < n; ++k) {
-      const Extended ck = c[k];
-      const Extended na = step(k, xa, a1, a0);
-      const Extended nb = step(k, xb, b1, b0);
-      a0 = a1;
-      a1 = na;
-      b0 = b1;
-      b1 = nb;
-      sa = static_cast<double>(sa + ck * na);
-      sb = static_cast<double>(sb + ck * nb);
-    }
-    finish(j, xa, sa);
-    finish(j + 1, xb, sb);
-  }
-  if (j == m) {
-    const double x = point(j);
-    Extended p0 = 1, p1 = first * x;
-    double s = static_cast<double>(0.0 + c[0] * p0);
-    if (n > 1) s = static_cast<double>(s + c[1] * p1);
-    for (std::size_t k = 2; k < n; ++k) {
-      const Extended next = step(k, x, p1, p0);
-      p0 = p1;
-      p1 = next;
-      s = static_cast<double>(s + c[k] * next);
-    }
-    finish(j, x, s);
-  }
+  });
 }
 
 }  // namespace
@@ -82,7 +89,7 @@ void RunLegendre(const TRunParams& p, const TRunContext& context, TRunResults& r
     b[k] = orthpl::LegendreRatioB(static_cast<long long>(k));
   }
   PolynomialSums(
-      1,
+      context, 1,
       [&](std::size_t k, Extended x, Extended p1, Extended p2) {
         return orthpl::LegendreRatioStep(a[k], b[k], x, p1, p2);
       },
@@ -98,7 +105,7 @@ void RunChebyshev(const TRunParams& p, const TRunContext& context, TRunResults& 
   }
   // T_1 = x and U_1 = 2x; both continue by the same step.
   PolynomialSums(
-      p.FirstKind ? 1 : 2,
+      context, p.FirstKind ? 1 : 2,
       [](std::size_t, Extended x, Extended t1, Extended t2) {
         return orthpl::ChebyshevStep(x, t1, t2);
       },

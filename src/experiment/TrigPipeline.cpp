@@ -1,9 +1,11 @@
 // Trigonometric basis: eigenfunctions of y'' + λy = 0 on [0, L] with a1·y(0) − b1·y'(0) = 0 and
 // a2·y(L) + b2·y'(L) = 0. The four pure cases have closed-form sines and cosines; every other
 // case takes its first N eigenvalues, non-positive ones included, from the eigenvalue solver.
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "core/SinCos.h"
 #include "experiment/Pipelines.h"
 #include "numeric/EigenMX.h"
 #include "numeric/IntegrateMX.h"
@@ -25,9 +27,9 @@ struct TTrigTerm {
 Extended TermValue(const TTrigTerm& t, Extended x) {
   switch (t.kind) {
     case TTrigTerm::Sine:
-      return std::sin(t.omega * x + t.phase);
+      return Sin(t.omega * x + t.phase);
     case TTrigTerm::Cosine:
-      return std::cos(t.omega * x);
+      return Cos(t.omega * x);
     case TTrigTerm::Linear:
       return t.p + t.q * x;
     case TTrigTerm::Exponential:
@@ -111,6 +113,34 @@ void GeneralCase(TRealFunction f, const TRunParams& p, std::vector<TTrigTerm>& t
 
 }  // namespace
 
+void ProgressionSums(const TRunContext& context, bool sine, const Extended* omega, Extended step,
+                     Extended span, TRunResults& r) {
+  const TArray& c = r.Coefficients;
+  const std::size_t n = c.size();
+  const std::size_t m = r.Grid.size() - 1;
+  context.ParallelFor(TRunStage::Sums, m + 1, [&](std::size_t begin, std::size_t end, unsigned) {
+    for (std::size_t j = begin; j < end; ++j) {
+      const double x = static_cast<double>(static_cast<Extended>(j) * span / m);
+      const TSinCos turn = SinCos(step * x);
+      double s = 0.0;
+      for (std::size_t anchor = 0; anchor < n; anchor += kAnchorSpacing) {
+        const TSinCos start = SinCos(omega[anchor] * x);
+        Extended sn = start.sin, cs = start.cos;
+        const std::size_t last = std::min(n, anchor + kAnchorSpacing);
+        for (std::size_t k = anchor; k < last; ++k) {
+          s = static_cast<double>(s + c[k] * (sine ? sn : cs));
+          const Extended next = sn * turn.cos + cs * turn.sin;
+          cs = cs * turn.cos - sn * turn.sin;
+          sn = next;
+        }
+      }
+      RequireFinite(s);
+      r.Grid[j] = x;
+      r.Sums[j] = s;
+    }
+  });
+}
+
 void RunTrigonometric(const TRunParams& p, const TRunContext& context, TRunResults& r) {
   const TRealFunction f = context.Function(0);
   const std::size_t n = r.Coefficients.size();
@@ -118,6 +148,7 @@ void RunTrigonometric(const TRunParams& p, const TRunContext& context, TRunResul
   const Extended L = p.Len;
   TArray& c = r.Coefficients;
 
+  bool closedForm = true;  // the four pure cases: equally spaced frequencies, no phase
   if (p.B1 == 0 && p.B2 == 0) {
     // y(0) = y(L) = 0: sin(kπx/L); the k = 0 term vanishes identically and c_0 stays 0.
     for (std::size_t k = 0; k < n; ++k) {
@@ -144,14 +175,21 @@ void RunTrigonometric(const TRunParams& p, const TRunContext& context, TRunResul
       c[k] = FilonCoefficient(f, p, terms[k].omega, kHalfPi);
     }
   } else {
+    closedForm = false;
     GeneralCase(f, p, terms, r);
   }
 
-  std::vector<Extended> values(n);
+  if (closedForm) {
+    std::vector<Extended> omega(n);
+    for (std::size_t k = 0; k < n; ++k) omega[k] = terms[k].omega;
+    ProgressionSums(context, terms.empty() || terms[0].kind == TTrigTerm::Sine, omega.data(),
+                    kPi / L, L, r);
+    return;
+  }
   auto termValues = [&terms](double x, Extended* e) {
     for (std::size_t k = 0; k < terms.size(); ++k) e[k] = TermValue(terms[k], x);
   };
-  SumSeries(0, L, termValues, values.data(), r);
+  SumSeries(context, 0, L, termValues, r);
 }
 
 }  // namespace orvelta::detail

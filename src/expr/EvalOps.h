@@ -11,6 +11,7 @@
 
 #include "core/Constants.h"
 #include "core/Extended.h"
+#include "core/SinCos.h"
 #include "expr/DegreeError.h"
 #include "expr/MathParser.h"
 #include "expr/OpCodes.h"
@@ -118,7 +119,7 @@ static_assert(kHatRampShift == 56.548667772L);
 inline Extended SmoothStep(Extended s) {
   const double rounded = static_cast<double>(s);
   const double numerator =
-      static_cast<double>(rounded - std::sin(static_cast<Extended>(rounded)) + kHatTwoPi);
+      static_cast<double>(rounded - Sin(static_cast<Extended>(rounded)) + kHatTwoPi);
   return numerator / kHatTwoPi;
 }
 
@@ -211,10 +212,10 @@ inline bool ComputeStep(const EvalStep& step, const double* v, double x, double&
       r = PowerWhole(a, step.C);
       break;
     case opSin:
-      r = std::fabs(a) >= kInteger64Limit ? 0 : std::sin(Ext(a));
+      r = std::fabs(a) >= kInteger64Limit ? 0 : Sin(Ext(a));
       break;
     case opCos:
-      r = std::fabs(a) >= kInteger64Limit ? 0 : std::cos(Ext(a));
+      r = std::fabs(a) >= kInteger64Limit ? 0 : Cos(Ext(a));
       break;
     case opTan:
       r = std::fabs(a) >= kInteger64Limit ? QuietNaN() : std::tan(Ext(a));

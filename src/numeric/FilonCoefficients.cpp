@@ -1,6 +1,7 @@
 // Filon's weights α, β, γ (A&S 25.4.47) in closed form, and by their Maclaurin series near 0.
 #include <cmath>
 
+#include "core/SinCos.h"
 #include "numeric/IntegrateMX.h"
 #include "numeric/QuadratureSteps.h"
 
@@ -78,8 +79,8 @@ FilonWeights FilonCoefficients(double theta) {
     return {static_cast<double>(t * t2 * Horner(kAlpha, t2)),
             static_cast<double>(Horner(kBeta, t2)), static_cast<double>(Horner(kGamma, t2))};
   }
-  const Extended s = std::sin(t);
-  const Extended c = std::cos(t);
+  const Extended s = Sin(t);
+  const Extended c = Cos(t);
   const Extended t2 = t * t;
   const Extended t3 = t2 * t;
   // sin 2θ = 2·sin θ·cos θ

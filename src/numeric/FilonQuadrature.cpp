@@ -3,6 +3,7 @@
 // held to how closely its quarter points follow the parabola through its other three nodes.
 #include <cmath>
 
+#include "core/SinCos.h"
 #include "numeric/IntegrateMX.h"
 #include "numeric/QuadratureSteps.h"
 
@@ -29,7 +30,7 @@ struct Node {
 
 Node Sample(const FilonRun& run, double x, Extended fx) {
   const Extended phase = Extended(run.omega) * x + run.phi;
-  return {fx, std::sin(phase), std::cos(phase)};
+  return {fx, Sin(phase), Cos(phase)};
 }
 
 // Filon's weights for panels of half-width h. A half-step's coarse panel has the half-width of
@@ -115,7 +116,7 @@ QuadratureResult CountedFilonIntegral(TRealFunction f, double a, double b, doubl
                                       double eps) {
   if (omega == 0) {
     // Without oscillation the weight is the constant sin φ; Filon's weights would divide by θ = 0.
-    const Extended sinPhi = std::sin(Extended(phi));
+    const Extended sinPhi = Sin(Extended(phi));
     const auto product = [f, sinPhi](double x) -> Extended { return f(x) * sinPhi; };
     return CountedGaussIntegral(product, a, b, eps);
   }

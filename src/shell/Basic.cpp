@@ -3,12 +3,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenuBar>
+#include <QProgressBar>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolBar>
 #include <array>
 
+#include "experiment/RunControl.h"
 #include "experiment/view/ErrorReport.h"
 #include "experiment/view/Main.h"
 #include "shell/About.h"
@@ -18,6 +21,9 @@ namespace orvelta {
 namespace {
 
 using Handler = void (TBasicForm::*)();
+
+// Steps of the progress bar: a tenth of a percent.
+constexpr int kProgressSteps = 1000;
 
 struct CommandRow {
   const char* name;
@@ -81,7 +87,7 @@ constexpr std::array kActions = {
                QStyle::SP_MediaPlay},
     CommandRow{"APause", "Запуск", "Приостановить", nullptr, "", "media-playback-pause",
                QStyle::SP_MediaPause},
-    CommandRow{"AStop", "Запуск", "Остановить", nullptr, "", "media-playback-stop",
+    CommandRow{"AStop", "Запуск", "Остановить", nullptr, "Esc", "media-playback-stop",
                QStyle::SP_MediaStop},
 };
 
@@ -154,6 +160,20 @@ TBasicForm::TBasicForm(QWidget* parent)
   status->setObjectName(QStringLiteral("StatusBar1"));
   setStatusBar(status);
   LoadRecentFiles();
+
+  RunProgress = new QProgressBar(status);
+  RunProgress->setObjectName(QStringLiteral("RunProgress"));
+  RunProgress->setRange(0, kProgressSteps);
+  RunProgress->setMaximumWidth(240);
+  RunProgress->hide();
+  status->addPermanentWidget(RunProgress);
+  // The bar reads the running page's share done; a run reports no events of its own.
+  ProgressTimer = new QTimer(this);
+  ProgressTimer->setInterval(50);
+  connect(ProgressTimer, &QTimer::timeout, this, &TBasicForm::UpdateProgress);
+  Action("APause")->setCheckable(true);
+  connect(MainNotebook, &QTabWidget::currentChanged, this, &TBasicForm::UpdateRunState);
+  UpdateRunState();
 }
 
 QAction* TBasicForm::Action(const char* name) const {
@@ -172,6 +192,8 @@ void TBasicForm::BuildActions() {
       HandlerRow{"Action7", &TBasicForm::Action7Execute},
       HandlerRow{"AAbout", &TBasicForm::AAboutExecute},
       HandlerRow{"AExecute", &TBasicForm::AExecuteExecute},
+      HandlerRow{"APause", &TBasicForm::APauseExecute},
+      HandlerRow{"AStop", &TBasicForm::AStopExecute},
   };
   for (const CommandRow& row : kActions) {
     auto* action = new QAction(QString::fromUtf8(row.caption), this);
@@ -231,6 +253,7 @@ TPageFrame* TBasicForm::AddPage(const QString& caption) {
   try {
     page->setWindowTitle(caption);  // the tab's caption without the modified mark
     const int index = MainNotebook->addTab(page, caption);
+    connect(page, &TPageFrame::RunStateChanged, this, &TBasicForm::UpdateRunState);
     MainNotebook->setCurrentIndex(index);
   } catch (...) {
     delete page;
@@ -249,8 +272,59 @@ void TBasicForm::AAboutExecute() {
   if (About) About->exec();
 }
 
+TPageFrame* TBasicForm::ActivePage() const {
+  return qobject_cast<TPageFrame*>(MainNotebook->currentWidget());
+}
+
 void TBasicForm::AExecuteExecute() {
-  if (auto* page = qobject_cast<TPageFrame*>(MainNotebook->currentWidget())) page->Calculate();
+  if (auto* page = ActivePage()) page->StartCalculate();
+}
+
+void TBasicForm::APauseExecute() {
+  if (auto* page = ActivePage()) page->SetRunPaused(!page->RunPaused());
+  UpdateRunState();
+}
+
+void TBasicForm::AStopExecute() {
+  auto* page = ActivePage();
+  if (!page || !page->Running()) return;
+  page->StopRun();
+  statusBar()->showMessage(QString::fromUtf8(orvelta::RunStopped().what()), 5000);
+}
+
+void TBasicForm::UpdateRunState() {
+  bool anyRunning = false;
+  for (int i = 0; i < MainNotebook->count(); ++i) {
+    const auto* page = qobject_cast<TPageFrame*>(MainNotebook->widget(i));
+    const bool running = page && page->Running();
+    anyRunning = anyRunning || running;
+    // The tab's mark: a busy or a paused sign beside the caption, with a tooltip that says so.
+    const bool paused = running && page->RunPaused();
+    MainNotebook->setTabIcon(i, !running ? QIcon()
+                                : paused ? style()->standardIcon(QStyle::SP_MediaPause)
+                                         : style()->standardIcon(QStyle::SP_BrowserReload));
+    MainNotebook->setTabToolTip(i, !running ? QString()
+                                   : paused ? QStringLiteral("Расчёт приостановлен")
+                                            : QStringLiteral("Идёт расчёт"));
+  }
+  const TPageFrame* page = ActivePage();
+  const bool running = page && page->Running();
+  Action("AExecute")->setEnabled(!running);
+  Action("APause")->setEnabled(running);
+  Action("APause")->setChecked(running && page->RunPaused());
+  Action("AStop")->setEnabled(running);
+  RunProgress->setVisible(running);
+  if (anyRunning && !ProgressTimer->isActive()) ProgressTimer->start();
+  if (!anyRunning) ProgressTimer->stop();
+  UpdateProgress();
+}
+
+void TBasicForm::UpdateProgress() {
+  const TPageFrame* page = ActivePage();
+  if (!page || !page->Running()) return;
+  RunProgress->setValue(static_cast<int>(page->RunProgress() * kProgressSteps));
+  RunProgress->setFormat(page->RunPaused() ? QStringLiteral("Приостановлено: %p%")
+                                           : QStringLiteral("%p%"));
 }
 
 }  // namespace orvelta

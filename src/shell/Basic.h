@@ -8,7 +8,9 @@
 class QAction;
 class QCloseEvent;
 class QMenu;
+class QProgressBar;
 class QTabWidget;
+class QTimer;
 
 namespace orvelta {
 
@@ -25,6 +27,8 @@ class TBasicForm : public QMainWindow {
   // Adds a tab with the caption holding a fresh experiment page and makes it active.
   TPageFrame* AddPage(const QString& caption);
   QTabWidget* Notebook() const { return MainNotebook; }
+  // The page on the active tab, or null.
+  TPageFrame* ActivePage() const;
   QAction* Action(const char* name) const;
 
   // Asks for the file of AOpen; returns an empty text when cancelled. Tests replace it.
@@ -53,6 +57,12 @@ class TBasicForm : public QMainWindow {
   void Action7Execute();
   void AAboutExecute();
   void AExecuteExecute();
+  void APauseExecute();
+  void AStopExecute();
+
+  // The run commands, the progress bar and the tab marks follow the runs of the pages.
+  void UpdateRunState();
+  void UpdateProgress();
 
   TPageFrame* Page(int index) const;
   // Saves the page to its file, asking for a name when it has none or askName is set; false
@@ -79,6 +89,8 @@ class TBasicForm : public QMainWindow {
   QMenu* RecentMenu = nullptr;  // "Временные файлы"
   QStringList FRecentFiles;
   int FPageCounter = 0;  // pages ever added: a closed tab's number is not given again
+  QProgressBar* RunProgress = nullptr;
+  QTimer* ProgressTimer = nullptr;
 };
 
 // The file-open dialog of AOpen: "Quarndel File (*.qnd)" preselected, default extension qnd.

@@ -166,7 +166,8 @@ bool TBasicForm::CloseTab(int index) {
   if (index < 0 || index >= MainNotebook->count() || !ReleasePage(page)) return false;
   QWidget* widget = MainNotebook->widget(index);
   MainNotebook->removeTab(index);
-  delete widget;
+  delete widget;  // a running run is stopped and its thread joined first
+  UpdateRunState();
   return true;
 }
 
@@ -182,6 +183,7 @@ bool TBasicForm::CloseAllTabs() {
     MainNotebook->removeTab(0);
     delete widget;
   }
+  UpdateRunState();
   return true;
 }
 

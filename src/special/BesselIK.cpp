@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/MathError.h"
+#include "core/SinCos.h"
 #include "special/BesselMX.h"
 #include "special/BesselSupport.h"
 
@@ -173,7 +174,7 @@ Extended KFractional(Extended nu0, Extended x, Extended x2, Extended a1, bool sc
       // Γ(1+ν₀)Γ(k+1+ν₀) = Γ(1−ν₀)Γ(k+1−ν₀), e.g. for ν₀ = 1/2 at x = 2k + 1.
       if (std::max(a2 * rho1, a1 * rho2) < kSeriesTolerance * std::fabs(s)) break;
     }
-    return kHalfPi * s / std::sin(kPi * nu0);
+    return kHalfPi * s / Sin(kPi * nu0);
   }
   const Extended mu = 4 * nu0 * nu0;
   const int terms = AsymptoticTerms(x);

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/MathError.h"
+#include "core/SinCos.h"
 #include "special/BesselMX.h"
 #include "special/BesselSupport.h"
 
@@ -126,7 +127,7 @@ void HankelSeeds(Extended nu0, Extended x, Extended x2, Seeds& s) {
   const int terms = x >= 50.0L ? 8 : x >= 35.0L ? 10 : 11;
   const Extended amplitude = std::sqrt(kTwoOverPi14 / x);
   const Extended phase = x - (0.5L * nu0 + 0.25L) * kPi16;
-  const Extended cs0 = std::cos(phase), sn0 = std::sin(phase);
+  const Extended cs0 = Cos(phase), sn0 = Sin(phase);
   const Extended inverseX2 = 1.0L / x2;
   for (int j = 0; j <= 1; ++j) {
     const Extended order = j + nu0;
@@ -158,7 +159,7 @@ void SeriesYSeeds(Extended nu0, Extended x, Extended x2, const SeriesPrefactors&
     AscendingSums(-nu0, -nu0 - 1.0L, x2, sum0, sum1);
     const Extended u0 = sum0 / (f.power * gammaReflected);
     const Extended u1 = sum1 * -nu0 / (f.power * 0.5L * x * gammaReflected);
-    const Extended cs = std::cos(kPi16 * nu0), sn = std::sin(kPi16 * nu0);
+    const Extended cs = Cos(kPi16 * nu0), sn = Sin(kPi16 * nu0);
     s.y0 = (s.j0 * cs - u0) / sn;
     s.y1 = (s.j1 * cs + u1) / sn;
     return;

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "core/SinCos.h"
+
 namespace orvelta {
 
 namespace {
@@ -110,7 +112,7 @@ Extended GammaFn(Extended x) {
   if (ax > 1.0L) {
     gamma *= r;
     // Reflection Γ(x)·Γ(−x) = −π / (x·sin πx), A&S 6.1.17.
-    if (x < 0.0L) gamma = -kPi16 / (x * gamma * std::sin(kPi16 * x));
+    if (x < 0.0L) gamma = -kPi16 / (x * gamma * Sin(kPi16 * x));
   }
   return gamma;
 }

@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ActionRow{"AAbout", "&О программе", "", true, false},
                       ActionRow{"AExecute", "Выполнить", "F9", true, true},
                       ActionRow{"APause", "Приостановить", "", false, true},
-                      ActionRow{"AStop", "Остановить", "", false, true}));
+                      ActionRow{"AStop", "Остановить", "Esc", false, true}));
 
 // The menu as the user reads it: item texts, "-" for separators.
 QStringList MenuItems(const QMenu* menu) {
@@ -173,6 +173,7 @@ TEST_F(MainWindow, F9FromAnEntryRunsOnlyTheActiveTab) {
   Notebook()->setCurrentIndex(0);
   first->findChild<QLineEdit*>(QStringLiteral("FuncEdit"))->setFocus();
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !first->Running(); }));  // the run has its thread
   EXPECT_TRUE(messages.texts.isEmpty());
   EXPECT_NE(first->findChild<QLineEdit*>(QStringLiteral("HelderEdit"))->text(),
             QStringLiteral("отсутствует"));
@@ -187,6 +188,7 @@ TEST_F(MainWindow, FaultDuringARunIsReportedOnce) {
   auto* page = qobject_cast<TPageFrame*>(Notebook()->widget(0));
   page->findChild<QLineEdit*>(QStringLiteral("FuncEdit"))->setText(QStringLiteral("Ln(x-x)"));
   Trigger("AExecute");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !page->Running(); }));  // the run has its thread
   ASSERT_EQ(messages.texts.size(), 1);
   EXPECT_EQ(messages.texts[0], QStringLiteral("Деление на ноль"));
   Trigger("ANew");

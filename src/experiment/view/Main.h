@@ -29,8 +29,21 @@ class TPageFrame : public QWidget {
   explicit TPageFrame(QWidget* parent = nullptr);
   ~TPageFrame() override;
 
-  // The run of this page: validation, then the run, then the results on screen.
+  // The run of this page on the window's thread: validation, then the run, then the results
+  // on screen. A fault passes on to the caller. For scripts and tests; F9 uses StartCalculate.
   void Calculate();
+
+  // F9: validation here, then the run on a thread of its own with the inputs copied, so the
+  // window stays responsive; the results (or the fault's message) arrive when it ends. Returns
+  // false when a run of this page is already going or the validation failed.
+  bool StartCalculate();
+  bool Running() const { return FRun != nullptr; }
+  bool RunPaused() const;
+  // The share of the running run done, 0 … 1.
+  double RunProgress() const;
+  // Ends the running run; the page keeps what it showed before the run.
+  void StopRun();
+  void SetRunPaused(bool paused);
 
   const TExperiment& Experiment() const { return *FExperiment; }
   QChart* Chart() const;
@@ -51,7 +64,17 @@ class TPageFrame : public QWidget {
  signals:
   void ModifiedChanged(bool modified);
 
+  // A run started, paused, resumed or ended.
+  void RunStateChanged();
+
  private:
+  struct TActiveRun;
+  struct TActiveRunDeleter {
+    void operator()(TActiveRun* run) const;  // stops the run and waits for its thread
+  };
+
+  bool Validate(const TEntryTexts& texts);
+  void FinishRun();
   void ComboBox1Change(int index);
   QWidget* BuildColumn();
   void BuildBasisGroup(QVBoxLayout* basisLayout);
@@ -70,6 +93,8 @@ class TPageFrame : public QWidget {
   std::unique_ptr<TRunResults> FShownResults;  // what the chart and the figures show
   bool FModified = false;
   QString FFilePath;
+  // Last member: destroyed first, so a running run ends before the widgets it reports to.
+  std::unique_ptr<TActiveRun, TActiveRunDeleter> FRun;
 };
 
 }  // namespace orvelta

@@ -1,5 +1,7 @@
 // The page's run: gather the entry texts, let the experiment validate and compute, then show the
-// outcome. The previous chart and figures change only when a run has succeeded.
+// outcome. The previous chart and figures change only when a run has succeeded. F9 runs on a
+// thread of its own: the window copies the validated experiment in and the results out, and the
+// core reports through the run's TRunControl only.
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
@@ -9,9 +11,14 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <algorithm>
+#include <exception>
+#include <optional>
+#include <thread>
 
 #include "experiment/Experiment.h"
 #include "experiment/ResultFormat.h"
+#include "experiment/RunControl.h"
+#include "experiment/view/ErrorReport.h"
 #include "experiment/view/Main.h"
 #include "experiment/view/MessageSink.h"
 #include "experiment/view/ResultChart.h"
@@ -40,20 +47,96 @@ TEntryTexts TPageFrame::GatherTexts() const {
   return texts;
 }
 
-void TPageFrame::Calculate() {
-  const TRunOutcome outcome = FExperiment->Calculate(GatherTexts());
-  if (!outcome.Check.Ok) {
-    Messages().ShowMessage(this, QString::fromStdString(outcome.Check.Message));
-    // The focus moves only after the box is closed.
-    if (outcome.Check.Focus != TEntry::Unchanged) {
-      if (auto* edit = findChild<QLineEdit*>(QString::fromUtf8(EntryName(outcome.Check.Focus)))) {
-        edit->setFocus(Qt::OtherFocusReason);
-        edit->selectAll();
-      }
+// A run in progress: its own copy of the experiment, its control, and what it yields. The
+// thread writes Results or Error before it posts FinishRun to the page.
+struct TPageFrame::TActiveRun {
+  TRunControl Control;
+  TExperiment Experiment;
+  std::optional<TRunResults> Results;
+  std::exception_ptr Error;
+  std::jthread Thread;
+};
+
+void TPageFrame::TActiveRunDeleter::operator()(TActiveRun* run) const {
+  run->Control.RequestStop();
+  if (run->Thread.joinable()) run->Thread.join();
+  delete run;
+}
+
+bool TPageFrame::Validate(const TEntryTexts& texts) {
+  const TCheckOutcome check = FExperiment->CheckParams(texts);
+  if (check.Ok) return true;
+  Messages().ShowMessage(this, QString::fromStdString(check.Message));
+  // The focus moves only after the box is closed.
+  if (check.Focus != TEntry::Unchanged) {
+    if (auto* edit = findChild<QLineEdit*>(QString::fromUtf8(EntryName(check.Focus)))) {
+      edit->setFocus(Qt::OtherFocusReason);
+      edit->selectAll();
     }
+  }
+  return false;
+}
+
+void TPageFrame::Calculate() {
+  if (Running() || !Validate(GatherTexts())) return;
+  ShowResults(FExperiment->Run());
+}
+
+bool TPageFrame::StartCalculate() {
+  if (Running() || !Validate(GatherTexts())) return false;
+  std::unique_ptr<TActiveRun, TActiveRunDeleter> run(
+      new TActiveRun{{}, *FExperiment, std::nullopt, nullptr, {}});
+  TActiveRun* const state = run.get();
+  state->Thread = std::jthread([this, state] {
+    try {
+      state->Results = state->Experiment.Run(&state->Control);
+    } catch (...) {
+      state->Error = std::current_exception();
+    }
+    // Queued to the page: dropped with the page if it is closed meanwhile.
+    QMetaObject::invokeMethod(
+        this, [this] { FinishRun(); }, Qt::QueuedConnection);
+  });
+  FRun = std::move(run);
+  emit RunStateChanged();
+  return true;
+}
+
+void TPageFrame::FinishRun() {
+  if (!FRun) return;
+  const auto run = std::move(FRun);
+  run->Thread.join();
+  emit RunStateChanged();
+  if (run->Results) {
+    // Called from the event loop, where nothing may throw.
+    GuardCommand(this, [&] { ShowResults(*run->Results); });
     return;
   }
-  ShowResults(*outcome.Results);
+  try {
+    std::rethrow_exception(run->Error);
+  } catch (const orvelta::RunStopped&) {
+    // Stopped on request: the previous results stay, and there is nothing to report.
+  } catch (...) {
+    ReportError(this, std::current_exception());
+  }
+}
+
+bool TPageFrame::RunPaused() const {
+  return FRun && FRun->Control.Paused();
+}
+
+double TPageFrame::RunProgress() const {
+  return FRun ? FRun->Control.Progress() : 0.0;
+}
+
+void TPageFrame::StopRun() {
+  if (FRun) FRun->Control.RequestStop();
+}
+
+void TPageFrame::SetRunPaused(bool paused) {
+  if (!FRun || FRun->Control.Paused() == paused) return;
+  FRun->Control.SetPaused(paused);
+  emit RunStateChanged();
 }
 
 void TPageFrame::ShowResults(const TRunResults& results) {
