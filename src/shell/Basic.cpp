@@ -303,7 +303,9 @@ void TBasicForm::UpdateRunState() {
     MainNotebook->setTabIcon(i, !running ? QIcon()
                                 : paused ? style()->standardIcon(QStyle::SP_MediaPause)
                                          : style()->standardIcon(QStyle::SP_BrowserReload));
-    MainNotebook->setTabToolTip(i, !running ? QString()
+    // Idle, the tooltip is the page's file path (empty for a page never saved).
+    const QString idleTip = page ? page->FilePath() : QString();
+    MainNotebook->setTabToolTip(i, !running ? idleTip
                                    : paused ? QStringLiteral("Расчёт приостановлен")
                                             : QStringLiteral("Идёт расчёт"));
   }

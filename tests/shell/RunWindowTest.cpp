@@ -41,7 +41,7 @@ class RunWindow : public ::testing::Test {
   QString Figure(const char* name) {
     return page->findChild<QLineEdit*>(QString::fromUtf8(name))->text();
   }
-  QList<QPointF> S() { return SumSeries(page->Chart())->points(); }
+  QList<QPointF> S() { return ApproximationSeries(page->Chart())->points(); }
   bool WaitUntilIdle(TPageFrame* p, int ms = 5000) {
     return QTest::qWaitFor([p] { return !p->Running(); }, ms);
   }
@@ -180,6 +180,7 @@ TEST_F(RunWindow, ClosingARunningTabStopsItsRun) {
   QTest::qWait(50);
   QElapsedTimer clock;
   clock.start();
+  messages.answers = {SaveAnswer::Discard};  // the edited formula makes the page modified
   Trigger("AClose");
   EXPECT_LT(clock.elapsed(), 1000);
   EXPECT_EQ(form.Notebook()->count(), 0);
