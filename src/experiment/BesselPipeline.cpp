@@ -69,6 +69,9 @@ void RunBessel(const TRunParams& p, const TRunContext& context, TRunResults& r) 
     if (n > first && a != 0) BesselMixedZeros(nu, h, n - first, z.data() + first);
   }
   const TSampledFunction samples = SampleOnWorkers(context, 0.0, p.Len, [](double x) { return x; });
+  long double work = 0;
+  for (int k = first; k < n; ++k) work += WeightedNodeCount(samples, z[k] / L, FractionalOrder(nu));
+  RequireWithinBudget(work, kBesselWeightBudget);
   if (powerTerm) c[0] = PowerTermCoefficient(samples, p);
   auto coefficient = [&](int k) -> Extended {
     const Extended zk = z[k];

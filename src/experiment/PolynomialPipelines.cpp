@@ -109,6 +109,7 @@ void RunLegendre(const TRunParams& p, const TRunContext& context, TRunResults& r
   const std::size_t count = r.Coefficients.size();
   const TSampledFunction g = SampleInAngle(context);
   const TLegendreNodes nodes = LegendreNodes(g, p.N);
+  RequireWithinBudget(static_cast<long double>(nodes.x.size()) * p.N, kRecurrenceBudget);
   const std::size_t chunks = (nodes.x.size() + kLegendreChunk - 1) / kLegendreChunk;
   TArray partial(chunks * count, 0.0L);
   context.ParallelFor(TRunStage::Coefficients, chunks,
@@ -145,6 +146,7 @@ void RunChebyshev(const TRunParams& p, const TRunContext& context, TRunResults& 
   const TSampledFunction g = SampleInAngle(context);
   // The cosine moments F_0 … F_{N+1}, the second kind reading two beyond its index.
   TArray moments(static_cast<std::size_t>(n) + 2);
+  RequireWithinBudget(static_cast<long double>(g.panels.size()) * moments.size(), kMomentBudget);
   context.ParallelFor(TRunStage::Coefficients, moments.size(),
                       [&](std::size_t begin, std::size_t end, unsigned) {
                         for (std::size_t j = begin; j < end; ++j)

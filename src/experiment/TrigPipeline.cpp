@@ -167,6 +167,7 @@ void RunTrigonometric(const TRunParams& p, const TRunContext& context, TRunResul
 
   // f once for all coefficients; then each coefficient from the samples, shared by index.
   const TSampledFunction samples = SampleOnWorkers(context, 0.0, p.Len, [](double x) { return x; });
+  RequireWithinBudget(static_cast<long double>(samples.panels.size()) * n, kMomentBudget);
   context.ParallelFor(TRunStage::Coefficients, n,
                       [&](std::size_t begin, std::size_t end, unsigned) {
                         for (std::size_t k = begin; k < end; ++k)

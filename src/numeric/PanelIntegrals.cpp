@@ -50,6 +50,21 @@ void SphericalBesselJ(Extended theta, int count, Extended* j) {
   for (int k = 0; k < count; ++k) j[k] *= norm;
 }
 
+long double WeightedNodeCount(const TSampledFunction& f, Extended rate, bool gradedAtA) {
+  long double count = 0;
+  for (const TSamplePanel& p : f.panels) {
+    const Extended phase = (Extended(p.v) - p.u) * std::fabs(rate);
+    const bool atA = gradedAtA && p.u == f.a;
+    if (phase <= kSamplePanelPhase && !atA) {
+      count += panel::kSamples;
+      continue;
+    }
+    const Extended pieces = phase > kSubPanelPhase ? std::ceil(phase / kSubPanelPhase) : 1;
+    count += (pieces + (atA ? kGradedLevels : 0)) * panel::kFine;
+  }
+  return count;
+}
+
 Extended SineIntegral(const TSampledFunction& f, Extended omega, Extended phi) {
   Extended total = 0;
   Extended jv[panel::kSamples];

@@ -56,6 +56,9 @@ Extended PieceIntegral(const TSamplePanel& p, Extended x0, Extended x1, const We
   return sum * half;
 }
 
+// How many times WeightedIntegral evaluates its weight at this rate.
+long double WeightedNodeCount(const TSampledFunction& f, Extended rate, bool gradedAtA);
+
 // ∫_a^b p(x)·g(x) dx for a weight g that oscillates or grows at most at `rate` per unit length:
 // each panel is cut into pieces of rate·width ≤ kSubPanelPhase. When gradedAtA is set, the
 // piece at a is split geometrically towards a, for weights like x^ν with ν not an integer.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace orvelta {
 
@@ -16,10 +17,25 @@ constexpr double kMinShare = 0x1p-40;
 
 }  // namespace
 
-QuadratureBudgetError::QuadratureBudgetError()
-    : std::runtime_error(
-          "Коэффициенты не удалось вычислить с нужной точностью: функции потребовалось "
-          "больше 2097152 вычислений. Упростите функцию или уменьшите кол-во членов ряда") {}
+namespace {
+
+std::string BudgetMessage(QuadratureBudgetError::Kind kind) {
+  if (kind == QuadratureBudgetError::Samples)
+    return "Коэффициенты не удалось вычислить с нужной точностью: функция меняется так быстро, "
+           "что её пришлось бы вычислить больше " +
+           std::to_string(kSampleBudget) + " раз. Упростите функцию";
+  return "Коэффициенты не удалось вычислить за разумное время: функция меняется слишком "
+         "быстро для такого кол-ва членов ряда. Уменьшите кол-во членов ряда или упростите "
+         "функцию";
+}
+
+}  // namespace
+
+QuadratureBudgetError::QuadratureBudgetError(Kind kind) : std::runtime_error(BudgetMessage(kind)) {}
+
+void RequireWithinBudget(long double work, long double budget) {
+  if (!(work <= budget)) throw QuadratureBudgetError(QuadratureBudgetError::Work);
+}
 
 Extended PanelValue(const TSamplePanel& p, Extended x) {
   const Extended t = (2 * x - p.u - p.v) / (Extended(p.v) - p.u);
@@ -46,7 +62,7 @@ TSampledFunction SampleAdaptively(double a, double b, const TBatchSampler& f, do
   while (!pending.empty()) {
     const std::size_t count = pending.size() * panel::kSamples;
     if (out.evaluations + static_cast<std::int64_t>(count) > kSampleBudget)
-      throw QuadratureBudgetError();
+      throw QuadratureBudgetError(QuadratureBudgetError::Samples);
     x.resize(count);
     fx.resize(count);
     for (std::size_t p = 0; p < pending.size(); ++p) {

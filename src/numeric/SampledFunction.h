@@ -31,14 +31,26 @@ struct TSampledFunction {
   std::int64_t evaluations = 0;
 };
 
-// A run whose f needs more samples than the budget allows; the text is for the user.
-class QuadratureBudgetError : public std::runtime_error {
- public:
-  QuadratureBudgetError();
-};
-
 // f evaluations one sampling may use (the budget of the whole coefficient stage).
 inline constexpr std::int64_t kSampleBudget = std::int64_t{1} << 21;
+
+// Work of the coefficients beyond the samples, each about half a minute on one core: J_ν
+// values of the Bessel pieces, panel moments of the sines (sixteen spherical Bessel values and
+// a sine), steps of the Legendre recurrence.
+inline constexpr long double kBesselWeightBudget = 4e7L;
+inline constexpr long double kMomentBudget = 3e8L;
+inline constexpr long double kRecurrenceBudget = 6e9L;
+
+// A run whose f needs more samples, or whose coefficients need more work, than the budgets
+// allow: it ends with this error rather than with a quiet guess. The text is for the user.
+class QuadratureBudgetError : public std::runtime_error {
+ public:
+  enum Kind { Samples, Work };
+  explicit QuadratureBudgetError(Kind kind);
+};
+
+// Throws QuadratureBudgetError(Work) when work exceeds budget.
+void RequireWithinBudget(long double work, long double budget);
 
 // Bisects [a, b] breadth-first from `initial` equal panels until on every panel the last three
 // interpolant coefficients, weighted by the panel's share of [a, b], are below tolerance times
