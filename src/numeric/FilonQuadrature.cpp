@@ -42,7 +42,7 @@ struct PanelWeights {
 PanelWeights WeightsFor(const FilonRun& run, double h, const PanelWeights* known) {
   const double theta = static_cast<double>(Extended(run.omega) * h);
   if (known != nullptr && known->theta == theta) return *known;
-  return {theta, FilonCoefficients(theta)};
+  return {theta, FilonWeightsAt(theta)};
 }
 
 // One panel of half-width d/2 on the nodes a, m, b. It is exact for f quadratic, so it also

@@ -23,13 +23,13 @@ QuadratureResult CountedGaussIntegral(TRealFunction f, double a, double b, doubl
 QuadratureResult CountedBesselIntegral(TRealFunction f, double a, double b, double c, double nu,
                                        double eps);
 
-// Filon's α, β, γ for one θ, rounded to double; series below |θ| = 1 (see FilonCoefficients.cpp).
+// Filon's α, β, γ for one θ, rounded to double; series below |θ| = 1 (see FilonWeights.cpp).
 struct FilonWeights {
   double alpha;
   double beta;
   double gamma;
 };
-FilonWeights FilonCoefficients(double theta);
+FilonWeights FilonWeightsAt(double theta);
 
 // |b − a|·1e-8/1024: an interval narrower than this is never split.
 double MinWidth(double a, double b);
