@@ -1,14 +1,20 @@
 // The sine moments of the sampled f, and the spherical Bessel values they need.
 #include "numeric/PanelIntegrals.h"
 
+#include <algorithm>
+
 namespace orvelta {
 
 namespace {
 
 // Below this θ the two-term series of j_k is exact to extended rounding (next term θ⁴/40).
 constexpr Extended kSeriesTheta = 1e-6L;
-// Miller's start above the highest order wanted: j_{k+30}/j_k < 1e-25 for θ < 16.
-constexpr int kMillerExtra = 30;
+// Miller's start above the highest order wanted, count − 1 = 15. The start's error in j_k falls
+// like (j_start/j_k)², and j_{m+1}/j_m ≈ θ/(2m + 3) beyond the turning point, so 8 + 1.5·θ
+// orders (at most 30, enough at θ = 16) keep it below extended rounding; the many small
+// panels around a kink of f take the short recurrence.
+constexpr int kMillerMinimum = 8;
+constexpr int kMillerMaximum = 30;
 
 }  // namespace
 
@@ -29,13 +35,16 @@ void SphericalBesselJ(Extended theta, int count, Extended* j) {
   if (theta >= count) {
     j[0] = j0;
     if (count > 1) j[1] = j1;
-    for (int k = 1; k + 1 < count; ++k) j[k + 1] = (2 * k + 1) / theta * j[k] - j[k - 1];
+    const Extended inverse = 1 / theta;
+    for (int k = 1; k + 1 < count; ++k) j[k + 1] = (2 * k + 1) * inverse * j[k] - j[k - 1];
     return;
   }
   // j_{k−1} = (2k + 1)/θ·j_k − j_{k+1}, from zero far above the last order wanted.
+  const int extra = std::min(kMillerMaximum, kMillerMinimum + static_cast<int>(1.5L * theta) + 1);
+  const Extended inverse = 1 / theta;
   Extended above = 0, here = 1e-30L;
-  for (int k = count + kMillerExtra; k >= 1; --k) {
-    const Extended below = (2 * k + 1) / theta * here - above;
+  for (int k = count + extra; k >= 1; --k) {
+    const Extended below = (2 * k + 1) * inverse * here - above;
     above = here;
     here = below;
     if (k - 1 < count) j[k - 1] = here;
