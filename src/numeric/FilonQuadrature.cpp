@@ -17,6 +17,7 @@ struct FilonRun {
   double eps;
   double minWidth;
   std::int32_t evalCount;
+  bool budgetSpent = false;
 };
 
 // A node of a step: the sample of f and the weight's sine and cosine there. The halves of a
@@ -100,7 +101,10 @@ double FilonStep(FilonRun& run, double a, double b, const Node& na, const Node& 
   const double fine = Fine(d / 4, fineWeights.w, na, n1, nm, n3, nb);
   const double refined = StoreFinite(fine + (Extended(fine) - coarse) / 15);
   // With the budget spent the step ends with the best value its five samples give.
-  if (run.evalCount > kEvalBudget) return refined;
+  if (run.evalCount > kEvalBudget) {
+    run.budgetSpent = true;
+    return refined;
+  }
   if (std::fabs(Extended(fine) - refined) <= run.eps &&
       QuarterPointsFitTheParabola(d, na.f, f1, nm.f, f3, nb.f, run.eps))
     return refined;
@@ -140,7 +144,7 @@ QuadratureResult CountedFilonIntegral(TRealFunction f, double a, double b, doubl
   const Node nm = Sample(run, m, fm);
   const Node nb = Sample(run, b, fb);
   const double value = FilonStep(run, a, b, na, nm, nb, nullptr);
-  return {value, run.evalCount};
+  return {value, run.evalCount, run.budgetSpent};
 }
 
 double FilonIntegral(TRealFunction f, double a, double b, double omega, double phi, double eps) {
