@@ -20,9 +20,9 @@ bool FractionalOrder(double nu) {
   return nu != std::floor(nu);
 }
 
-// ∫₀^L x·f(x)·J_ν(z·x/L) dx from the sampled f, the pieces no wider than a fraction of the
-// weight's half-wave π·L/z.
-Extended WeightedIntegral(const TSampledFunction& f, const TRunParams& p, double z) {
+// ∫₀^L x·f(x)·J_ν(z·x/L) dx from the sampled f, by 32-point pieces spanning at most
+// kSubPanelPhase radians of the weight (about 1.3 nodes per radian).
+Extended BesselMoment(const TSampledFunction& f, const TRunParams& p, double z) {
   const Extended c = z / static_cast<Extended>(p.Len);
   const Extended nu = p.Order;
   auto weight = [c, nu](Extended x) { return x * BesselJ(nu, c * x); };
@@ -75,7 +75,7 @@ void RunBessel(const TRunParams& p, const TRunContext& context, TRunResults& r) 
   if (powerTerm) c[0] = PowerTermCoefficient(samples, p);
   auto coefficient = [&](int k) -> Extended {
     const Extended zk = z[k];
-    const Extended integral = WeightedIntegral(samples, p, z[k]);
+    const Extended integral = BesselMoment(samples, p, z[k]);
     switch (norm) {
       case Norm::Value: {
         const Extended j1 = BesselJ(nu + 1, zk);
