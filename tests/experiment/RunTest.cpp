@@ -418,6 +418,47 @@ TEST(Convergence, DeviationFallsAsTermsGrow) {
   }
 }
 
+// A rough f has slowly falling coefficients, but never wild ones: Bessel's inequality
+// Σ c_k²·‖e_k‖² ≤ ∫₀¹ x·f² dx holds, and with N = 200 the sum comes within a few per cent of the
+// integral (Parseval), which a coefficient off by orders of magnitude would break either way.
+struct RoughCase {
+  const char* formula;
+  double nu;
+  double integral;  // ∫₀¹ x·f(x)² dx
+};
+
+void PrintTo(const RoughCase& c, std::ostream* os) {
+  *os << c.formula << ", order " << c.nu;
+}
+
+class RoughBesselTest : public ::testing::TestWithParam<RoughCase> {};
+
+TEST_P(RoughBesselTest, CoefficientsKeepBesselsInequality) {
+  const RoughCase& c = GetParam();
+  TEntryTexts t;
+  t.Basis = kBesselBasis;
+  t.LabeledEdit4 = Literal(c.nu);
+  t.FuncEdit = c.formula;
+  t.CountEdit = "200";
+  const TRunResults r = RunPage(t);
+  long double energy = 0;
+  for (std::size_t k = 0; k < r.Coefficients.size(); ++k) {
+    const long double j = boost::math::cyl_bessel_j(c.nu + 1, static_cast<long double>(r.Roots[k]));
+    energy += r.Coefficients[k] * r.Coefficients[k] * j * j / 2;
+  }
+  EXPECT_LE(energy, c.integral * (1 + 1e-12));
+  EXPECT_GE(energy, 0.97 * c.integral);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Functions, RoughBesselTest,
+    ::testing::Values(RoughCase{"Hev(x-0.3)", 0.7,
+                                (1 - 0.30000001192092896 * 0.30000001192092896) / 2},
+                      RoughCase{"Abs(Sin(50*x))", 0.0,
+                                0.25 - (std::sin(100.0) / 100 + (std::cos(100.0) - 1) / 1e4) / 2},
+                      RoughCase{"Abs(Sin(50*x))", 3.0,
+                                0.25 - (std::sin(100.0) / 100 + (std::cos(100.0) - 1) / 1e4) / 2}));
+
 // Faults and the degree error leave through the run, with their kind.
 TEST(RunFailures, FaultsPropagateWithTheirKind) {
   TExperiment page;
