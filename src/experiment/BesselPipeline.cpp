@@ -20,8 +20,8 @@ bool FractionalOrder(double nu) {
   return nu != std::floor(nu);
 }
 
-// ∫₀^L x·f(x)·J_ν(z·x/L) dx from the sampled f, by 32-point pieces spanning at most
-// kSubPanelPhase radians of the weight (about 1.3 nodes per radian).
+// ∫₀^L x·f(x)·J_ν(z·x/L) dx from the sampled f, by 64-point pieces spanning at most
+// kSubPanelPhase radians of the weight (about 0.73 nodes per radian).
 Extended BesselMoment(const TSampledFunction& f, const TRunParams& p, double z) {
   const Extended c = z / static_cast<Extended>(p.Len);
   const Extended nu = p.Order;

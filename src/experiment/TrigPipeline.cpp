@@ -80,7 +80,7 @@ TTrigIntegral NegativeTerm(const TRunParams& p, Extended mu, TTrigTerm& t) {
   return {TTrigIntegral::Exponential, kappa, 0, 1 / norm};
 }
 
-// The coefficient from the sampled f: exact moments for the sines, the 32-point pieces for the
+// The coefficient from the sampled f: exact moments for the sines, the 64-point pieces for the
 // linear and exponential eigenfunctions.
 Extended Coefficient(const TSampledFunction& f, const TTrigIntegral& in, const TTrigTerm& t) {
   switch (in.kind) {

@@ -69,7 +69,7 @@ long double WeightedNodeCount(const TSampledFunction& f, Extended rate, bool gra
       continue;
     }
     const Extended pieces = phase > kSubPanelPhase ? std::ceil(phase / kSubPanelPhase) : 1;
-    count += (pieces + (atA ? kGradedLevels : 0)) * panel::kFine;
+    count += (pieces + (atA ? kGradedLevels : 0)) * PieceNodes(phase / pieces);
   }
   return count;
 }

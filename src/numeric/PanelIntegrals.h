@@ -18,10 +18,14 @@ Extended SineIntegral(const TSampledFunction& f, Extended omega, Extended phi);
 // that is stable, θ ≥ count; otherwise Miller's backward recurrence normalised by j_0 or j_1).
 void SphericalBesselJ(Extended theta, int count, Extended* j);
 
-// Largest phase (or growth) rate times width that one 32-point sub-panel is given: with the
-// interpolant of degree 15, the rule's degree 63 leaves 48 for the weight, whose Chebyshev
-// error at half-width phase 12 is below 1e-24 (12^49/(2^48·49!)).
-inline constexpr Extended kSubPanelPhase = 24;
+// Largest phase (or growth) rate times width that one 64-point piece is given: with the
+// interpolant of degree 15, the rule's degree 127 leaves 112 for the weight, whose Chebyshev
+// error at half-width phase 44 is below 1e-32 (44^113/(2^112·113!)). That is 0.73 nodes per
+// radian, against the 2/π that no rule can go below.
+inline constexpr Extended kSubPanelPhase = 88;
+// The same bound for the 32-point rule (degree 63, 48 for the weight): 12^49/(2^48·49!) <
+// 1e-24 at half-width phase 12, so pieces up to 24 radians take the cheaper rule.
+inline constexpr Extended kMediumPiecePhase = 24;
 // Geometric levels towards an end where the weight behaves like x^s with s not an integer:
 // ratio 0.15 keeps the rule's convergence factor near 2.3 per node pair on each level, and six
 // levels leave an end piece whose share of the integral is below 1e-10 even for s → 1.
@@ -43,17 +47,30 @@ Extended SampleIntegral(const TSamplePanel& p, const Weight& g) {
   return sum * half;
 }
 
-// ∫ p(x)·g(x) dx over [x0, x1] by the 32-point rule, x0 and x1 inside the panel.
-template <class Weight>
-Extended PieceIntegral(const TSamplePanel& p, Extended x0, Extended x1, const Weight& g) {
-  const panel::Rule32& rule = panel::FineRule();
+// ∫ p(x)·g(x) dx over [x0, x1] by one fixed rule, x0 and x1 inside the panel.
+template <class Rule, class Weight>
+Extended RuleIntegral(const Rule& rule, const TSamplePanel& p, Extended x0, Extended x1,
+                      const Weight& g) {
   const Extended mid = (x0 + x1) / 2, half = (x1 - x0) / 2;
   Extended sum = 0;
-  for (int i = 0; i < panel::kFine; ++i) {
+  for (int i = 0; i < Rule::kNodes; ++i) {
     const Extended x = mid + half * rule.t[i];
     sum += rule.w[i] * PanelValue(p, x) * g(x);
   }
   return sum * half;
+}
+
+// The piece [x0, x1] of the panel, spanning `phase` radians of the weight (≤ kSubPanelPhase).
+template <class Weight>
+Extended PieceIntegral(const TSamplePanel& p, Extended x0, Extended x1, Extended phase,
+                       const Weight& g) {
+  if (phase <= kMediumPiecePhase) return RuleIntegral(panel::MediumRule(), p, x0, x1, g);
+  return RuleIntegral(panel::FineRule(), p, x0, x1, g);
+}
+
+// Nodes of one piece spanning `phase` radians.
+inline int PieceNodes(Extended phase) {
+  return phase <= kMediumPiecePhase ? panel::kMedium : panel::kFine;
 }
 
 // How many times WeightedIntegral evaluates its weight at this rate.
@@ -76,6 +93,7 @@ Extended WeightedIntegral(const TSampledFunction& f, const Weight& g, Extended r
     }
     const long pieces =
         phase > kSubPanelPhase ? static_cast<long>(std::ceil(phase / kSubPanelPhase)) : 1;
+    const Extended piecePhase = phase / pieces;
     for (long q = 0; q < pieces; ++q) {
       const Extended x0 = u + (v - u) * q / pieces;
       const Extended x1 = q + 1 == pieces ? v : u + (v - u) * (q + 1) / pieces;
@@ -83,12 +101,12 @@ Extended WeightedIntegral(const TSampledFunction& f, const Weight& g, Extended r
         Extended right = x1;
         for (int level = 0; level < kGradedLevels; ++level) {
           const Extended left = x0 + (right - x0) * kGradeRatio;
-          total += PieceIntegral(p, left, right, g);
+          total += PieceIntegral(p, left, right, piecePhase, g);
           right = left;
         }
-        total += PieceIntegral(p, x0, right, g);
+        total += PieceIntegral(p, x0, right, piecePhase, g);
       } else {
-        total += PieceIntegral(p, x0, x1, g);
+        total += PieceIntegral(p, x0, x1, piecePhase, g);
       }
     }
   }

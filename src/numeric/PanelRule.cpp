@@ -1,4 +1,4 @@
-// The 16- and 32-point Gauss–Legendre rules, built once from the shared node routine.
+// The 16-, 32- and 64-point Gauss–Legendre rules, built once from the shared node routine.
 #include "numeric/PanelRule.h"
 
 #include "special/OrthplMX.h"
@@ -28,8 +28,9 @@ Rule16 MakeRule16() {
   return r;
 }
 
-Rule32 MakeRule32() {
-  Rule32 r{};
+template <class Rule>
+Rule MakeRule() {
+  Rule r{};
   Fill(r.t, r.w);
   return r;
 }
@@ -41,8 +42,13 @@ const Rule16& SampleRule() {
   return rule;
 }
 
-const Rule32& FineRule() {
-  static const Rule32 rule = MakeRule32();
+const Rule32& MediumRule() {
+  static const Rule32 rule = MakeRule<Rule32>();
+  return rule;
+}
+
+const Rule64& FineRule() {
+  static const Rule64 rule = MakeRule<Rule64>();
   return rule;
 }
 

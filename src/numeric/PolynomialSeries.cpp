@@ -24,7 +24,6 @@ Extended ChebyshevUFromMoments(const Extended* F, int i) {
 
 TLegendreNodes LegendreNodes(const TSampledFunction& g, int N) {
   const panel::Rule16& coarse = panel::SampleRule();
-  const panel::Rule32& fine = panel::FineRule();
   // P_i(cos θ)·sin θ is a cosine polynomial of degree at most N (DLMF 14.13.1: P_i(cos θ) is one of
   // degree i), so N is the weight's rate.
   const Extended rate = N;
@@ -44,13 +43,21 @@ TLegendreNodes LegendreNodes(const TSampledFunction& g, int N) {
     }
     const long pieces =
         phase > kSubPanelPhase ? static_cast<long>(std::ceil(phase / kSubPanelPhase)) : 1;
+    auto addPiece = [&](const auto& rule, Extended x0, Extended x1) {
+      const Extended mid = (x0 + x1) / 2, half = (x1 - x0) / 2;
+      for (int i = 0; i < rule.kNodes; ++i) {
+        const Extended theta = mid + half * rule.t[i];
+        add(theta, rule.w[i] * half * PanelValue(p, theta));
+      }
+    };
+    const bool medium = phase / pieces <= kMediumPiecePhase;
     for (long q = 0; q < pieces; ++q) {
       const Extended x0 = u + (v - u) * q / pieces;
       const Extended x1 = q + 1 == pieces ? v : u + (v - u) * (q + 1) / pieces;
-      const Extended mid = (x0 + x1) / 2, half = (x1 - x0) / 2;
-      for (int i = 0; i < panel::kFine; ++i) {
-        const Extended theta = mid + half * fine.t[i];
-        add(theta, fine.w[i] * half * PanelValue(p, theta));
+      if (medium) {
+        addPiece(panel::MediumRule(), x0, x1);
+      } else {
+        addPiece(panel::FineRule(), x0, x1);
       }
     }
   }
