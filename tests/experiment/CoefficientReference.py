@@ -55,6 +55,14 @@ def integrate(g, a, b, breaks, waves, singular_at_a=False):
     return total
 
 
+def root(g, lo, hi):
+    """The root of g bracketed by (lo, hi): Anderson–Björck, or bisection where it stalls."""
+    try:
+        return mp.findroot(g, (lo, hi), solver="anderson")
+    except ValueError:
+        return mp.findroot(g, (lo, hi), solver="bisect")
+
+
 def bessel_case(args):
     name, fname, nu, a, b, L = args
     nu, L = mp.mpf(nu), mp.mpf(L)
@@ -67,13 +75,15 @@ def bessel_case(args):
         power = h + nu == 0
         g = lambda z: z * mp.besselj(nu, z, derivative=1) + h * mp.besselj(nu, z)
         jz = [mp.besseljzero(nu, k) for k in range(1, N + 2)]
-        brackets = ([(mp.mpf("1e-20"), jz[0])] if h + nu > 0 else []) + list(zip(jz[:-1], jz[1:]))
+        # below j_1 the function behaves like (ν + h)·z^ν near 0: the bracket starts where that
+        # is clearly away from zero, so the search cannot settle on z → 0
+        brackets = ([(jz[0] / 1000, jz[0])] if h + nu > 0 else []) + list(zip(jz[:-1], jz[1:]))
         if power:
             zeros.append(mp.mpf(0))
         for lo, hi in brackets:
             if len(zeros) >= N:
                 break
-            zeros.append(mp.findroot(g, (lo, hi), solver="anderson"))
+            zeros.append(root(g, lo, hi))
     out = []
     for k in INDICES:
         z = zeros[k]
@@ -112,7 +122,7 @@ def trig_case(args):
     for lam in grid:
         d = D(lam)
         if prev is not None and mp.sign(d) != mp.sign(prev[1]) and d != 0:
-            lams.append(mp.findroot(D, (prev[0], lam), solver="anderson"))
+            lams.append(root(D, prev[0], lam))
         prev = (lam, d)
     if D(mp.mpf(0)) == 0:
         lams.append(mp.mpf(0))
@@ -122,10 +132,13 @@ def trig_case(args):
         lam = s * s
         d = D(lam)
         if prev is not None and mp.sign(d) != mp.sign(prev[1]):
-            lams.append(mp.findroot(D, (prev[0], lam), solver="anderson"))
+            lams.append(root(D, prev[0], lam))
         prev = (lam, d)
         s += mp.mpf("0.001") if s < 20 else mp.mpf("0.05")
     lams = sorted(lams)[:N]
+    if b1 == 0 and b2 == 0:
+        # the run keeps the index k for sin(kπx/L): c_0 belongs to the vanishing k = 0 term
+        lams = [None] + lams[: N - 1]
 
     def eigenfunction(lam):  # the run's normalisation of each kind
         if lam > 0:
@@ -142,6 +155,9 @@ def trig_case(args):
     out = []
     for k in INDICES:
         lam = lams[k]
+        if lam is None:
+            out.append((k, mp.mpf(0)))
+            continue
         e = eigenfunction(lam)
         waves = mp.sqrt(abs(lam)) / mp.pi
         num = integrate(lambda x: f(x) * e(x), 0, L, breaks, waves)
