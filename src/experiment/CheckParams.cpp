@@ -40,11 +40,10 @@ std::optional<TCheckOutcome> CheckBesselCost(std::int32_t n, std::int32_t m, dou
   if (scale <= 1.0) return std::nullopt;
   const auto terms = static_cast<std::int32_t>(kMaxBesselTermCount / scale);
   if (n > terms)
-    return Fail(
-        "Ошибка. Для функций Бесселя этого порядка кол-во членов ряда должно быть не "
-        "больше " +
-            std::to_string(terms),
-        TEntry::CountEdit);
+    return Fail("Ошибка. Для функций Бесселя этого порядка кол-во членов ряда должно быть не "
+                "больше " +
+                    std::to_string(terms),
+                TEntry::CountEdit);
   const auto work = static_cast<std::int64_t>(static_cast<double>(kMaxBesselWork) / scale);
   if (static_cast<std::int64_t>(n) * m > work) return Fail(WorkMessage(work), TEntry::CountEdit);
   return std::nullopt;

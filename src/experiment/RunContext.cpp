@@ -16,7 +16,8 @@ namespace detail {
 TRunContext::TRunContext(std::vector<TRealFunction> functions, TRunControl* control)
     : functions_(std::move(functions)), control_(control) {}
 
-void TRunContext::RunBlocks(TRunStage stage, std::size_t count, void* body, BlockCall call) const {
+void TRunContext::RunBlocks(TRunStage stage, std::size_t count, void* body,
+                            BlockCall call) const {
   // About a hundred blocks: fine enough for the progress bar and for a prompt stop.
   const std::size_t block = std::max<std::size_t>(1, count / 128);
   for (std::size_t begin = 0; begin < count; begin += block) {
