@@ -18,6 +18,7 @@ struct FilonRun {
   double eps;
   double minWidth;
   std::int32_t evalCount;
+  bool budgetSpent = false;
 };
 
 // A node of a step: the sample of f and the weight's sine and cosine there. The halves of a
@@ -43,7 +44,7 @@ struct PanelWeights {
 PanelWeights WeightsFor(const FilonRun& run, double h, const PanelWeights* known) {
   const double theta = static_cast<double>(Extended(run.omega) * h);
   if (known != nullptr && known->theta == theta) return *known;
-  return {theta, FilonCoefficients(theta)};
+  return {theta, FilonWeightsAt(theta)};
 }
 
 // One panel of half-width d/2 on the nodes a, m, b. It is exact for f quadratic, so it also
@@ -101,7 +102,10 @@ double FilonStep(FilonRun& run, double a, double b, const Node& na, const Node& 
   const double fine = Fine(d / 4, fineWeights.w, na, n1, nm, n3, nb);
   const double refined = StoreFinite(fine + (Extended(fine) - coarse) / 15);
   // With the budget spent the step ends with the best value its five samples give.
-  if (run.evalCount > kEvalBudget) return refined;
+  if (run.evalCount > kEvalBudget) {
+    run.budgetSpent = true;
+    return refined;
+  }
   if (std::fabs(Extended(fine) - refined) <= run.eps &&
       QuarterPointsFitTheParabola(d, na.f, f1, nm.f, f3, nb.f, run.eps))
     return refined;
@@ -141,7 +145,7 @@ QuadratureResult CountedFilonIntegral(TRealFunction f, double a, double b, doubl
   const Node nm = Sample(run, m, fm);
   const Node nb = Sample(run, b, fb);
   const double value = FilonStep(run, a, b, na, nm, nb, nullptr);
-  return {value, run.evalCount};
+  return {value, run.evalCount, run.budgetSpent};
 }
 
 double FilonIntegral(TRealFunction f, double a, double b, double omega, double phi, double eps) {

@@ -9,6 +9,7 @@
 #include "numeric/IntegrateMX.h"
 #include "numeric/QuadratureSteps.h"
 #include "special/BesselMX.h"
+#include "support/TestSupport.h"
 
 namespace orvelta {
 namespace {
@@ -91,12 +92,7 @@ TEST(BesselIntegral, IsTheGaussSchemeOnTheWeightedIntegrand) {
 TEST(BesselIntegral, IntegrandBeyondTheDoubleRangeIsAnOverflow) {
   ClearFaultFlags();
   const auto huge = [](double) -> Extended { return 1e4000L; };
-  try {
-    BesselIntegral(huge, 0, 1, 1, 0, 1e-6);
-    ADD_FAILURE() << "no error";
-  } catch (const MathError& error) {
-    EXPECT_EQ(error.Kind(), MathFault::Overflow);
-  }
+  EXPECT_FAULT(MathFault::Overflow, BesselIntegral(huge, 0, 1, 1, 0, 1e-6));
 }
 
 }  // namespace

@@ -47,7 +47,9 @@ class RunWindow : public ::testing::Test {
   }
   // f costs about a millisecond a value: 100 001 grid values take seconds on any machine.
   void MakeSlow(TPageFrame* p) {
-    Set(p, "FuncEdit", "LegendreP(100000,x)");
+    // Cheap to sample (smooth on [-1, 1]) but dear at every grid point: the run spends its
+    // seconds on f at the grid, where the share done moves steadily.
+    Set(p, "FuncEdit", "LegendreP(100000,x/1000000)");
     p->findChild<QComboBox*>(QStringLiteral("ComboBox1"))->setCurrentIndex(1);
     Set(p, "GraphEdit", "100000");
   }

@@ -72,7 +72,7 @@ Extended Horner(const Extended (&coefficients)[N], Extended x) {
 
 }  // namespace
 
-FilonWeights FilonCoefficients(double theta) {
+FilonWeights FilonWeightsAt(double theta) {
   const Extended t = theta;
   if (std::fabs(t) < kSeriesLimit) {
     const Extended t2 = t * t;
@@ -91,13 +91,13 @@ FilonWeights FilonCoefficients(double theta) {
 }
 
 double FilonAlpha(double theta) {
-  return FilonCoefficients(theta).alpha;
+  return FilonWeightsAt(theta).alpha;
 }
 double FilonBeta(double theta) {
-  return FilonCoefficients(theta).beta;
+  return FilonWeightsAt(theta).beta;
 }
 double FilonGamma(double theta) {
-  return FilonCoefficients(theta).gamma;
+  return FilonWeightsAt(theta).gamma;
 }
 
 }  // namespace orvelta
