@@ -55,7 +55,9 @@ struct Values {
 // large order loses the phase: glibc reduces x itself exactly.
 void ShiftedCosSin(Extended x, Extended phi, Extended& c, Extended& s) {
   const Extended a = std::fmod(phi, 4.0L) * kHalfPi;
-  const Extended cx = std::cos(x), sx = std::sin(x), ca = std::cos(a), sa = std::sin(a);
+  Extended cx, sx, ca, sa;
+  sincosl(x, &sx, &cx);
+  sincosl(a, &sa, &ca);
   c = cx * ca + sx * sa;
   s = sx * ca - cx * sa;
 }
@@ -242,13 +244,14 @@ Values Steed(Extended nu, Extended x, bool wantY) {
   return v;
 }
 
-// J_ν, J_(ν+1) and (when asked) Y_ν for ν ≥ 0, x > 0, on the path the file header names.
-Values Compute(Extended nu, Extended x, bool wantY) {
+// J_ν, J_(ν+1) (when wantNext) and Y_ν (when wantY) for ν ≥ 0, x > 0, on the path the file
+// header names; the values asked for do not depend on the others being asked.
+Values Compute(Extended nu, Extended x, bool wantY, bool wantNext = false) {
   Values v;
   if (x >= kHankelFrom && (nu + 1) * (nu + 1) <= x) {
     Extended y1;
     Hankel(nu, x, v.j, v.y);
-    Hankel(nu + 1, x, v.j1, y1);
+    if (wantNext) Hankel(nu + 1, x, v.j1, y1);
     return v;
   }
   if (x >= kHankelFrom && nu + 1 < kForwardShare * x) {
@@ -320,7 +323,7 @@ void BesselJPair(Extended nu, Extended x, Extended& J, Extended& J1) {
     Positive(nu + 1, x, false, J1, y);
     return;
   }
-  const Values v = Compute(nu, x, false);
+  const Values v = Compute(nu, x, false, true);
   J = v.j;
   J1 = v.j1;
 }
