@@ -1,7 +1,8 @@
 // I_ν and K_ν of real order, to about the extended rounding. Three paths:
 // - ν ≥ 20: the uniform (Debye) expansions for every x, whose k-th term is about
 //   u_k(1)/ν^k ≈ k!/(2πν)^k, below the rounding after 13 terms;
-// - x ≥ 50 with (ν+1)² ≤ x: the large-argument expansions at the order itself;
+// - x ≥ 25 with (ν+1)² ≤ x: the large-argument expansions at the order itself, which reach
+//   the rounding within 40 terms there;
 // - otherwise Temme's method (Numerical Recipes §6.7, routine bessik): K_μ and K_(μ+1) at
 //   |μ| ≤ 1/2 from Temme's series (x < 2; Temme 1975) or Steed's fraction CF2 (x ≥ 2), then the
 //   forward recurrence, stable for K, up to ν; I from the fraction CF1 for I_(ν+1)/I_ν, the
@@ -25,7 +26,7 @@ namespace {
 
 constexpr Extended kEpsilon = std::numeric_limits<Extended>::epsilon();
 constexpr Extended kUniformFrom = 20;
-constexpr Extended kLargeArgumentFrom = 50;
+constexpr Extended kLargeArgumentFrom = 25;
 constexpr Extended kTemmeBelow = 2;
 // CF1 needs about x terms and CF2 a few hundred at x = 2; the caps are never met on the paths
 // that use them (x below (ν+1)² < 441 there).

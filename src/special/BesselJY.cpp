@@ -1,7 +1,7 @@
 // J_ν and Y_ν of real order, to about the extended rounding away from zeros. Three paths:
-// - x ≥ 50 with ν² ≤ x: Hankel's expansion at the order itself, whose terms fall at least like
-//   2^−k/k! there;
-// - x ≥ 50 with ν < 0.9x: Hankel's expansion at the fractional orders ν₀ and ν₀ + 1, then the
+// - x ≥ 25 with (ν+1)² ≤ x: Hankel's expansion at the order itself, whose terms fall at least
+//   like 2^−k/k! at first and reach the rounding within 40 terms;
+// - x ≥ 25 with ν < 0.9x: Hankel's expansion at the fractional orders ν₀ and ν₀ + 1, then the
 //   forward recurrence, which keeps its accuracy while the order stays below the argument;
 // - otherwise Steed's method (Numerical Recipes §6.7, routine bessjy): the continued fraction
 //   CF1 for J_(ν+1)/J_ν, the backward recurrence down to an order μ, and there Temme's series
@@ -30,7 +30,7 @@ constexpr Extended kTinyDenominator = std::numeric_limits<Extended>::min() / kEp
 constexpr Extended kLargest = std::numeric_limits<Extended>::max();
 // One recurrence step a unit of order: 1e7 steps take about 30 ms, which bounds every call.
 constexpr Extended kLargestOrder = 1e7L;
-constexpr Extended kHankelFrom = 50;
+constexpr Extended kHankelFrom = 25;
 constexpr Extended kForwardShare = 0.9L;
 constexpr Extended kTemmeBelow = 2;
 // CF1 needs about x + ν^(1/3)·20 terms, CF2 a few hundred at x = 2; these caps are never met.
@@ -51,24 +51,26 @@ struct Values {
   throw MathError(MathFault::Overflow);
 }
 
-// cos and sin of x − φ·π/2 with φ reduced modulo 4 first, so that neither a large x nor a
-// large order loses the phase: glibc reduces x itself exactly.
-void ShiftedCosSin(Extended x, Extended phi, Extended& c, Extended& s) {
-  const Extended a = std::fmod(phi, 4.0L) * kHalfPi;
-  Extended cx, sx, ca, sa;
-  sincosl(x, &sx, &cx);
-  sincosl(a, &sa, &ca);
-  c = cx * ca + sx * sa;
-  s = sx * ca - cx * sa;
+// sin and cos of x, which every Hankel sum of one call shares.
+struct Phase {
+  Extended sin, cos;
+};
+
+Phase PhaseOf(Extended x) {
+  Phase p;
+  sincosl(x, &p.sin, &p.cos);  // glibc reduces a large x exactly
+  return p;
 }
 
 // Hankel's expansion at one order, A&S 9.2.5–9.2.6: J = √(2/(πx))·(P·cos χ − Q·sin χ),
-// Y = √(2/(πx))·(P·sin χ + Q·cos χ), χ = x − (ν/2 + 1/4)·π.
-void Hankel(Extended nu, Extended x, Extended& j, Extended& y) {
+// Y = √(2/(πx))·(P·sin χ + Q·cos χ), χ = x − (ν/2 + 1/4)·π. The angle (ν/2 + 1/4)·π is
+// reduced modulo 2π before it meets π, so that neither a large x nor a large order loses χ.
+void Hankel(Extended nu, Extended x, const Phase& px, Extended& j, Extended& y) {
   const AsymptoticSums pq = LargeArgumentSums(nu, x, true);
   if (!pq.converged) Invalid();  // the callers keep to where it converges
-  Extended c, s;
-  ShiftedCosSin(x, nu + 0.5L, c, s);
+  Extended sa, ca;
+  sincosl(std::fmod(nu + 0.5L, 4.0L) * kHalfPi, &sa, &ca);
+  const Extended c = px.cos * ca + px.sin * sa, s = px.sin * ca - px.cos * sa;
   const Extended amplitude = std::sqrt(kTwoOverPi / x);
   j = amplitude * (pq.even * c - pq.odd * s);
   y = amplitude * (pq.even * s + pq.odd * c);
@@ -250,16 +252,18 @@ Values Compute(Extended nu, Extended x, bool wantY, bool wantNext = false) {
   Values v;
   if (x >= kHankelFrom && (nu + 1) * (nu + 1) <= x) {
     Extended y1;
-    Hankel(nu, x, v.j, v.y);
-    if (wantNext) Hankel(nu + 1, x, v.j1, y1);
+    const Phase px = PhaseOf(x);
+    Hankel(nu, x, px, v.j, v.y);
+    if (wantNext) Hankel(nu + 1, x, px, v.j1, y1);
     return v;
   }
   if (x >= kHankelFrom && nu + 1 < kForwardShare * x) {
     const Extended whole = std::trunc(nu);
     const Extended nu0 = nu - whole;
     Extended j0, j1, y0, y1;
-    Hankel(nu0, x, j0, y0);
-    Hankel(nu0 + 1, x, j1, y1);
+    const Phase px = PhaseOf(x);
+    Hankel(nu0, x, px, j0, y0);
+    Hankel(nu0 + 1, x, px, j1, y1);
     const int n = static_cast<int>(whole);
     ForwardRecurrence(nu0, n, x, j0, j1);
     v.j = j0;

@@ -26,6 +26,18 @@ constexpr Extended kLn2Low = kLn2 - kLn2High;
 constexpr Extended kLargeArgumentTolerance = 0x1p-65L;
 constexpr int kLargeArgumentTerms = 60;
 
+struct Reciprocals {
+  Extended of[kLargeArgumentTerms + 1];
+};
+
+constexpr Reciprocals MakeReciprocals() {
+  Reciprocals r{};
+  for (int k = 1; k <= kLargeArgumentTerms; ++k) r.of[k] = 1.0L / k;
+  return r;
+}
+
+constexpr Reciprocals kReciprocals = MakeReciprocals();
+
 constexpr Extended kPoleValue = 1e300L;
 constexpr int kSecantSteps = 20;
 const Extended kLog10Of628 = std::log10(6.28L);
@@ -96,13 +108,14 @@ TemmeGammas TemmeGammaTerms(Extended mu) {
 
 AsymptoticSums LargeArgumentSums(Extended nu, Extended x, bool alternatePairs) {
   const Extended mu = 4 * nu * nu;
-  const Extended eightX = 8 * x;
+  const Extended inverseEightX = 1 / (8 * x);
   AsymptoticSums sums{1, 0, false};
   Extended t = 1;
   for (int k = 1; k <= kLargeArgumentTerms; ++k) {
     const Extended odd = 2 * k - 1;
     const Extended previous = std::fabs(t);
-    t = t * (mu - odd * odd) / (k * eightX);
+    // Multiplications only: a division would cost as much as the rest of the term.
+    t = t * (mu - odd * odd) * (kReciprocals.of[k] * inverseEightX);
     // Hankel's P and Q take the terms with the signs +, +, −, −, …; the I/K sums with +, +, +.
     const Extended signed_ = alternatePairs && (k & 2) ? -t : t;
     (k % 2 == 0 ? sums.even : sums.odd) += signed_;
@@ -173,7 +186,7 @@ Extended PowerInt(Extended base, int k) {
 Extended PowerReal(Extended base, Extended exponent) {
   if (exponent == 0.0L) return 1.0L;
   if (base == 0.0L && exponent > 0.0L) return 0.0L;
-  if (exponent == std::trunc(exponent) && std::fabs(exponent) <= 2147483647.0L) {
+  if (exponent == std::trunc(exponent) && std::fabs(exponent) <= kInt32Max) {
     return PowerInt(base, static_cast<int>(exponent));
   }
   return std::exp(exponent * std::log(base));

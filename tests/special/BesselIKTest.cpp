@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <boost/math/special_functions/bessel.hpp>
 #include <cmath>
 #include <iomanip>
 #include <limits>

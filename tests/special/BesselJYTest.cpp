@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <boost/math/special_functions/bessel.hpp>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -275,18 +274,16 @@ TEST(BesselJYFaults, HugeOrderAtSmallArgumentUnderflowsJAndOverflowsY) {
   EXPECT_FAULT(MathFault::Overflow, BesselY(2.5L, 1e-4000L));
 }
 
-// The largest accepted order stays a matter of milliseconds on every path.
-TEST(BesselJYCost, LargestOrderEndsQuickly) {
+// The largest accepted order gives its true value: J_ν(ν) = 2^⅓/(3^⅔·Γ(⅔)·ν^⅓)·(1 + O(ν^−⅔))
+// (DLMF 10.19.8), whose next term is below 1e-6 here; the other points are below the range or
+// bounded by 1.
+TEST(BesselJYLargestOrder, TrueValueAtTheTurningPoint) {
   const Extended nu = 1e7L;
-  for (const Extended x : {1.0L, 9.9e6L, 1e7L, 1.2e7L, 1e12L}) {
-    Extended j = 0, y = 0;
-    try {
-      BesselJY(nu, x, j, y);
-    } catch (const MathError&) {
-      ClearFaultFlags();  // Y beyond the range at small x
-    }
-    EXPECT_LE(std::fabs(j), 1.0L);
-  }
+  const Extended leading =
+      std::cbrt(2.0L) / (std::cbrt(9.0L) * std::tgamma(2.0L / 3) * std::cbrt(nu));
+  EXPECT_TRUE(testing_support::Close(BesselJ(nu, nu), leading, 1e-6L * leading));
+  EXPECT_EQ(BesselJ(nu, 1), 0.0L);
+  for (const Extended x : {9.9e6L, 1.2e7L, 1e12L}) EXPECT_LE(std::fabs(BesselJ(nu, x)), 1.0L);
 }
 
 }  // namespace

@@ -4,12 +4,11 @@
 #include <boost/math/special_functions/gamma.hpp>
 #include <cmath>
 
+#include "core/Constants.h"
 #include "special/BesselSupport.h"
 
 namespace orvelta {
 namespace {
-
-const Extended kSqrtPi = std::sqrt(3.14159265358979323846264338327950288L);
 
 struct GammaCase {
   Extended x;
