@@ -126,16 +126,10 @@ Extended ContinuedFraction1(Extended nu, Extended x) {
 // K_μ and K_(μ+1) for |μ| ≤ 1/2, x < 2, by Temme's series (NR eq. 6.7.40–6.7.46).
 void TemmeK(Extended mu, Extended x, Extended& kmu, Extended& kmu1) {
   const Extended half = x / 2;
-  const Extended pimu = kPi * mu;
-  const Extended fact = std::fabs(pimu) < kEpsilon ? 1 : pimu / std::sin(pimu);
-  const Extended d = -std::log(half);
-  const Extended e = mu * d;
-  const Extended fact2 = std::fabs(e) < kEpsilon ? 1 : std::sinh(e) / e;
-  const TemmeGammas g = TemmeGammaTerms(mu);
-  Extended ff = fact * (g.gam1 * std::cosh(e) + g.gam2 * fact2 * d);
-  const Extended expE = std::exp(e);
-  Extended p = 0.5L * expE / g.recipPlus;
-  Extended q = 0.5L / (expE * g.recipMinus);
+  const TemmeStart t = TemmeSeriesStart(mu, x);
+  Extended ff = t.f0;
+  Extended p = 0.5L * t.expE / t.recipPlus;
+  Extended q = 0.5L / (t.expE * t.recipMinus);
   const Extended step = half * half;
   const Extended mu2 = mu * mu;
   Extended c = 1, sum = ff, sum1 = p;

@@ -129,17 +129,11 @@ Fraction1 ContinuedFraction1(Extended nu, Extended x) {
 // Temme's series for Y_μ and Y_(μ+1), |μ| ≤ 1/2, x < 2 (Temme 1976; NR eq. 6.7.19–6.7.29).
 void TemmeY(Extended mu, Extended x, Extended& ymu, Extended& ymu1) {
   const Extended half = x / 2;
-  const Extended pimu = kPi * mu;
-  const Extended fact = std::fabs(pimu) < kEpsilon ? 1 : pimu / std::sin(pimu);
-  const Extended d = -std::log(half);
-  const Extended e = mu * d;
-  const Extended fact2 = std::fabs(e) < kEpsilon ? 1 : std::sinh(e) / e;
-  const TemmeGammas g = TemmeGammaTerms(mu);
-  Extended ff = kTwoOverPi * fact * (g.gam1 * std::cosh(e) + g.gam2 * fact2 * d);
-  const Extended expE = std::exp(e);
-  Extended p = expE / (g.recipPlus * kPi);
-  Extended q = 1 / (expE * kPi * g.recipMinus);
-  const Extended halfPimu = pimu / 2;
+  const TemmeStart t = TemmeSeriesStart(mu, x);
+  Extended ff = kTwoOverPi * t.f0;
+  Extended p = t.expE / (t.recipPlus * kPi);
+  Extended q = 1 / (t.expE * kPi * t.recipMinus);
+  const Extended halfPimu = kPi * mu / 2;
   const Extended fact3 = std::fabs(halfPimu) < kEpsilon ? 1 : std::sin(halfPimu) / halfPimu;
   const Extended r = kPi * halfPimu * fact3 * fact3;
   const Extended step = -half * half;

@@ -106,6 +106,22 @@ TemmeGammas TemmeGammaTerms(Extended mu) {
   return TemmeGammas{-odd, even, even + mu * odd, even - mu * odd};
 }
 
+TemmeStart TemmeSeriesStart(Extended mu, Extended x) {
+  constexpr Extended kEpsilon = std::numeric_limits<Extended>::epsilon();
+  const Extended pimu = kPi * mu;
+  const Extended fact = std::fabs(pimu) < kEpsilon ? 1 : pimu / std::sin(pimu);
+  const Extended d = -std::log(x / 2);
+  const Extended e = mu * d;
+  // One exponential serves cosh, e^e and, away from 0 where it would cancel, sinh.
+  const Extended expE = std::exp(e);
+  const Extended inverse = 1 / expE;
+  const Extended sinhE = std::fabs(e) < 0.5L ? std::sinh(e) : (expE - inverse) / 2;
+  const Extended sinhOverE = std::fabs(e) < kEpsilon ? 1 : sinhE / e;
+  const TemmeGammas g = TemmeGammaTerms(mu);
+  const Extended f0 = fact * (g.gam1 * (expE + inverse) / 2 + g.gam2 * sinhOverE * d);
+  return TemmeStart{f0, expE, g.recipPlus, g.recipMinus};
+}
+
 AsymptoticSums LargeArgumentSums(Extended nu, Extended x, bool alternatePairs) {
   const Extended mu = 4 * nu * nu;
   const Extended inverseEightX = 1 / (8 * x);

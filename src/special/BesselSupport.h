@@ -16,6 +16,13 @@ struct TemmeGammas {
 };
 TemmeGammas TemmeGammaTerms(Extended mu);
 
+// The start shared by Temme's series for Y (1976) and K (1975), |μ| ≤ 1/2, x > 0: with
+// d = −ln(x/2) and e = μ·d, f0 = (μπ/sin μπ)·(γ₁·cosh e + γ₂·d·sinh(e)/e), and e^e.
+struct TemmeStart {
+  Extended f0, expE, recipPlus, recipMinus;
+};
+TemmeStart TemmeSeriesStart(Extended mu, Extended x);
+
 // The sums of the large-argument expansion shared by J, Y (Hankel, A&S 9.2.9–9.2.10) and I, K
 // (A&S 9.7.1–9.7.2): t_0 = 1, t_k = t_(k−1)·(4ν² − (2k−1)²)/(8kx). even = Σ t_(2j), odd =
 // Σ t_(2j+1); with alternatePairs the terms carry the signs +, +, −, −, … (Hankel's P and Q).
