@@ -78,6 +78,11 @@ INSTANTIATE_TEST_SUITE_P(
             "Temme, x < 2", kSmallOrders, {1e-3L, 0.01L, 0.3L, 0.8936L, 1, 1.5L, 1.99L}, 1e-14},
         AccuracyBand{
             "Temme and backward recurrence, x < 2", {2, 7.3L, 25, 50}, {1e-3L, 0.5L, 1.99L}, 1e-14},
+        // Integer orders: Miller's recurrence, Y by Neumann's series (cancels near Y's zeros).
+        AccuracyBand{"Miller, integer orders, 1/2 <= x < 25",
+                     {0, 1, 2, 3, 10, 30, 50},
+                     {0.5L, 0.8936L, 1.5L, 2.1971L, 5, 11, 17.5L, 24.99L},
+                     1e-14},
         // Steed's CF1/CF2 at the switch to Hankel's expansion and everywhere between.
         AccuracyBand{"Steed, 2 <= x < 50",
                      kOrders,
