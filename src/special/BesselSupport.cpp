@@ -39,50 +39,7 @@ constexpr Reciprocals MakeReciprocals() {
 constexpr Reciprocals kReciprocals = MakeReciprocals();
 
 constexpr Extended kPoleValue = 1e300L;
-constexpr int kSecantSteps = 20;
-const Extended kLog10Of628 = std::log10(6.28L);
 constexpr Extended kLargest = std::numeric_limits<Extended>::max();
-
-// BesselEnvelope(k, a) with log10(1.36·a) formed once per search: one logarithm per step.
-struct Envelope {
-  Extended logScaled;  // log10(1.36·a)
-  Extended operator()(int k) const {
-    // The envelope only steers a search for an integer index, so the double logarithm (about
-    // a fifth of the extended one's cost) is accurate enough.
-    const Extended logK = std::log10(static_cast<double>(k));
-    return 0.5L * (kLog10Of628 + logK) - k * (logScaled - logK);
-  }
-};
-
-// Secant search for the index r at which BesselEnvelope(r, a) reaches the target, started at p
-// and p + 5 (Zhang and Jin, routine MSTA1). The index is kept ≥ 1 where the envelope is defined,
-// and a flat secant ends the search instead of dividing by zero.
-int EnvelopeSecant(Extended a, int p, Extended target) {
-  const Envelope envelope{std::log10(1.36L * a)};
-  if (p < 1) p = 1;
-  Extended fp = envelope(p) - target;
-  int q = p + 5;
-  Extended fq = envelope(q) - target;
-  int r = q;
-  for (int step = 0; step < kSecantSteps; ++step) {
-    if (fq == 0.0L || fp == fq) break;
-    const Extended next = std::trunc(q - (q - p) / (1.0L - fp / fq));
-    r = next < 1.0L ? 1 : next > 2e9L ? 2000000000 : static_cast<int>(next);
-    const Extended fr = envelope(r) - target;
-    if (r == q) break;
-    p = q;
-    fp = fq;
-    q = r;
-    fq = fr;
-  }
-  return r;
-}
-
-// Trunc(1.1·a) + 1, saturated so that huge arguments cannot overflow the index.
-int EnvelopeFirstGuess(Extended a) {
-  const Extended p = std::trunc(1.1L * a) + 1.0L;
-  return p > 2e9L ? 2000000000 : static_cast<int>(p);
-}
 
 }  // namespace
 
@@ -206,24 +163,6 @@ Extended PowerReal(Extended base, Extended exponent) {
     return PowerInt(base, static_cast<int>(exponent));
   }
   return std::exp(exponent * std::log(base));
-}
-
-Extended BesselEnvelope(int k, Extended x) {
-  const Extended kk = k;
-  return 0.5L * std::log10(6.28L * kk) - kk * std::log10(1.36L * x / kk);
-}
-
-int BackwardStart(Extended x, int mp) {
-  const Extended a = std::fabs(x);
-  return EnvelopeSecant(a, EnvelopeFirstGuess(a), mp);
-}
-
-int BackwardStartForOrder(Extended x, int k, int mp) {
-  const Extended a = std::fabs(x);
-  const Extended h = 0.5L * mp;
-  const Extended e = BesselEnvelope(k, a);
-  const int start = EnvelopeSecant(a, e <= h ? EnvelopeFirstGuess(a) : k, e <= h ? mp : h + e);
-  return start > 2000000000 - 10 ? 2000000000 : start + 10;
 }
 
 }  // namespace orvelta
