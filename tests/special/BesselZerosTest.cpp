@@ -183,7 +183,7 @@ struct ExactZero {
   double nu;
   int k;
   bool derivative;
-  long double zero;  // mpmath 1.3, mp.dps = 30: besseljzero(nu, k, derivative)
+  long double zero;  // from reference_values.py (mpmath besseljzero)
 };
 
 void PrintTo(const ExactZero& c, std::ostream* os) {

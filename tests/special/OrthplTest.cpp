@@ -343,7 +343,7 @@ INSTANTIATE_TEST_SUITE_P(Beyond, OrthplOverflowTest,
 
 struct LaguerreCase {
   Extended x;
-  Extended expected;  // mpmath 1.3, mp.dps = 40: laguerre(10000, 0, x)
+  Extended expected;  // from reference_values.py (mpmath laguerre(10000, 0, x))
 };
 
 // Near 0 every L_k is close to 1 and the plain recurrence loses digits to its terms of size k.
