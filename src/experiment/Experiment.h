@@ -10,7 +10,7 @@
 //   with Ok = false, the exact text and the entry to focus;
 // - an arithmetic fault is thrown as MathError (also from the compilation of a literal beyond
 //   the single-precision range), a fractional polynomial degree as DegreeError, an exhausted
-//   memory as ExperimentError, and a zero search that does not converge as std::runtime_error;
+//   memory as ExperimentError; a zero search that does not converge is MathError (invalid op.);
 //   all derive from std::runtime_error and carry the text to show.
 #include <cstdint>
 #include <optional>

@@ -38,33 +38,37 @@ inline Extended RoundHalfEven(double a) {
   return up;
 }
 
-// a^b: 1 for b = 0; 0 for a = 0 < b; square-and-multiply for whole |b| ≤ 2^31 − 1 (any sign of
-// a); otherwise exp(b·ln a), which needs a > 0.
+// a^m for a whole m ≥ 1. Square-and-multiply gains a rounding error per squaring, about m units
+// in all, which stays far below a double's rounding only for small m; larger exponents go to
+// powl, which is accurate to an extended unit at any m (x^1073741824 was off by 1.5e-11).
+inline constexpr std::uint32_t kLargestSquaredPower = 64;
+
+inline Extended WholePower(Extended a, std::uint32_t m) {
+  if (m > kLargestSquaredPower) return std::pow(a, static_cast<Extended>(m));
+  Extended result = 1;
+  Extended power = a;
+  // Scan the bits from the lowest. The running power is not squared after the top bit: that
+  // square cannot overflow unless the result itself leaves the range.
+  for (;;) {
+    if (m & 1) result *= power;
+    m >>= 1;
+    if (m == 0) return result;
+    power *= power;
+  }
+}
+
+// a^b: 1 for b = 0; 0 for a = 0 < b; WholePower for whole |b| ≤ 2^31 − 1 (any sign of a);
+// otherwise exp(b·ln a), which needs a > 0.
 inline Extended PowerRule(double a, double b) {
   if (b == 0) return 1;
   if (a == 0 && b > 0) return 0;
   if (b == std::trunc(b) && std::fabs(b) <= kInt32Max) {
     const auto n = static_cast<std::int64_t>(b);
-    std::uint32_t m = static_cast<std::uint32_t>(n < 0 ? -n : n);
-    Extended result = 1;
-    Extended power = a;
-    if (n > 0) {
-      // Scan the bits from the lowest. The running power is not squared after the top bit:
-      // that square cannot overflow unless the result itself leaves the double range.
-      for (;;) {
-        if (m & 1) result *= power;
-        m >>= 1;
-        if (m == 0) break;
-        power *= power;
-      }
-      return result;
-    }
-    for (; m != 0; m >>= 1) {
-      if (m & 1) result *= power;
-      power *= power;
-    }
+    const std::uint32_t m = static_cast<std::uint32_t>(n < 0 ? -n : n);
+    const Extended result = WholePower(a, m);
+    if (n > 0) return result;
     // An overflowed product would give a silent 0 below; it is an overflow.
-    if (!std::isfinite(result) || !std::isfinite(power)) return Infinity();
+    if (!std::isfinite(result)) return Infinity();
     return 1 / result;
   }
   return std::exp(b * std::log(static_cast<Extended>(a)));
@@ -153,20 +157,13 @@ inline Extended PolynomialNode(double a, double b) {
 Extended LamValue(double a);
 
 // Plan-only step code: a power whose exponent is a whole constant n with 0 < n ≤ kInt32Max,
-// held in word C; the same square-and-multiply as the power rule without its tests.
+// held in word C; the same WholePower as the power rule without its tests.
 inline constexpr std::uint8_t kStepPowerWhole = 100;
 static_assert(FindOpCode(kStepPowerWhole) == nullptr, "a step code must be no opcode");
 
 inline Extended PowerWhole(double a, std::uint32_t m) {
   if (a == 0) return 0;  // the rule's 0^b = 0 (also for a base of −0)
-  Extended result = 1;
-  Extended power = a;
-  for (;;) {
-    if (m & 1) result *= power;
-    m >>= 1;
-    if (m == 0) return result;
-    power *= power;
-  }
+  return WholePower(a, m);
 }
 
 inline Extended Ext(double value) {
@@ -240,10 +237,10 @@ inline bool ComputeStep(const EvalStep& step, const double* v, double x, double&
               : static_cast<Extended>(static_cast<std::int64_t>(RoundHalfEven(a)));
       break;
     case opArcSin:
-      r = std::atan2(Ext(a), std::sqrt(1 - Ext(a) * a));
+      r = std::atan2(Ext(a), std::sqrt((1 - Ext(a)) * (1 + Ext(a))));  // exact 1 − a near 1
       break;
     case opArcCos:
-      r = std::atan2(std::sqrt(1 - Ext(a) * a), Ext(a));
+      r = std::atan2(std::sqrt((1 - Ext(a)) * (1 + Ext(a))), Ext(a));
       break;
     case opArcTan:
       r = std::atan(Ext(a));

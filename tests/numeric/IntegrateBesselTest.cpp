@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(Table, BesselPowerIntegral,
 TEST(BesselIntegral, IsTheGaussSchemeOnTheWeightedIntegrand) {
   const auto f = [](double x) -> Extended { return std::exp(-Extended(x)); };
   const auto weighted = [&f](double x) -> Extended {
-    return static_cast<double>(x * f(x) * BesselJ(0.7L, 4.0L * x));
+    return static_cast<double>(x * f(x) * BesselJ(Extended{0.7}, 4.0L * x));
   };
   const QuadratureResult bessel = CountedBesselIntegral(f, 0, 2, 4, 0.7, 1e-9);
   const QuadratureResult gauss = CountedGaussIntegral(weighted, 0, 2, 1e-9);
