@@ -4,6 +4,7 @@
 
 #include <boost/math/special_functions/bessel.hpp>
 
+#include "bench_bessel_ratio.h"
 #include "special/BesselMX.h"
 
 namespace {
@@ -41,6 +42,17 @@ void BM_BoostBesselK(benchmark::State& state) {
   Run(state, [](long double nu, long double x) { return boost::math::cyl_bessel_k(nu, x); });
 }
 
+void BM_RatioI(benchmark::State& state) {
+  TimeRatio(state, kTypical, orvelta::BesselI,
+            [](long double nu, long double x) { return boost::math::cyl_bessel_i(nu, x); });
+}
+void BM_RatioK(benchmark::State& state) {
+  TimeRatio(state, kTypical, orvelta::BesselK,
+            [](long double nu, long double x) { return boost::math::cyl_bessel_k(nu, x); });
+}
+
+BENCHMARK(BM_RatioI);
+BENCHMARK(BM_RatioK);
 BENCHMARK(BM_BesselI);
 BENCHMARK(BM_BoostBesselI);
 BENCHMARK(BM_BesselK);

@@ -5,6 +5,7 @@
 #include <boost/math/special_functions/bessel.hpp>
 #include <vector>
 
+#include "bench_bessel_ratio.h"
 #include "special/BesselMX.h"
 
 namespace {
@@ -53,7 +54,21 @@ void BM_BoostY(benchmark::State& s) {
   Sweep(s, [](Extended nu, Extended x) { return boost::math::cyl_neumann(nu, x); });
 }
 
+// One point at a time, ours beside Boost's.
+void BM_RatioJ(benchmark::State& s) {
+  const Point p[] = {kPoints[s.range(0)]};
+  TimeRatio(s, p, orvelta::BesselJ,
+            [](Extended nu, Extended x) { return boost::math::cyl_bessel_j(nu, x); });
+}
+void BM_RatioY(benchmark::State& s) {
+  const Point p[] = {kPoints[s.range(0)]};
+  TimeRatio(s, p, orvelta::BesselY,
+            [](Extended nu, Extended x) { return boost::math::cyl_neumann(nu, x); });
+}
+
 constexpr int kPointCount = sizeof(kPoints) / sizeof(kPoints[0]);
+BENCHMARK(BM_RatioJ)->DenseRange(0, kPointCount - 1);
+BENCHMARK(BM_RatioY)->DenseRange(0, kPointCount - 1);
 BENCHMARK(BM_BesselJ)->DenseRange(0, kPointCount - 1);
 BENCHMARK(BM_BoostJ)->DenseRange(0, kPointCount - 1);
 BENCHMARK(BM_BesselY)->DenseRange(0, kPointCount - 1);

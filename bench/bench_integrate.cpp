@@ -6,7 +6,10 @@
 #include <numbers>
 
 #include "numeric/IntegrateMX.h"
+#include "numeric/PanelIntegrals.h"
 #include "numeric/QuadratureSteps.h"
+#include "numeric/SampledFunction.h"
+#include "special/BesselMX.h"
 
 namespace {
 
@@ -68,3 +71,80 @@ void BM_BesselExp(benchmark::State& state) {
 BENCHMARK(BM_BesselExp)->Arg(1)->Arg(10)->Arg(100);
 
 }  // namespace
+
+// The run's coefficient quadrature: f sampled once on adaptive panels, then each coefficient
+// from the samples. "evals" counts f evaluations, "panels" the panels they fell on.
+namespace sampled {
+
+using orvelta::TBatchSampler;
+using orvelta::TSampledFunction;
+
+template <class F>
+TSampledFunction Sample(const F& f) {
+  const TBatchSampler sampler = [&f](const double* x, Extended* fx, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i) fx[i] = f(x[i]);
+  };
+  return orvelta::SampleAdaptively(0, 1, sampler, 1e-14);
+}
+
+const auto kJump = [](double x) -> Extended { return x >= 0.3 ? 1 : 0; };
+const auto kKinks = [](double x) -> Extended { return std::fabs(std::sin(50 * Extended(x))); };
+
+template <class F>
+void Sampling(benchmark::State& state, const F& f) {
+  TSampledFunction s;
+  for (auto _ : state) {
+    s = Sample(f);
+    benchmark::DoNotOptimize(s.panels.data());
+  }
+  state.counters["evals"] = static_cast<double>(s.evaluations);
+  state.counters["panels"] = static_cast<double>(s.panels.size());
+}
+void BM_SampleExp(benchmark::State& state) {
+  Sampling(state, kExp);
+}
+void BM_SampleJump(benchmark::State& state) {
+  Sampling(state, kJump);
+}
+void BM_SampleKinks(benchmark::State& state) {
+  Sampling(state, kKinks);
+}
+BENCHMARK(BM_SampleExp);
+BENCHMARK(BM_SampleJump);
+BENCHMARK(BM_SampleKinks);
+
+// One trigonometric coefficient, ω = kπ, from the samples of e^x or of |sin 50x|.
+template <class F>
+void SineMoment(benchmark::State& state, const F& f) {
+  const TSampledFunction s = Sample(f);
+  const Extended omega = state.range(0) * std::numbers::pi_v<Extended>;
+  for (auto _ : state) benchmark::DoNotOptimize(orvelta::SineIntegral(s, omega, 0));
+}
+void BM_SineMomentExp(benchmark::State& state) {
+  SineMoment(state, kExp);
+}
+void BM_SineMomentKinks(benchmark::State& state) {
+  SineMoment(state, kKinks);
+}
+BENCHMARK(BM_SineMomentExp)->Arg(1)->Arg(1000)->Arg(10000);
+BENCHMARK(BM_SineMomentKinks)->Arg(1)->Arg(1000)->Arg(10000);
+
+// One Bessel coefficient integral ∫ x·f·J_0(cx) at the k-th zero (c ≈ kπ), from the samples.
+template <class F>
+void BesselWeighted(benchmark::State& state, const F& f) {
+  const TSampledFunction s = Sample(f);
+  const Extended c = (state.range(0) - 0.25L) * std::numbers::pi_v<Extended>;
+  auto weight = [c](Extended x) { return x * orvelta::BesselJ(0, c * x); };
+  for (auto _ : state) benchmark::DoNotOptimize(orvelta::WeightedIntegral(s, weight, c, false));
+  state.counters["J"] = static_cast<double>(orvelta::WeightedNodeCount(s, c, false));
+}
+void BM_BesselWeightedExp(benchmark::State& state) {
+  BesselWeighted(state, kExp);
+}
+void BM_BesselWeightedKinks(benchmark::State& state) {
+  BesselWeighted(state, kKinks);
+}
+BENCHMARK(BM_BesselWeightedExp)->Arg(1)->Arg(10)->Arg(100)->Arg(1000);
+BENCHMARK(BM_BesselWeightedKinks)->Arg(1)->Arg(100)->Arg(1000);
+
+}  // namespace sampled

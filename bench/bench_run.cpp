@@ -68,3 +68,52 @@ void RunArgs(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_Run)->Apply(RunArgs)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+namespace {
+
+// The coefficients' cost on rough and on smooth f: a jump, fifty kinks, and a smooth f meeting
+// the condition, at N = 10 and at each family's largest N, on a small grid so that the
+// coefficients dominate. Args: basis case, N.
+TEntryTexts RoughTexts(int which, int n, const char* f) {
+  TEntryTexts t = Texts(which, n, 10);
+  t.FuncEdit = f;
+  return t;
+}
+
+template <int Function>
+void BM_RunCoefficients(benchmark::State& state) {
+  static const char* const kFunctions[] = {"Hev(x-0.3)", "Abs(Sin(50*x))", "x*(1-x)*Exp(x)"};
+  const TEntryTexts texts = RoughTexts(static_cast<int>(state.range(0)),
+                                       static_cast<int>(state.range(1)), kFunctions[Function]);
+  orvelta::TExperiment page;
+  for (auto _ : state) {
+    auto outcome = page.Calculate(texts);
+    if (!outcome.Check.Ok) {
+      state.SkipWithError(outcome.Check.Message.c_str());
+      break;
+    }
+    benchmark::DoNotOptimize(outcome.Results->Deviation);
+  }
+}
+
+void CoefficientArgs(benchmark::internal::Benchmark* b) {
+  b->ArgNames({"basis", "N"});
+  for (int which : {kTrig, kRobin, kLegendre, kChebyshevT, kChebyshevU, kBessel}) {
+    b->Args({which, 10});
+    b->Args({which, which == kBessel ? 1000 : 10000});
+  }
+}
+BENCHMARK(BM_RunCoefficients<0>)
+    ->Name("BM_RunCoefficients/jump")
+    ->Apply(CoefficientArgs)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RunCoefficients<1>)
+    ->Name("BM_RunCoefficients/kinks")
+    ->Apply(CoefficientArgs)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RunCoefficients<2>)
+    ->Name("BM_RunCoefficients/smooth")
+    ->Apply(CoefficientArgs)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // Each subcommand of orvelta-cli registers itself on the application and reports its exit
-// status through the shared code: 0 success, 1 rejected input, 2 usage error, 3 arithmetic fault.
+// status through the shared code: 0 success, 1 rejected input, 2 usage error, 3 arithmetic fault,
+// 4 an output file that could not be written.
 #include <CLI/CLI.hpp>
 
 namespace orvelta::cli {

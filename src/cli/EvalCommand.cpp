@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/Commands.h"
+#include "cli/RealText.h"
 #include "core/MathError.h"
 #include "expr/DegreeError.h"
 #include "expr/MathParser.h"
@@ -24,13 +25,6 @@ bool ParseReal(const std::string& text, double& value) {
   if (first != last && *first == '+') ++first;
   const auto [end, error] = std::from_chars(first, last, value);
   return error == std::errc() && end == last && first != last;
-}
-
-std::string FormatReal(double value) {
-  char buffer[64];
-  const auto result =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 17);
-  return std::string(buffer, result.ptr);
 }
 
 struct EvalOptions {

@@ -1,9 +1,7 @@
 // orvelta-cli run: the experiment of one page without a window. The options carry the texts of
 // the page's entries (their defaults are the page's initial texts), so the same texts meet the
 // same validation, the same messages and the same results as in the window.
-#include <charconv>
 #include <iostream>
-#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -11,9 +9,13 @@
 
 #include "cli/Commands.h"
 #include "cli/PlotExport.h"
+#include "cli/RealText.h"
+#include "cli/RunMonitor.h"
 #include "core/MathError.h"
 #include "experiment/Experiment.h"
+#include "experiment/ExperimentFile.h"
 #include "experiment/ResultFormat.h"
+#include "experiment/RunControl.h"
 #include "expr/DegreeError.h"
 
 namespace orvelta::cli {
@@ -22,59 +24,17 @@ namespace {
 
 struct RunOptions {
   TEntryTexts texts;
-  std::string basis = "trig";
-  std::string kind = "first";
+  std::string basis = FindBasis(kTrigonometricBasis)->Key;
+  std::string kind = kFirstKindKey;
   std::string format = "text";
   std::string plot;  // chart file (.svg or .png), empty for none
   std::string plotView = "series";
+  std::string open;  // experiment file whose entries the run starts from, empty for none
+  std::string save;  // experiment file to write after a successful run, empty for none
   int plotWidth = 1200;
   int plotHeight = 800;
+  unsigned threads = 0;  // worker threads, 0 for one per core
 };
-
-const std::map<std::string, std::int32_t> kBasisNames = {{"trig", kTrigonometricBasis},
-                                                         {"legendre", kLegendreBasis},
-                                                         {"chebyshev", kChebyshevBasis},
-                                                         {"bessel", kBesselBasis}};
-
-// The option that carries each entry's text, for the report of a rejected input.
-const char* EntryOption(TEntry entry) {
-  switch (entry) {
-    case TEntry::Unchanged:
-      return "";
-    case TEntry::FuncEdit:
-      return "--function";
-    case TEntry::CountEdit:
-      return "--terms";
-    case TEntry::GraphEdit:
-      return "--nodes";
-    case TEntry::EditA1:
-      return "--a1";
-    case TEntry::EditB1:
-      return "--b1";
-    case TEntry::EditA2:
-      return "--a2";
-    case TEntry::EditB2:
-      return "--b2";
-    case TEntry::LenEdit:
-      return "--length";
-    case TEntry::Edit4:
-      return "--bessel-a";
-    case TEntry::Edit5:
-      return "--bessel-b";
-    case TEntry::LabeledEdit3:
-      return "--bessel-length";
-    case TEntry::LabeledEdit4:
-      return "--order";
-  }
-  return "";
-}
-
-std::string Real(double value) {
-  char buffer[64];
-  const auto result =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 17);
-  return std::string(buffer, result.ptr);
-}
 
 std::vector<double> AsDoubles(const TArray& values) {
   return std::vector<double>(values.begin(), values.end());
@@ -95,8 +55,8 @@ void WriteText(const RunOptions& o, const TExperiment& page, const TRunResults& 
             << "nodes: " << page.FNodeCount << '\n'
             << "coefficients:\n";
   for (std::size_t k = 0; k < r.Coefficients.size(); ++k) {
-    std::cout << "  c" << k << " = " << Real(static_cast<double>(r.Coefficients[k]));
-    if (!r.Roots.empty()) std::cout << "  (root " << Real(r.Roots[k]) << ")";
+    std::cout << "  c" << k << " = " << FormatReal(static_cast<double>(r.Coefficients[k]));
+    if (!r.Roots.empty()) std::cout << "  (root " << FormatReal(r.Roots[k]) << ")";
     std::cout << '\n';
   }
   std::cout << "deviation: " << FormatResult(r.Deviation, '.') << '\n'
@@ -128,16 +88,38 @@ void WriteJson(const RunOptions& o, const TExperiment& page, const TRunResults& 
 void WriteCsv(const TRunResults& r) {
   std::string out = "x,f,S\n";
   for (std::size_t j = 0; j < r.Grid.size(); ++j)
-    out += Real(r.Grid[j]) + ',' + Real(r.FValues[j]) + ',' + Real(r.Sums[j]) + '\n';
+    out +=
+        FormatReal(r.Grid[j]) + ',' + FormatReal(r.FValues[j]) + ',' + FormatReal(r.Sums[j]) + '\n';
   std::cout << out;
 }
 
-int Run(RunOptions& o) {
-  o.texts.Basis = kBasisNames.at(o.basis);
-  o.texts.FirstKind = o.kind == "first";
+// The entries of the file where the command line gave none of its own; false (the message on
+// stderr) when the file cannot be read.
+bool TakeFromFile(RunOptions& o, const CLI::App& command) {
+  const TExperimentReadOutcome read = ReadExperimentFile(o.open);
+  if (!read.File) {
+    std::cerr << read.Message << '\n';
+    return false;
+  }
+  const TEntryTexts& file = read.File->Texts;
+  for (const TEntryRow& row : kEntryTable)
+    if (command.count(row.Option) == 0) o.texts.*row.Text = file.*row.Text;
+  if (command.count("--basis") == 0) o.basis = FindBasis(file.Basis)->Key;
+  if (command.count("--kind") == 0) o.kind = file.FirstKind ? kFirstKindKey : kSecondKindKey;
+  return true;
+}
+
+int Run(RunOptions& o, const CLI::App& command) {
+  if (!o.open.empty() && !TakeFromFile(o, command)) return 1;
+  o.texts.Basis = FindBasis(o.basis)->Index;
+  o.texts.FirstKind = o.kind == kFirstKindKey;
   TExperiment page;
   try {
-    TRunOutcome outcome = page.Calculate(o.texts);
+    TRunControl control;
+    TRunOutcome outcome = [&] {
+      const TRunMonitor monitor(control);
+      return page.Calculate(o.texts, &control, o.threads);
+    }();
     if (!outcome.Check.Ok) {
       std::cerr << outcome.Check.Message << '\n';
       if (!outcome.Check.Detail.empty()) std::cerr << outcome.Check.Detail << '\n';
@@ -154,6 +136,13 @@ int Run(RunOptions& o) {
     } else {
       WriteText(o, page, r);
     }
+    if (!o.save.empty()) {
+      const std::string failure = WriteExperimentFile(o.save, TExperimentFile{o.texts, r});
+      if (!failure.empty()) {
+        std::cerr << failure << '\n';
+        return 4;
+      }
+    }
     if (!o.plot.empty()) {
       const std::string failure =
           WritePlot(o.plot, o.plotView, o.texts.FuncEdit, r, o.plotWidth, o.plotHeight);
@@ -163,6 +152,9 @@ int Run(RunOptions& o) {
       }
     }
     return 0;
+  } catch (const RunStopped& e) {
+    std::cerr << e.what() << '\n';
+    return 130;  // the shell's status for a program ended by Ctrl+C
   } catch (const MathError& e) {
     std::cerr << e.what() << " (" << FaultName(e.Kind()) << ")\n";
     if (const auto* at = dynamic_cast<const EvaluationFault*>(&e))
@@ -178,10 +170,9 @@ int Run(RunOptions& o) {
 
 constexpr const char* kFooter =
     R"(Every option takes the text of the page's entry, checked as the page checks it
-(decimal point "."; integers also as $FF, xFF or 0xFF). The defaults are the
-page's initial texts: Sin(pi*x), 10 terms, 100 nodes, a1 = 1.0, b1 = 0.0,
-a2 = 1.0, b2 = 0.0, L = 1; Bessel a = 1.0, b = 0.0, L = 1.0, order 0.7.
-Only the options of the chosen basis are read.
+(decimal point "."; integers also as $FF, xFF or 0xFF). The defaults shown
+beside the options are the page's initial texts. Only the options of the
+chosen basis are read.
 
 Output (numbers with "." as decimal separator):
   text  inputs, coefficients (with the roots where the basis has them),
@@ -194,12 +185,23 @@ Output (numbers with "." as decimal separator):
         --plot-width by --plot-height pixels, without needing a display;
         --plot-view spectrum draws log10|c_k| against k instead, error |S - f|
 
+Experiment files: --open FILE starts from the entries, basis and kind saved in
+FILE, and every option given on the command line replaces its part; the texts
+then meet the same validation as typed ones. --save FILE writes the entries,
+basis, kind and results of a successful run, the same file the window opens.
+
 Exit status:
   0  success
-  1  rejected input: the page's message and the entry at fault on stderr
+  1  rejected input: the page's message and the entry at fault on stderr; or
+     a file of --open that cannot be read (its message on stderr)
   2  usage error
   3  the run failed: an arithmetic fault, the degree error, lack of memory or
-     a zero search that did not converge (its text on stderr))";
+     a zero search that did not converge (its text on stderr)
+  4  the file of --save could not be written (its message on stderr)
+  130 stopped by Ctrl+C ("Расчёт остановлен" on stderr)
+
+A run that lasts over half a second shows its progress on stderr when stderr
+is a terminal.)";
 
 }  // namespace
 
@@ -207,32 +209,27 @@ void AddRunCommand(CLI::App& app, int& exitCode) {
   auto o = std::make_shared<RunOptions>();
   TEntryTexts& t = o->texts;
   auto* command = app.add_subcommand("run", "Run one experiment and print its results");
-  command->add_option("--function", t.FuncEdit, "the formula of f(x)")->capture_default_str();
-  command->add_option("--basis", o->basis, "basis family")
-      ->check(CLI::IsMember({"trig", "legendre", "chebyshev", "bessel"}))
-      ->capture_default_str();
-  command->add_option("--kind", o->kind, "Chebyshev polynomials of the first or second kind")
-      ->check(CLI::IsMember({"first", "second"}))
-      ->capture_default_str();
-  command->add_option("--terms", t.CountEdit, "number of series terms N")->capture_default_str();
-  command->add_option("--nodes", t.GraphEdit, "grid intervals M (M + 1 points)")
-      ->capture_default_str();
-  command->add_option("--a1", t.EditA1, "trig: a1 in a1*y(0) - b1*y'(0) = 0")
-      ->capture_default_str();
-  command->add_option("--b1", t.EditB1, "trig: b1")->capture_default_str();
-  command->add_option("--a2", t.EditA2, "trig: a2 in a2*y(L) + b2*y'(L) = 0")
-      ->capture_default_str();
-  command->add_option("--b2", t.EditB2, "trig: b2")->capture_default_str();
-  command->add_option("--length", t.LenEdit, "trig: interval length L")->capture_default_str();
-  command->add_option("--bessel-a", t.Edit4, "bessel: a in a*y(L) + b*y'(L) = 0")
-      ->capture_default_str();
-  command->add_option("--bessel-b", t.Edit5, "bessel: b")->capture_default_str();
-  command->add_option("--bessel-length", t.LabeledEdit3, "bessel: interval length L")
-      ->capture_default_str();
-  command->add_option("--order", t.LabeledEdit4, "bessel: order nu >= 0")->capture_default_str();
+  for (const TEntryRow& row : kEntryTable) {
+    command->add_option(row.Option, t.*row.Text, row.Help)->capture_default_str();
+    // The basis and the kind stand right after the formula, as on the page.
+    if (row.Id != TEntry::FuncEdit) continue;
+    std::vector<std::string> bases;
+    for (const TBasisRow& basis : kBasisTable) bases.emplace_back(basis.Key);
+    command->add_option("--basis", o->basis, "basis family")
+        ->check(CLI::IsMember(bases))
+        ->capture_default_str();
+    command->add_option("--kind", o->kind, "Chebyshev polynomials of the first or second kind")
+        ->check(CLI::IsMember({kFirstKindKey, kSecondKindKey}))
+        ->capture_default_str();
+  }
   command->add_option("--format", o->format, "output format")
       ->check(CLI::IsMember({"text", "json", "csv"}))
       ->capture_default_str();
+  command->add_option("--open", o->open,
+                      "start from the entries of an experiment file (.qnd); the options given "
+                      "replace its entries");
+  command->add_option("--save", o->save,
+                      "after a successful run, write the experiment with its results to FILE");
   command->add_option("--plot", o->plot, "also write the chart to FILE (.svg or .png)");
   command->add_option("--plot-view", o->plotView, "what the chart shows")
       ->check(CLI::IsMember({"series", "spectrum", "error"}))
@@ -243,8 +240,11 @@ void AddRunCommand(CLI::App& app, int& exitCode) {
   command->add_option("--plot-height", o->plotHeight, "chart height in pixels")
       ->check(CLI::Range(150, 8000))
       ->capture_default_str();
+  command->add_option("--threads", o->threads, "worker threads (0: one per core)")
+      ->check(CLI::Range(0u, kMaxThreadCount))
+      ->capture_default_str();
   command->footer(kFooter);
-  command->callback([o, &exitCode] { exitCode = Run(*o); });
+  command->callback([o, command, &exitCode] { exitCode = Run(*o, *command); });
 }
 
 }  // namespace orvelta::cli

@@ -2,35 +2,48 @@
 
 #include <cfenv>
 #include <cmath>
+#include <cstddef>
+#include <iterator>
 
 namespace orvelta {
 
 namespace {
+
 constexpr int kFaultFlags = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
+
+// Each fault's machine-readable name and the text the window shows, by the enumerator's value.
+struct FaultRow {
+  MathFault kind;
+  const char* name;
+  const char* message;
+};
+constexpr FaultRow kFaultRows[] = {
+    {MathFault::InvalidOperation, "invalid-operation", "Недопустимая операция при вычислениях"},
+    {MathFault::DivisionByZero, "division-by-zero", "Деление на ноль"},
+    {MathFault::Overflow, "overflow", "Переполнение при вычислениях"},
+};
+
+// A value outside the enumeration reads as the first row, as an unnamed fault is an invalid one.
+const FaultRow& Row(MathFault kind) noexcept {
+  const auto index = static_cast<std::size_t>(kind);
+  return index < std::size(kFaultRows) ? kFaultRows[index] : kFaultRows[0];
 }
+// Row i describes the enumerator of value i.
+static_assert([] {
+  for (std::size_t i = 0; i < std::size(kFaultRows); ++i) {
+    if (static_cast<std::size_t>(kFaultRows[i].kind) != i) return false;
+  }
+  return true;
+}());
+
+}  // namespace
 
 const char* FaultName(MathFault kind) noexcept {
-  switch (kind) {
-    case MathFault::InvalidOperation:
-      return "invalid-operation";
-    case MathFault::DivisionByZero:
-      return "division-by-zero";
-    case MathFault::Overflow:
-      return "overflow";
-  }
-  return "invalid-operation";
+  return Row(kind).name;
 }
 
 const char* FaultMessage(MathFault kind) noexcept {
-  switch (kind) {
-    case MathFault::InvalidOperation:
-      return "Недопустимая операция при вычислениях";
-    case MathFault::DivisionByZero:
-      return "Деление на ноль";
-    case MathFault::Overflow:
-      return "Переполнение при вычислениях";
-  }
-  return "Недопустимая операция при вычислениях";
+  return Row(kind).message;
 }
 
 MathError::MathError(MathFault kind) : std::runtime_error(FaultMessage(kind)), kind_(kind) {}
@@ -56,8 +69,15 @@ void ThrowIfFaultRaised() {
 
 MathFault ClassifyNonFinite(long double value) noexcept {
   if (std::isnan(value)) return MathFault::InvalidOperation;
+  if (std::isfinite(value)) return MathFault::Overflow;  // only its rounding to double overflowed
   if (std::fetestexcept(FE_DIVBYZERO)) return MathFault::DivisionByZero;
   return MathFault::Overflow;
+}
+
+void ThrowNonFinite(long double value) {
+  const MathFault kind = ClassifyNonFinite(value);
+  ClearFaultFlags();
+  throw MathError(kind);
 }
 
 }  // namespace orvelta

@@ -1,39 +1,67 @@
+#include <algorithm>
 #include <cmath>
 #include <new>
+#include <thread>
+#include <vector>
 
 #include "core/MathError.h"
 #include "experiment/Experiment.h"
 #include "experiment/PartialSums.h"
 #include "experiment/Pipelines.h"
+#include "experiment/RunControl.h"
 
 namespace orvelta {
 
-TRunOutcome TExperiment::Calculate(const TEntryTexts& texts) {
-  TRunOutcome outcome;
-  outcome.Check = CheckParams(texts);
-  if (outcome.Check.Ok) outcome.Results = Run();
-  return outcome;
-}
+namespace {
 
-TRunResults TExperiment::Run() {
-  const detail::TRunParams params{FA1,  FB1,        FA2,        FB2,       FOrder,
-                                  FLen, FTermCount, FNodeCount, FFirstKind};
-  auto evaluate = [this](double x) -> Extended {
+// f for one worker: its own formula record, and a stop or pause honoured at every evaluation,
+// so that a request takes effect even inside a long adaptive integral. A fault carries the x at
+// which it happened, for the message.
+struct TFormulaWorker {
+  TMathFunction* formula;
+  TRunControl* control;
+  Extended operator()(double x) const {
+    if (control && (control->StopRequested() || control->Paused())) control->Checkpoint();
     try {
-      return FuncValue(x);
+      return formula->Evaluate(x, 0.0, 0.0);
     } catch (const EvaluationFault&) {
       throw;
     } catch (const MathError& e) {
       throw EvaluationFault(e.Kind(), x);
     }
-  };
-  const detail::TRunContext context{TRealFunction(evaluate)};
+  }
+};
+
+}  // namespace
+
+TRunOutcome TExperiment::Calculate(const TEntryTexts& texts, TRunControl* control,
+                                   unsigned threads) {
+  TRunOutcome outcome;
+  outcome.Check = CheckParams(texts);
+  if (outcome.Check.Ok) outcome.Results = Run(control, threads);
+  return outcome;
+}
+
+TRunResults TExperiment::Run(TRunControl* control, unsigned threads) {
+  const detail::TRunParams params{FA1,  FB1,        FA2,        FB2,       FOrder,
+                                  FLen, FTermCount, FNodeCount, FFirstKind};
+  if (threads == 0) threads = DefaultThreadCount();
   try {
+    // Worker 0 evaluates the page's own formula, every other worker a copy of it: the record
+    // holds the values of the last evaluation, so two threads must never share one.
+    std::vector<TMathFunction> copies(threads - 1, FMathFunction);
+    std::vector<TFormulaWorker> workers;
+    workers.reserve(threads);
+    workers.push_back(TFormulaWorker{&FMathFunction, control});
+    for (TMathFunction& copy : copies) workers.push_back(TFormulaWorker{&copy, control});
+    std::vector<TRealFunction> functions(workers.begin(), workers.end());
+    const detail::TRunContext context(std::move(functions), control);
+
     TRunResults r;
     r.Coefficients.assign(static_cast<std::size_t>(params.N), 0.0L);
     r.Grid.assign(static_cast<std::size_t>(params.M) + 1, 0.0);
     r.Sums.assign(r.Grid.size(), 0.0);
-    r.Basis = TSeriesBasis{FBasis, FA1, FB1, FA2, FB2, FOrder, FLen, FFirstKind};
+    r.Basis = SeriesBasis();
     switch (FBasis) {
       case kTrigonometricBasis:
         detail::RunTrigonometric(params, context, r);
@@ -51,14 +79,22 @@ TRunResults TExperiment::Run() {
         break;  // the selector offers only its four items
     }
     r.FValues.resize(r.Grid.size());
-    for (std::size_t j = 0; j < r.Grid.size(); ++j)
-      r.FValues[j] = static_cast<double>(evaluate(r.Grid[j]));
+    context.ParallelFor(TRunStage::Values, r.Grid.size(),
+                        [&](std::size_t begin, std::size_t end, unsigned w) {
+                          const TRealFunction f = context.Function(w);
+                          for (std::size_t j = begin; j < end; ++j)
+                            r.FValues[j] = static_cast<double>(f(r.Grid[j]));
+                        });
     r.Deviation = DeviationFigure(r.FValues, r.Sums);
     r.CoefficientSum = CoefficientFigure(r.Coefficients, r.Coefficients.size());
     return r;
   } catch (const std::bad_alloc&) {
     throw ExperimentError(kOutOfMemoryMessage);
   }
+}
+
+unsigned DefaultThreadCount() noexcept {
+  return std::clamp(std::thread::hardware_concurrency(), 1u, kMaxThreadCount);
 }
 
 }  // namespace orvelta

@@ -77,38 +77,6 @@ std::optional<TCheckOutcome> CheckBesselCost(std::int32_t n, std::int32_t m, dou
 
 }  // namespace
 
-const char* EntryName(TEntry entry) noexcept {
-  switch (entry) {
-    case TEntry::Unchanged:
-      return "";
-    case TEntry::FuncEdit:
-      return "FuncEdit";
-    case TEntry::CountEdit:
-      return "CountEdit";
-    case TEntry::GraphEdit:
-      return "GraphEdit";
-    case TEntry::EditA1:
-      return "EditA1";
-    case TEntry::EditB1:
-      return "EditB1";
-    case TEntry::EditA2:
-      return "EditA2";
-    case TEntry::EditB2:
-      return "EditB2";
-    case TEntry::LenEdit:
-      return "LenEdit";
-    case TEntry::Edit4:
-      return "Edit4";
-    case TEntry::Edit5:
-      return "Edit5";
-    case TEntry::LabeledEdit3:
-      return "LabeledEdit3";
-    case TEntry::LabeledEdit4:
-      return "LabeledEdit4";
-  }
-  return "";
-}
-
 TCheckOutcome TExperiment::CheckParams(const TEntryTexts& texts) {
   const ParseResult parsed = FMathFunction.Parse(texts.FuncEdit);
   if (parsed != prOk)

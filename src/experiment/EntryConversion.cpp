@@ -2,15 +2,14 @@
 
 #include <charconv>
 
+#include "expr/ParseLiteral.h"
+
 namespace orvelta {
 
 namespace {
 
 bool IsBlank(char c) {
   return c == ' ' || c == '\t';
-}
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
 }
 
 int HexDigit(char c) {

@@ -10,7 +10,8 @@
 //   with Ok = false, the exact text and the entry to focus;
 // - an arithmetic fault is thrown as MathError (also from the compilation of a literal beyond
 //   the single-precision range), a fractional polynomial degree as DegreeError, an exhausted
-//   memory as ExperimentError, and a zero search that does not converge as std::runtime_error;
+//   memory as ExperimentError; a zero search that does not converge is MathError (invalid op.);
+//   a coefficient stage that would exceed its evaluation or work budget is QuadratureBudgetError;
 //   all derive from std::runtime_error and carry the text to show.
 #include <cstdint>
 #include <optional>
@@ -20,15 +21,12 @@
 
 #include "core/Extended.h"
 #include "core/MathError.h"
+#include "experiment/EntryTable.h"
 #include "expr/MathParser.h"
 
 namespace orvelta {
 
-// Item indices of the basis selector.
-inline constexpr std::int32_t kTrigonometricBasis = 0;
-inline constexpr std::int32_t kLegendreBasis = 1;
-inline constexpr std::int32_t kChebyshevBasis = 2;
-inline constexpr std::int32_t kBesselBasis = 3;
+class TRunControl;
 
 // Limits that keep a run within a few seconds and well within memory on a small machine;
 // larger inputs are rejected by the validation like any other bad entry.
@@ -37,52 +35,15 @@ inline constexpr std::int32_t kMaxNodeCount = 1000000;
 // The Bessel coefficients cost one adaptive J_ν-weighted integral each, and the zeros grow dear.
 inline constexpr std::int32_t kMaxBesselTermCount = 1000;
 // Bounds on N·M, about the number of basis values the partial sums need: a polynomial value is
-// one recurrence step, a trigonometric one an extended-precision sine, a Bessel one a J_ν.
+// one recurrence step, a trigonometric one a rotation or a reduced sine, a Bessel one a J_ν;
+// the grid points are shared among the cores.
 inline constexpr std::int64_t kMaxPolynomialWork = 100000000;
-inline constexpr std::int64_t kMaxTrigonometricWork = 10000000;
-inline constexpr std::int64_t kMaxBesselWork = 1000000;
+inline constexpr std::int64_t kMaxTrigonometricWork = 100000000;
+inline constexpr std::int64_t kMaxBesselWork = 10000000;
 // A J_ν costs about ν/50 times more above ν = 50 (its recurrences run up to the order), so
 // above that order both Bessel bounds shrink by the factor ν/50; orders beyond 1000 are refused.
 inline constexpr double kMaxBesselOrder = 1000;
 inline constexpr double kBesselOrderCostUnit = 50;
-
-// The entries whose text the validation reads; Unchanged leaves the focus where it is.
-enum class TEntry : unsigned char {
-  Unchanged,
-  FuncEdit,
-  CountEdit,
-  GraphEdit,
-  EditA1,
-  EditB1,
-  EditA2,
-  EditB2,
-  LenEdit,
-  Edit4,
-  Edit5,
-  LabeledEdit3,
-  LabeledEdit4,
-};
-
-// The object name of the entry's control ("" for Unchanged).
-const char* EntryName(TEntry entry) noexcept;
-
-// The texts of the page's entries and selections; the initializers are the page's initial texts.
-struct TEntryTexts {
-  std::string FuncEdit = "Sin(pi*x)";
-  std::string CountEdit = "10";
-  std::string GraphEdit = "100";
-  std::string EditA1 = "1.0";
-  std::string EditB1 = "0.0";
-  std::string EditA2 = "1.0";
-  std::string EditB2 = "0.0";
-  std::string LenEdit = "1";
-  std::string Edit4 = "1.0";
-  std::string Edit5 = "0.0";
-  std::string LabeledEdit3 = "1.0";
-  std::string LabeledEdit4 = "0.7";
-  std::int32_t Basis = kTrigonometricBasis;  // item index of the basis selector
-  bool FirstKind = true;                     // Chebyshev polynomials of the first kind
-};
 
 struct TCheckOutcome {
   bool Ok = true;
@@ -97,6 +58,9 @@ struct TSeriesBasis {
   std::int32_t Basis = kTrigonometricBasis;
   double A1 = 0.0, B1 = 0.0, A2 = 0.0, B2 = 0.0, Order = 0.0, Len = 0.0;
   bool FirstKind = true;
+  // False for results read back from a file whose entries do not check: their basis is then
+  // unknown, and they can be shown but not summed again.
+  bool Known = true;
 };
 
 // What a successful run yields. Grid, FValues and Sums have M + 1 points, Coefficients N.
@@ -137,6 +101,10 @@ class EvaluationFault : public MathError {
 inline constexpr const char* kOutOfMemoryMessage =
     "Недостаточно памяти для расчёта: уменьшите кол-во членов ряда или кол-во узлов в сетке";
 
+// The workers of a run when the caller names no number: one per core, at most kMaxThreadCount.
+inline constexpr unsigned kMaxThreadCount = 256;
+unsigned DefaultThreadCount() noexcept;
+
 class TExperiment {
  public:
   // Parameter fields; CheckParams writes them up to its first failing step, the run reads them.
@@ -160,12 +128,20 @@ class TExperiment {
   TCheckOutcome CheckParams(const TEntryTexts& texts);
 
   // CheckParams, then Run when it passes.
-  TRunOutcome Calculate(const TEntryTexts& texts);
+  TRunOutcome Calculate(const TEntryTexts& texts, TRunControl* control = nullptr,
+                        unsigned threads = 0);
 
   // The expansion on the fields as they stand (CheckParams must have passed): coefficients,
   // grid, partial sums and both figures. Leaves no trace in the object except the formula's
-  // evaluation scratch.
-  TRunResults Run();
+  // evaluation scratch. threads workers share the work (0: one per core), each on its own copy
+  // of the formula; the results are the same to the bit for any number. control, when given,
+  // can stop the run (RunStopped) or pause it, and receives the share done.
+  TRunResults Run(TRunControl* control = nullptr, unsigned threads = 0);
+
+  // The basis the fields describe (CheckParams must have passed), as a run records it.
+  TSeriesBasis SeriesBasis() const {
+    return TSeriesBasis{FBasis, FA1, FB1, FA2, FB2, FOrder, FLen, FFirstKind};
+  }
 };
 
 }  // namespace orvelta

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/MathError.h"
+#include "core/SinCos.h"
 #include "experiment/Pipelines.h"
 #include "experiment/TrigTerms.h"
 #include "special/BesselMX.h"
@@ -21,6 +22,33 @@ using detail::TTrigTerm;
 // Grid points between two exact evaluations of a rotated sine: the rotation's error grows by
 // about one extended ulp a step, so 256 steps stay far below the double rounding of the sum.
 constexpr std::size_t kResync = 256;
+
+// The four pure cases, whose sums the run forms by rotation along k (ProgressionSums).
+bool ClosedForm(const TSeriesBasis& b) {
+  return (b.B1 == 0 && b.B2 == 0) || (b.B1 == 0 && b.A2 == 0) || (b.A1 == 0 && b.A2 == 0) ||
+         (b.A1 == 0 && b.B2 == 0);
+}
+
+Extended NoFunction(double) {
+  return 0;
+}
+
+// S_n of a closed-form case by the run's own routine on the first n coefficients: the same
+// frequencies, grid and arithmetic as a run with N = n.
+void ProgressionPartialSums(const TRunResults& r, std::size_t n,
+                            const std::vector<TTrigTerm>& terms, const detail::TRunContext& context,
+                            std::span<double> sums) {
+  TRunResults part;
+  part.Coefficients.assign(r.Coefficients.begin(),
+                           r.Coefficients.begin() + static_cast<std::ptrdiff_t>(n));
+  part.Grid.assign(r.Grid.size(), 0.0);
+  part.Sums.assign(r.Grid.size(), 0.0);
+  std::vector<Extended> omega(n);
+  for (std::size_t k = 0; k < n; ++k) omega[k] = terms[k].omega;
+  const bool sine = terms.empty() || terms[0].kind == TTrigTerm::Sine;
+  detail::ProgressionSums(context, sine, omega.data(), kPi / r.Basis.Len, r.Basis.Len, part);
+  std::copy(part.Sums.begin(), part.Sums.end(), sums.begin());
+}
 
 // The eigenfunctions of the run's trigonometric case, rebuilt from its parameters and roots in
 // the forms the run used (TrigTerms.h): the four closed-form cases, else the general case from
@@ -66,12 +94,12 @@ std::vector<TTrigTerm> TrigTerms(const TRunResults& r, std::size_t n) {
 template <bool Sine>
 void AddRotated(Extended omega, Extended phase, Extended c, Extended h,
                 std::span<const double> grid, std::size_t begin, std::size_t end, double* sums) {
-  const Extended stepCos = std::cos(omega * h), stepSin = std::sin(omega * h);
+  const Extended stepCos = Cos(omega * h), stepSin = Sin(omega * h);
   for (std::size_t j = begin; j < end;) {
     const std::size_t anchor = j / kResync * kResync;
     const std::size_t stop = std::min(end, anchor + kResync);
     const Extended angle = omega * static_cast<Extended>(grid[anchor]) + phase;
-    Extended cs = std::cos(angle), sn = std::sin(angle);
+    Extended cs = Cos(angle), sn = Sin(angle);
     const auto turn = [&] {
       const Extended next = cs * stepCos - sn * stepSin;
       sn = sn * stepCos + cs * stepSin;
@@ -194,7 +222,14 @@ void PartialSums(const TRunResults& r, std::size_t n, std::span<double> sums,
     return;
   }
   std::vector<TTrigTerm> terms;
-  if (r.Basis.Basis == kTrigonometricBasis) terms = TrigTerms(r, n);
+  if (r.Basis.Basis == kTrigonometricBasis) {
+    terms = TrigTerms(r, n);
+    if (ClosedForm(r.Basis) && points > 1) {
+      const detail::TRunContext alone{TRealFunction(NoFunction)};
+      ProgressionPartialSums(r, n, terms, context ? *context : alone, sums);
+      return;
+    }
+  }
   std::vector<Extended> a, b;  // the Legendre ratios, tabulated once as the run does
   if (r.Basis.Basis == kLegendreBasis) {
     a.resize(n);

@@ -3,6 +3,7 @@
 // used, the grid and the partial sums of a TRunResults whose Coefficients (N), Grid and Sums
 // (M + 1) the caller has sized and zeroed.
 #include <cstddef>
+#include <vector>
 
 #include "core/Extended.h"
 #include "core/MathError.h"
@@ -31,21 +32,41 @@ void RunBessel(const TRunParams& p, const TRunContext& context, TRunResults& r);
 // The grid x_j = origin + j·span/M, j = 0..M, and the partial sums S_j = Σ_k c_k·e_k(x_j), each
 // term formed in extended precision and the running sum held as a double. values(x, e) writes
 // e_0(x) … e_{N−1}(x) into e (N elements); one call per grid point keeps the cost at N·(M + 1)
-// basis values however the family computes them.
+// basis values however the family computes them. The grid points are spread over the workers,
+// each with its own row of e, so values must only read what it shares.
 template <class Values>
-void SumSeries(Extended origin, Extended span, Values&& values, Extended* e, TRunResults& r) {
+void SumSeries(const TRunContext& context, Extended origin, Extended span, Values&& values,
+               TRunResults& r) {
   const TArray& c = r.Coefficients;
   const std::size_t n = c.size();
   const std::size_t m = r.Grid.size() - 1;
-  for (std::size_t j = 0; j <= m; ++j) {
-    const double x = static_cast<double>(origin + static_cast<Extended>(j) * span / m);
-    r.Grid[j] = x;
-    values(x, e);
-    double s = 0.0;
-    for (std::size_t k = 0; k < n; ++k) s = static_cast<double>(s + c[k] * e[k]);
-    RequireFinite(s);
-    r.Sums[j] = s;
-  }
+  std::vector<Extended> scratch(n * context.Workers());
+  context.ParallelFor(TRunStage::Sums, m + 1, [&](std::size_t begin, std::size_t end, unsigned w) {
+    Extended* e = scratch.data() + w * n;
+    for (std::size_t j = begin; j < end; ++j) {
+      const double x = static_cast<double>(origin + static_cast<Extended>(j) * span / m);
+      r.Grid[j] = x;
+      values(x, e);
+      double s = 0.0;
+      for (std::size_t k = 0; k < n; ++k) s = static_cast<double>(s + c[k] * e[k]);
+      RequireFinite(s);
+      r.Sums[j] = s;
+    }
+  });
 }
+
+// Terms between two direct evaluations in ProgressionSums. A rotation step adds at most about
+// two units of rounding (2·2^-64) to the term's relative error, so 128 steps keep each term
+// within 1e-17 of its direct value, while the direct sine and cosine cost under a nanosecond a
+// term.
+inline constexpr std::size_t kAnchorSpacing = 128;
+
+// The partial sums of the closed-form trigonometric cases, e_k(x) = sin(ω_k·x) or cos(ω_k·x)
+// with equally spaced ω_k = ω_0 + k·Δ (omega holds the N values as the coefficients used them),
+// on the grid x_j = j·span/M. Along k the angles form an arithmetic progression, so the pair
+// (cos, sin) advances by one complex multiplication by e^{iΔx}; every kAnchorSpacing terms the
+// pair is taken afresh from ω_k·x, which bounds the drift of the rotation.
+void ProgressionSums(const TRunContext& context, bool sine, const Extended* omega, Extended step,
+                     Extended span, TRunResults& r);
 
 }  // namespace orvelta::detail

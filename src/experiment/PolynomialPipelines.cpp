@@ -2,10 +2,14 @@
 // Chebyshev–Gauss computation. At each grid point the partial sum runs along one pass of the
 // three-term recurrence, with the steps of the single-value routines (so the values are the
 // same), which keeps the sums at O(N·M) rather than O(N²·M).
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
+#include "experiment/CoefficientSampling.h"
 #include "experiment/Pipelines.h"
 #include "numeric/ChebyshevMX.h"
+#include "numeric/PolynomialSeries.h"
 #include "special/OrthplMX.h"
 #include "special/OrthplRecurrence.h"
 
@@ -13,13 +17,17 @@ namespace orvelta::detail {
 
 namespace {
 
+// How closely the discrete rules must match the integrals to stand for them, relative to
+// max|f|: the integrals' own accuracy.
+constexpr Extended kRuleAgreement = 1e-12L;
+
 // Grid x_j = 2j/M − 1 and S_j = Σ c_k·p_k(x_j) for a family with p_0 = 1, p_1 = first·x and
 // p_k = step(k, x, p_{k−1}, p_{k−2}); each term is formed in extended precision and added to
 // a running sum held as a double, as SumSeries does. Two grid points go side by side: each one
 // is a chain of dependent x87 operations, and two chains still fit the x87 register stack,
 // where stored and reloaded 80-bit values would cost more than the arithmetic.
 template <class Step>
-void PolynomialSums(Extended first, Step step, TRunResults& r) {
+void PolynomialSums(const TRunContext& context, Extended first, Step step, TRunResults& r) {
   const TArray& c = r.Coefficients;
   const std::size_t n = c.size();
   const std::size_t m = r.Grid.size() - 1;
@@ -31,49 +39,100 @@ void PolynomialSums(Extended first, Step step, TRunResults& r) {
     r.Grid[j] = x;
     r.Sums[j] = s;
   };
-  std::size_t j = 0;
-  for (; j + 1 <= m; j += 2) {
-    const double xa = point(j), xb = point(j + 1);
-    Extended a0 = 1, a1 = first * xa, b0 = 1, b1 = first * xb;
-    double sa = static_cast<double>(0.0 + c[0] * a0), sb = static_cast<double>(0.0 + c[0] * b0);
-    if (n > 1) {
-      sa = static_cast<double>(sa + c[1] * a1);
-      sb = static_cast<double>(sb + c[1] * b1);
+  // The workers take pairs (2i, 2i + 1), so the pairing, and with it every value, is the same
+  // whatever the blocks; the last pair of an even M has one point.
+  const std::size_t pairs = m / 2 + 1;
+  context.ParallelFor(TRunStage::Sums, pairs, [&](std::size_t begin, std::size_t end, unsigned) {
+    for (std::size_t i = begin; i < end; ++i) {
+      const std::size_t j = 2 * i;
+      if (j + 1 <= m) {
+        const double xa = point(j), xb = point(j + 1);
+        Extended a0 = 1, a1 = first * xa, b0 = 1, b1 = first * xb;
+        double sa = static_cast<double>(0.0 + c[0] * a0);
+        double sb = static_cast<double>(0.0 + c[0] * b0);
+        if (n > 1) {
+          sa = static_cast<double>(sa + c[1] * a1);
+          sb = static_cast<double>(sb + c[1] * b1);
+        }
+        for (std::size_t k = 2; k < n; ++k) {
+          const Extended ck = c[k];
+          const Extended na = step(k, xa, a1, a0);
+          const Extended nb = step(k, xb, b1, b0);
+          a0 = a1;
+          a1 = na;
+          b0 = b1;
+          b1 = nb;
+          sa = static_cast<double>(sa + ck * na);
+          sb = static_cast<double>(sb + ck * nb);
+        }
+        finish(j, xa, sa);
+        finish(j + 1, xb, sb);
+      } else {
+        const double x = point(j);
+        Extended p0 = 1, p1 = first * x;
+        double s = static_cast<double>(0.0 + c[0] * p0);
+        if (n > 1) s = static_cast<double>(s + c[1] * p1);
+        for (std::size_t k = 2; k < n; ++k) {
+          const Extended next = step(k, x, p1, p0);
+          p0 = p1;
+          p1 = next;
+          s = static_cast<double>(s + c[k] * next);
+        }
+        finish(j, x, s);
+      }
     }
-    for (std::size_t k = 2; k < n; ++k) {
-      const Extended ck = c[k];
-      const Extended na = step(k, xa, a1, a0);
-      const Extended nb = step(k, xb, b1, b0);
-      a0 = a1;
-      a1 = na;
-      b0 = b1;
-      b1 = nb;
-      sa = static_cast<double>(sa + ck * na);
-      sb = static_cast<double>(sb + ck * nb);
-    }
-    finish(j, xa, sa);
-    finish(j + 1, xb, sb);
-  }
-  if (j == m) {
-    const double x = point(j);
-    Extended p0 = 1, p1 = first * x;
-    double s = static_cast<double>(0.0 + c[0] * p0);
-    if (n > 1) s = static_cast<double>(s + c[1] * p1);
-    for (std::size_t k = 2; k < n; ++k) {
-      const Extended next = step(k, x, p1, p0);
-      p0 = p1;
-      p1 = next;
-      s = static_cast<double>(s + c[k] * next);
-    }
-    finish(j, x, s);
-  }
+  });
 }
+
+// g(θ) = f(cos θ) on [0, π]: in θ the weights of all three families are trigonometric.
+TSampledFunction SampleInAngle(const TRunContext& context) {
+  return SampleOnWorkers(context, 0.0, static_cast<double>(kPi), [](double theta) {
+    return static_cast<double>(std::cos(Extended(theta)));
+  });
+}
+
+// The N-node rules are exact for f a polynomial of degree below N, to rounding, where the
+// integrals are exact only to their tolerance: their values stand when the two agree to it.
+// Only an f whose last two integral coefficients vanish can be such a polynomial, so the rule
+// (N² work for Legendre) is not run for any other.
+template <class Rule>
+void PreferExactRule(Rule rule, const TSampledFunction& g, TArray& c) {
+  const Extended tolerance = kRuleAgreement * g.scale;
+  const std::size_t n = c.size();
+  for (std::size_t i = n >= 2 ? n - 2 : 0; i < n; ++i)
+    if (!(std::fabs(c[i]) <= tolerance)) return;
+  TArray values(n, 0.0L);
+  rule(values);
+  if (RulesAgree(values, c, tolerance)) c = values;
+}
+
+// Chunks of the Legendre rule's nodes: a fixed size, so that the partial sums and their order
+// of addition do not depend on the number of workers.
+constexpr std::size_t kLegendreChunk = 2048;
 
 }  // namespace
 
 void RunLegendre(const TRunParams& p, const TRunContext& context, TRunResults& r) {
-  const TRealFunction f = context.Function(0);
-  LegendreCoefficients(p.N, r.Coefficients, f);
+  const std::size_t count = r.Coefficients.size();
+  const TSampledFunction g = SampleInAngle(context);
+  const TLegendreNodes nodes = LegendreNodes(g, p.N);
+  RequireWithinBudget(static_cast<long double>(nodes.x.size()) * p.N, kRecurrenceBudget);
+  const std::size_t chunks = (nodes.x.size() + kLegendreChunk - 1) / kLegendreChunk;
+  TArray partial(chunks * count, 0.0L);
+  context.ParallelFor(TRunStage::Coefficients, chunks,
+                      [&](std::size_t begin, std::size_t end, unsigned) {
+                        for (std::size_t q = begin; q < end; ++q)
+                          AddLegendreMoments(nodes, q * kLegendreChunk,
+                                             std::min(nodes.x.size(), (q + 1) * kLegendreChunk),
+                                             p.N, partial.data() + q * count);
+                      });
+  TArray integral(count, 0.0L);
+  for (std::size_t q = 0; q < chunks; ++q)
+    for (std::size_t i = 0; i < count; ++i) integral[i] += partial[q * count + i];
+  for (std::size_t i = 0; i < count; ++i) integral[i] *= (2 * static_cast<Extended>(i) + 1) / 2;
+  r.Coefficients = integral;
+  PreferExactRule([&](TArray& rule) { LegendreCoefficients(p.N, rule, context.Function(0)); }, g,
+                  r.Coefficients);
   // The ratios (2k−1)/k and (k−1)/k of the recurrence, tabulated once for all grid points.
   const std::size_t n = r.Coefficients.size();
   std::vector<Extended> a(n), b(n);
@@ -82,7 +141,7 @@ void RunLegendre(const TRunParams& p, const TRunContext& context, TRunResults& r
     b[k] = orthpl::LegendreRatioB(static_cast<long long>(k));
   }
   PolynomialSums(
-      1,
+      context, 1,
       [&](std::size_t k, Extended x, Extended p1, Extended p2) {
         return orthpl::LegendreRatioStep(a[k], b[k], x, p1, p2);
       },
@@ -90,15 +149,31 @@ void RunLegendre(const TRunParams& p, const TRunContext& context, TRunResults& r
 }
 
 void RunChebyshev(const TRunParams& p, const TRunContext& context, TRunResults& r) {
-  const TRealFunction f = context.Function(0);
-  if (p.FirstKind) {
-    ChebyshevTCoefficients(p.N, r.Coefficients, f);
-  } else {
-    ChebyshevUCoefficients(p.N, r.Coefficients, f);
-  }
+  const int n = p.N;
+  const TSampledFunction g = SampleInAngle(context);
+  // The cosine moments F_0 … F_{N+1}, the second kind reading two beyond its index.
+  TArray moments(static_cast<std::size_t>(n) + 2);
+  RequireWithinBudget(static_cast<long double>(g.panels.size()) * moments.size(), kMomentBudget);
+  context.ParallelFor(TRunStage::Coefficients, moments.size(),
+                      [&](std::size_t begin, std::size_t end, unsigned) {
+                        for (std::size_t j = begin; j < end; ++j)
+                          moments[j] = CosineMoment(g, static_cast<int>(j));
+                      });
+  for (int i = 0; i < n; ++i)
+    r.Coefficients[i] = p.FirstKind ? ChebyshevTFromMoments(moments.data(), i)
+                                    : ChebyshevUFromMoments(moments.data(), i);
+  PreferExactRule(
+      [&](TArray& rule) {
+        if (p.FirstKind) {
+          ChebyshevTCoefficients(n, rule, context.Function(0));
+        } else {
+          ChebyshevUCoefficients(n, rule, context.Function(0));
+        }
+      },
+      g, r.Coefficients);
   // T_1 = x and U_1 = 2x; both continue by the same step.
   PolynomialSums(
-      p.FirstKind ? 1 : 2,
+      context, p.FirstKind ? 1 : 2,
       [](std::size_t, Extended x, Extended t1, Extended t2) {
         return orthpl::ChebyshevStep(x, t1, t2);
       },

@@ -7,8 +7,9 @@
 
 namespace orvelta {
 
-// The two stages of a run, in the order they run.
-enum class TRunStage : unsigned char { Coefficients, Sums };
+// The stages of a run, in the order they run: the coefficients, the partial sums on the grid,
+// and f on the grid.
+enum class TRunStage : unsigned char { Coefficients, Sums, Values };
 
 // Thrown out of a run that was asked to stop; the run leaves no results behind.
 class RunStopped : public std::runtime_error {
@@ -24,11 +25,17 @@ class TRunControl {
   bool Paused() const noexcept { return paused_.load(std::memory_order_relaxed); }
 
   // The share of the whole run done, 0 … 1: the coefficients fill the first half, the sums
-  // the second (a readout for a progress bar, not a promise about time).
+  // most of the second, f on the grid the rest (a readout for a progress bar, not a promise
+  // about time). It never goes back, though workers report out of order.
   double Progress() const noexcept { return progress_.load(std::memory_order_relaxed); }
   void SetProgress(TRunStage stage, double share) noexcept {
-    const double base = stage == TRunStage::Coefficients ? 0.0 : 0.5;
-    progress_.store(base + 0.5 * share, std::memory_order_relaxed);
+    constexpr double kBase[] = {0.0, 0.5, 0.95}, kWidth[] = {0.5, 0.45, 0.05};
+    const auto i = static_cast<unsigned>(stage);
+    const double value = kBase[i] + kWidth[i] * share;
+    double seen = progress_.load(std::memory_order_relaxed);
+    while (value > seen &&
+           !progress_.compare_exchange_weak(seen, value, std::memory_order_relaxed)) {
+    }
   }
 
   // Called by the run between blocks: throws RunStopped after a stop request and waits while

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/Extended.h"
+#include "core/SinCos.h"
 
 namespace orvelta::detail {
 
@@ -17,9 +18,9 @@ struct TTrigTerm {
 inline Extended TermValue(const TTrigTerm& t, Extended x) {
   switch (t.kind) {
     case TTrigTerm::Sine:
-      return std::sin(t.omega * x + t.phase);
+      return Sin(t.omega * x + t.phase);
     case TTrigTerm::Cosine:
-      return std::cos(t.omega * x);
+      return Cos(t.omega * x);
     case TTrigTerm::Linear:
       return t.p + t.q * x;
     case TTrigTerm::Exponential:

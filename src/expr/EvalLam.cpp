@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/Constants.h"
 #include "expr/EvalOps.h"
 
 namespace orvelta {
@@ -11,19 +12,19 @@ double LamA1 = 0, LamB1 = 0, LamA2 = 0, LamB2 = 0, LamLen = 0;
 std::uint8_t LamKind = 0;
 
 Extended LamValue(double a) {
-  if (std::fabs(a) >= 0x1p63) return std::numeric_limits<Extended>::quiet_NaN();
+  if (std::fabs(a) >= kInteger64Limit) return std::numeric_limits<Extended>::quiet_NaN();
   // Round to the 64-bit integer, keep its low 32 bits, read them as unsigned.
   const auto n = static_cast<std::uint32_t>(static_cast<std::int64_t>(RoundHalfEven(a)));
-  const Extended nPi = static_cast<Extended>(n) * kPiExtended;
+  const Extended nPi = static_cast<Extended>(n) * kPi;
   const Extended L = LamLen;
   switch (LamKind) {
-    case 1:
+    case kLamWholeHalfAtZero:
       return n == 0 ? 0.5L : nPi / L;
-    case 2:
+    case kLamWhole:
       return nPi / L;
-    case 4:
-    case 6:
-      return (2 * static_cast<Extended>(n) + 1) * kPiExtended / (2 * L);
+    case kLamOddHalf:
+    case kLamOddHalfMirrored:
+      return (2 * static_cast<Extended>(n) + 1) * kPi / (2 * L);
     default:
       break;
   }

@@ -9,20 +9,19 @@
 #include <cstdint>
 #include <limits>
 
+#include "core/Constants.h"
 #include "core/Extended.h"
+#include "core/SinCos.h"
 #include "expr/DegreeError.h"
 #include "expr/MathParser.h"
-#include "expr/ParseListing.h"
+#include "expr/OpCodes.h"
 #include "special/BesselMX.h"
 #include "special/OrthplMX.h"
 
 namespace orvelta {
 
-inline constexpr Extended kPiExtended = 3.141592653589793238462643383279502884L;
-
 // Below this magnitude the hyperbolic functions and ArcCot take their limit values.
 inline constexpr Extended kTinyArgument = 1e-16L;
-inline constexpr Extended kInteger64Limit = 0x1p63L;
 
 inline Extended QuietNaN() {
   return std::numeric_limits<Extended>::quiet_NaN();
@@ -39,33 +38,37 @@ inline Extended RoundHalfEven(double a) {
   return up;
 }
 
-// a^b: 1 for b = 0; 0 for a = 0 < b; square-and-multiply for whole |b| ≤ 2^31 − 1 (any sign of
-// a); otherwise exp(b·ln a), which needs a > 0.
+// a^m for a whole m ≥ 1. Square-and-multiply gains a rounding error per squaring, about m units
+// in all, which stays far below a double's rounding only for small m; larger exponents go to
+// powl, which is accurate to an extended unit at any m (x^1073741824 was off by 1.5e-11).
+inline constexpr std::uint32_t kLargestSquaredPower = 64;
+
+inline Extended WholePower(Extended a, std::uint32_t m) {
+  if (m > kLargestSquaredPower) return std::pow(a, static_cast<Extended>(m));
+  Extended result = 1;
+  Extended power = a;
+  // Scan the bits from the lowest. The running power is not squared after the top bit: that
+  // square cannot overflow unless the result itself leaves the range.
+  for (;;) {
+    if (m & 1) result *= power;
+    m >>= 1;
+    if (m == 0) return result;
+    power *= power;
+  }
+}
+
+// a^b: 1 for b = 0; 0 for a = 0 < b; WholePower for whole |b| ≤ 2^31 − 1 (any sign of a);
+// otherwise exp(b·ln a), which needs a > 0.
 inline Extended PowerRule(double a, double b) {
   if (b == 0) return 1;
   if (a == 0 && b > 0) return 0;
-  if (b == std::trunc(b) && std::fabs(b) <= 2147483647.0) {
+  if (b == std::trunc(b) && std::fabs(b) <= kInt32Max) {
     const auto n = static_cast<std::int64_t>(b);
-    std::uint32_t m = static_cast<std::uint32_t>(n < 0 ? -n : n);
-    Extended result = 1;
-    Extended power = a;
-    if (n > 0) {
-      // Scan the bits from the lowest. The running power is not squared after the top bit:
-      // that square cannot overflow unless the result itself leaves the double range.
-      for (;;) {
-        if (m & 1) result *= power;
-        m >>= 1;
-        if (m == 0) break;
-        power *= power;
-      }
-      return result;
-    }
-    for (; m != 0; m >>= 1) {
-      if (m & 1) result *= power;
-      power *= power;
-    }
+    const std::uint32_t m = static_cast<std::uint32_t>(n < 0 ? -n : n);
+    const Extended result = WholePower(a, m);
+    if (n > 0) return result;
     // An overflowed product would give a silent 0 below; it is an overflow.
-    if (!std::isfinite(result) || !std::isfinite(power)) return Infinity();
+    if (!std::isfinite(result)) return Infinity();
     return 1 / result;
   }
   return std::exp(b * std::log(static_cast<Extended>(a)));
@@ -107,21 +110,29 @@ inline Extended HypTangent(double a) {
   return (e.Difference / 2) / ((e.Up + e.Down) / 2);
 }
 
-// SmoothStep(s) = (s − sin s + 2π′) / 2π′ with 2π′ = 6.283185308: rises from near 0 at
-// s = −2π′ to 1 at s = 0; the numerator is rounded to double before the division.
+// The pulse is defined with 2π written to ten digits, 2π′ = 6.283185308, not with kTwoPi: its
+// values (Hat(−1) ≈ 1.3e-10 rather than nearly 0) are part of the formula language, so the
+// short constant stays. The ramp's shift is 9·2π′, which puts s = 0 at |a| = 0.9; 9·2π′ rounds
+// to the same extended value as the decimal 56.548667772 the pulse is defined with.
+inline constexpr Extended kHatTwoPi = 6.283185308L;
+inline constexpr Extended kHatRampShift = 9 * kHatTwoPi;
+static_assert(kHatRampShift == 56.548667772L);
+
+// SmoothStep(s) = (s − sin s + 2π′) / 2π′: rises from near 0 at s = −2π′ to 1 at s = 0; the
+// numerator is rounded to double before the division.
 inline Extended SmoothStep(Extended s) {
   const double rounded = static_cast<double>(s);
   const double numerator =
-      static_cast<double>(rounded - std::sin(static_cast<Extended>(rounded)) + 6.283185308L);
-  return numerator / 6.283185308L;
+      static_cast<double>(rounded - Sin(static_cast<Extended>(rounded)) + kHatTwoPi);
+  return numerator / kHatTwoPi;
 }
 
 // Plateau 1 on [−0.9, 0.9], smooth ramps down to about 0 at ±1, 0 outside.
 inline Extended HatPulse(double a) {
   if (a < -1) return 0;
-  if (a < -0.9L) return SmoothStep(6.283185308L * a / 0.1L + 56.548667772L);
+  if (a < -0.9L) return SmoothStep(kHatTwoPi * a / 0.1L + kHatRampShift);
   if (a < 0.9L) return 1;
-  if (a < 1) return SmoothStep(-6.283185308L * a / 0.1L + 56.548667772L);
+  if (a < 1) return SmoothStep(-kHatTwoPi * a / 0.1L + kHatRampShift);
   return 0;
 }
 
@@ -130,7 +141,7 @@ inline Extended HatPulse(double a) {
 // degree limit is refused with its own message.
 inline bool PolynomialDegree(double a, int& n) {
   if (a != std::trunc(a)) throw DegreeError();
-  if (std::fabs(a) > 2147483647.0) return false;
+  if (std::fabs(a) > kInt32Max) return false;
   if (std::fabs(a) > kMaxPolynomialDegree) throw DegreeError(kDegreeTooLargeMessage);
   n = static_cast<int>(a);
   return true;
@@ -145,20 +156,14 @@ inline Extended PolynomialNode(double a, double b) {
 
 Extended LamValue(double a);
 
-// Plan-only step code: a power whose exponent is a whole constant n with 0 < n ≤ 2^31 − 1,
-// held in word C; the same square-and-multiply as the power rule without its tests.
+// Plan-only step code: a power whose exponent is a whole constant n with 0 < n ≤ kInt32Max,
+// held in word C; the same WholePower as the power rule without its tests.
 inline constexpr std::uint8_t kStepPowerWhole = 100;
+static_assert(FindOpCode(kStepPowerWhole) == nullptr, "a step code must be no opcode");
 
 inline Extended PowerWhole(double a, std::uint32_t m) {
   if (a == 0) return 0;  // the rule's 0^b = 0 (also for a base of −0)
-  Extended result = 1;
-  Extended power = a;
-  for (;;) {
-    if (m & 1) result *= power;
-    m >>= 1;
-    if (m == 0) return result;
-    power *= power;
-  }
+  return WholePower(a, m);
 }
 
 inline Extended Ext(double value) {
@@ -204,10 +209,10 @@ inline bool ComputeStep(const EvalStep& step, const double* v, double x, double&
       r = PowerWhole(a, step.C);
       break;
     case opSin:
-      r = std::fabs(a) >= kInteger64Limit ? 0 : std::sin(Ext(a));
+      r = std::fabs(a) >= kInteger64Limit ? 0 : Sin(Ext(a));
       break;
     case opCos:
-      r = std::fabs(a) >= kInteger64Limit ? 0 : std::cos(Ext(a));
+      r = std::fabs(a) >= kInteger64Limit ? 0 : Cos(Ext(a));
       break;
     case opTan:
       r = std::fabs(a) >= kInteger64Limit ? QuietNaN() : std::tan(Ext(a));
@@ -232,17 +237,17 @@ inline bool ComputeStep(const EvalStep& step, const double* v, double x, double&
               : static_cast<Extended>(static_cast<std::int64_t>(RoundHalfEven(a)));
       break;
     case opArcSin:
-      r = std::atan2(Ext(a), std::sqrt(1 - Ext(a) * a));
+      r = std::atan2(Ext(a), std::sqrt((1 - Ext(a)) * (1 + Ext(a))));  // exact 1 − a near 1
       break;
     case opArcCos:
-      r = std::atan2(std::sqrt(1 - Ext(a) * a), Ext(a));
+      r = std::atan2(std::sqrt((1 - Ext(a)) * (1 + Ext(a))), Ext(a));
       break;
     case opArcTan:
       r = std::atan(Ext(a));
       break;
     case opArcCot:
       // 1/a keeps the sign: ArcCot(−1) is −π/4.
-      r = std::fabs(a) <= kTinyArgument ? kPiExtended / 2 : std::atan(1 / Ext(a));
+      r = std::fabs(a) <= kTinyArgument ? kPi / 2 : std::atan(1 / Ext(a));
       break;
     case opSinh:
       r = HypSine(a);
@@ -322,14 +327,6 @@ inline bool ComputeStep(const EvalStep& step, const double* v, double x, double&
     return false;
   out = rounded;
   return true;
-}
-
-// Operand nodes each opcode reads (0 for opLoad, whose word 1 is a slot); 0xFF for an unknown
-// code. The opcode facts live with the listing, in one table.
-inline int OperandNodes(std::uint8_t op) {
-  if (op == opLoad) return 0;
-  const int count = OperandCount(op);
-  return count == 0 ? 0xFF : count;
 }
 
 }  // namespace orvelta

@@ -3,8 +3,8 @@
 // remaining nodes as steps in descending order. Evaluate then replays them.
 //
 // Faults: every stored value must be finite, so each step tests its rounded result. Only when
-// a value is not finite is the step run again with cleared status flags, to name the kind
-// (NaN: invalid operation; inf: division by zero when that flag rose, overflow otherwise).
+// a value is not finite is the step run again with cleared status flags, to name the kind by
+// the core's rule (ClassifyNonFinite) from that step's flags alone.
 // The flags are never cleared on the normal path: clearing them costs more than most formulas.
 #include <cmath>
 #include <stdexcept>
@@ -17,21 +17,9 @@ namespace orvelta {
 
 namespace {
 
+// The value a leaf reading slot (no variable's) stands for.
 double ConstantSlotValue(std::uint32_t slot, const std::vector<double>& slots) {
-  switch (slot) {
-    case kSlotEulerGamma:
-      return kEulerGamma;
-    case kSlotPi:
-      return kSlotPiValue;
-    case kSlotE:
-      return kSlotEValue;
-    default:
-      return slots[slot];
-  }
-}
-
-bool IsVariableSlot(std::uint32_t slot) {
-  return slot >= kSlotX && slot <= kSlotZ;
+  return slot < kFirstLiteralSlot ? NamedConstantValue(slot) : slots[slot];
 }
 
 // Runs the failed step again with clean flags and throws the fault it raises.
@@ -42,11 +30,11 @@ bool IsVariableSlot(std::uint32_t slot) {
   Extended value = 0;
   const bool finite = ComputeStep(step, values, x, stored, value);
   FpBarrier(value);
-  // NaN is an invalid operation; an infinite or too large value is an overflow unless the
-  // division-by-zero flag rose.
-  const MathFault kind = finite ? MathFault::InvalidOperation : ClassifyNonFinite(value);
+  if (!finite) ThrowNonFinite(value);  // the core's rule, with only this step's flags raised
+  // The same step on the same operands cannot succeed the second time; should it, its value
+  // is no number the first run could store.
   ClearFaultFlags();
-  throw MathError(kind);
+  throw MathError(MathFault::InvalidOperation);
 }
 
 }  // namespace
@@ -68,8 +56,8 @@ void TMathFunction::PrepareEvaluation() {
   std::vector<double> folded(NodeCount + 1, 0.0);
   for (std::uint32_t i = NodeCount; i >= 1; --i) {
     const std::uint8_t op = Ops[i];
-    const int count = OperandNodes(op);
-    if (count == 0xFF) return;
+    const int count = OperandCount(op);
+    if (count < 0) return;  // a byte that is no opcode
     if (op == opLoad) {
       const std::uint32_t slot = Args[i][1];
       if (slot >= Slots.size() || (slot > SlotCount && slot != kSlotEulerGamma)) return;
@@ -94,7 +82,7 @@ void TMathFunction::PrepareEvaluation() {
     if (op == opPower && constant[step.B]) {
       // A whole positive constant exponent skips the rule's tests at every evaluation.
       const double n = folded[step.B];
-      if (n > 0 && n <= 2147483647.0 && n == std::trunc(n)) {
+      if (n > 0 && n <= kInt32Max && n == std::trunc(n)) {
         step.Op = kStepPowerWhole;
         step.C = static_cast<std::uint32_t>(n);
       }
@@ -126,7 +114,7 @@ double TMathFunction::Evaluate(double x, double t, double z) {
   if (!Plan.Ready) throw std::logic_error("the formula is not compiled");
 
   double* slots = Slots.data();
-  slots[kSlotEulerGamma] = kEulerGamma;
+  slots[kSlotEulerGamma] = kSlotEulerGammaValue;
   slots[kSlotX] = x;
   slots[kSlotT] = t;
   slots[kSlotZ] = z;
@@ -139,7 +127,8 @@ double TMathFunction::Evaluate(double x, double t, double z) {
     // Taken from the arguments rather than read back from the slots just written, which
     // would make every evaluation wait on store forwarding.
     const double value = load.Slot == kSlotX ? x : (load.Slot == kSlotT ? t : z);
-    // A variable is stored like any other value, so it must be finite too.
+    // A variable is stored like any other value, so it must be finite too. It is an invalid
+    // operand whatever it is, not classified as a result would be: no operation made it.
     if (!std::isfinite(value)) [[unlikely]]
       throw MathError(MathFault::InvalidOperation);
     values[load.Node] = value;

@@ -9,9 +9,9 @@
 //             | range "*" range           opMul
 //             | range "/" range           opDiv; the right operand's top-level * and / swapped
 //             | range "^" range           opPower, right-nested
-//             | x | t | z | X | T | Z     opLoad of slot 1, 2, 3
 //             | number                    opLoad of the next literal slot
-//             | "pi" | "ee" | "el"        opLoad of the constant's slot
+//             | x | t | z | X | T | Z     opLoad of slot 1, 2, 3
+//             | "pi" | "ee" | "el"        opLoad of slot 4, 5, 0 (kFixedSlotNames)
 //             | keyword "(" ... ")"       call; the arguments are cut at the first commas of the
 //                                         whole text, not of the call
 //
@@ -27,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "expr/OpCodes.h"
 #include "expr/ParseLiteral.h"
 
 namespace orvelta {
@@ -35,65 +36,21 @@ namespace {
 
 using Pos = std::int64_t;  // 1-based position into the normalised text; ranges may be empty
 
-struct Keyword {
-  std::string_view name;
-  int arity;
-  TOpCode op;
-};
-
-constexpr Keyword kKeywords[] = {
-    {"Sqr", 1, opSqr},
-    {"Sqrt", 1, opSqrt},
-    {"Sin", 1, opSin},
-    {"Cos", 1, opCos},
-    {"Tan", 1, opTan},
-    {"Cot", 1, opCot},
-    {"Exp", 1, opExp},
-    {"Ln", 1, opLn},
-    {"Trunc", 1, opTrunc},
-    {"Rounf", 1, opRound},
-    {"ArcSin", 1, opArcSin},
-    {"ArcCos", 1, opArcCos},
-    {"ArcTan", 1, opArcTan},
-    {"ArcCot", 1, opArcCot},
-    {"Sinh", 1, opSinh},
-    {"Cosh", 1, opCosh},
-    {"Tanh", 1, opTanh},
-    {"Coth", 1, opCoth},
-    {"Sgn", 1, opSgn},
-    {"Abs", 1, opAbs},
-    {"Hev", 1, opHev},
-    {"Sat", 1, opSat},
-    {"Imp", 1, opImp},
-    {"Rct", 1, opRct},
-    {"Hat", 1, opHat},
-    {"Lam", 1, opLam},
-    {"LegendreP", 2, opLegendreP},
-    {"ChebyshevT", 2, opChebyshevT},
-    {"ChebyshevU", 2, opChebyshevU},
-    {"LaguerreL", 2, opLaguerreL},
-    {"HermiteH", 2, opHermiteH},
-    {"BesselJ", 2, opBesselJ},
-    {"BesselY", 2, opBesselY},
-    {"BesselI", 2, opBesselI},
-    {"BesselK", 2, opBesselK},
-    {"if", 3, opIf},
-};
-
 }  // namespace
 
+// The names a formula may use, read from the opcode rows and the fixed slots, the variables also
+// in upper case as the compiler accepts them.
 std::vector<std::string_view> FormulaNames() {
   std::vector<std::string_view> names;
-  for (const Keyword& keyword : kKeywords) names.push_back(keyword.name);
-  for (const char* name : {"x", "X", "t", "T", "z", "Z", "pi", "ee", "el"}) names.push_back(name);
+  for (const OpCodeRow& row : kOpCodeRows)
+    if (!row.keyword.empty()) names.push_back(row.keyword);
+  for (const std::string_view name : kFixedSlotNames) names.push_back(name);
+  for (const char* name : {"X", "T", "Z"}) names.push_back(name);
   return names;
 }
 
 namespace {
 
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
 bool IsOperator(char c) {
   return c == '+' || c == '-' || c == '*' || c == '/' || c == '^';
 }
@@ -337,126 +294,122 @@ class FormulaCompiler {
     return true;
   }
 
+  // range := "(" range ")" | range operator range | "-" range | leaf | call.
   void ParseRange(const Task& task) {
     Pos a = task.a;
     Pos e = task.e;
     if (task.swap == Swap::kAddSub) SwapAddSub(a, e);
     if (task.swap == Swap::kMulDiv) SwapMulDiv(a, e);
     const std::uint32_t node = Number(task);
+    if (!DropEnclosingParens(a, e)) return;
 
+    const TopLevel hit = FindTopLevel(a, e);
+    if (SplitAtOperator(node, a, e, hit)) return;
+    if (CompileLeaf(node, a, e)) return;
+    if (hit.open != 0 && CompileCall(node, a, e, hit.open)) return;
+    Fail(prUnknownName);
+  }
+
+  // "(" range ")" := range, as often as the parentheses enclose the whole range. False when
+  // nothing is left to compile: the range is empty, or the parse already failed.
+  bool DropEnclosingParens(Pos& a, Pos& e) {
     while (true) {
       if (e < a) {  // an empty operand, as in «x+» or «/x»
         Fail(a <= Length() && IsDigit(s_[a]) ? prBadNumber : prUnknownName);
-        return;
+        return false;
       }
-      if (s_[a] != '(' || s_[e] != ')' || !EnclosedWhole(a, e)) break;
+      if (s_[a] != '(' || s_[e] != ')' || !EnclosedWhole(a, e)) return true;
       ++a;
       --e;
-      if (r_ != prOk) return;  // a failed parse abandons parenthesised ranges
+      if (r_ != prOk) return false;  // a failed parse abandons parenthesised ranges
     }
+  }
 
-    const TopLevel hit = FindTopLevel(a, e);
+  // range := range op range at the operator `at`; the right operand may be due a sign exchange.
+  void SplitBinary(std::uint32_t node, TOpCode op, Pos a, Pos at, Pos e, Swap right = Swap::kNone) {
+    SetOp(node, op);
+    Push(node, 2, at + 1, e, right);
+    Push(node, 1, a, at - 1);
+  }
+
+  // The first of + - * / ^ found at top level splits the range; false when there is none.
+  bool SplitAtOperator(std::uint32_t node, Pos a, Pos e, const TopLevel& hit) {
     if (hit.plus != 0) {
-      SetOp(node, opAdd);
-      Push(node, 2, hit.plus + 1, e);
-      Push(node, 1, a, hit.plus - 1);
-      return;
-    }
-    if (hit.minus > a) {  // a-b-c is a-(b+c): the signs of the right operand are exchanged
-      SetOp(node, opSub);
-      Push(node, 2, hit.minus + 1, e, Swap::kAddSub);
-      Push(node, 1, a, hit.minus - 1);
-      return;
-    }
-    if (hit.minus == a) {  // -a-b is -(a+b)
+      SplitBinary(node, opAdd, a, hit.plus, e);
+    } else if (hit.minus > a) {  // a-b-c is a-(b+c): the signs of the right operand are exchanged
+      SplitBinary(node, opSub, a, hit.minus, e, Swap::kAddSub);
+    } else if (hit.minus == a) {  // -a-b is -(a+b)
       SetOp(node, opNeg);
       SwapAddSub(a + 1, e);
       Push(node, 1, a + 1, e);
-      return;
+    } else if (hit.times != 0) {
+      SplitBinary(node, opMul, a, hit.times, e);
+    } else if (hit.divide != 0) {  // a/b/c is a/(b*c)
+      SplitBinary(node, opDiv, a, hit.divide, e, Swap::kMulDiv);
+    } else if (hit.power != 0) {
+      SplitBinary(node, opPower, a, hit.power, e);
+    } else {
+      return false;
     }
-    if (hit.times != 0) {
-      SetOp(node, opMul);
-      Push(node, 2, hit.times + 1, e);
-      Push(node, 1, a, hit.times - 1);
-      return;
-    }
-    if (hit.divide != 0) {  // a/b/c is a/(b*c)
-      SetOp(node, opDiv);
-      Push(node, 2, hit.divide + 1, e, Swap::kMulDiv);
-      Push(node, 1, a, hit.divide - 1);
-      return;
-    }
-    if (hit.power != 0) {
-      SetOp(node, opPower);
-      Push(node, 2, hit.power + 1, e);
-      Push(node, 1, a, hit.power - 1);
-      return;
-    }
+    return true;
+  }
 
-    if (a == e) {
-      switch (s_[a]) {
-        case 'x':
-        case 'X':
-          SetLoad(node, kSlotX);
-          return;
-        case 't':
-        case 'T':
-          SetLoad(node, kSlotT);
-          return;
-        case 'z':
-        case 'Z':
-          SetLoad(node, kSlotZ);
-          return;
-        default:
-          break;
-      }
-    }
-
+  // leaf := number | the name of a fixed slot (kFixedSlotNames); false when the range is none.
+  bool CompileLeaf(std::uint32_t node, Pos a, Pos e) {
     const std::string_view text = Text(a, e);
     if (IsDigit(s_[a])) {
-      work_ += e - a + 1;
-      const auto value = ReadSingleLiteral(text);  // may throw for a literal beyond 3.4e38
-      if (!value) {
-        Fail(prBadNumber);
-      } else if (node != 0) {
-        const std::uint32_t slot = ++f_.SlotCount;
-        if (slot >= f_.Slots.size()) {
-          f_.Slots.resize(std::max<std::size_t>(slot + 1, 2 * f_.Slots.size()));
-        }
-        f_.Slots[slot] = *value;
-        SetLoad(node, slot);
-      }
+      CompileLiteral(node, text);
+      return true;
+    }
+    for (std::uint32_t slot = 0; slot < kFirstLiteralSlot; ++slot) {
+      const std::string_view name = kFixedSlotNames[slot];
+      const bool upperVariable =
+          IsVariableSlot(slot) && a == e && s_[a] == name[0] - 'a' + 'A';  // X, T, Z
+      if (text != name && !upperVariable) continue;
+      SetLoad(node, slot);
+      return true;
+    }
+    return false;
+  }
+
+  // A number takes the next literal slot, in the order the literals stand in the text.
+  void CompileLiteral(std::uint32_t node, std::string_view text) {
+    work_ += static_cast<Pos>(text.size());
+    const auto value = ReadSingleLiteral(text);  // may throw for a literal beyond 3.4e38
+    if (!value) {
+      Fail(prBadNumber);
       return;
     }
-
-    if (text == "pi") return SetLoad(node, kSlotPi);
-    if (text == "ee") return SetLoad(node, kSlotE);
-    if (text == "el") return SetLoad(node, kSlotEulerGamma);
-
-    if (hit.open != 0) {
-      const std::string_view name = Text(a, hit.open - 1);
-      for (const Keyword& keyword : kKeywords) {
-        if (keyword.name != name) continue;
-        const Pos p = hit.open;
-        if (keyword.arity == 1) {  // the operand keeps its parentheses; dropping them is its job
-          SetOp(node, keyword.op);
-          Push(node, 1, p, e);
-          return;
-        }
-        if (firstComma_ == 0) break;
-        SetOp(node, keyword.op);
-        if (keyword.arity == 2) {
-          Push(node, 2, firstComma_ + 1, e - 1);
-          Push(node, 1, p + 1, firstComma_ - 1);
-        } else {
-          Push(node, 3, secondComma_ + 1, e - 1);
-          Push(node, 2, firstComma_ + 1, secondComma_ - 1);
-          Push(node, 1, p + 1, firstComma_ - 1);
-        }
-        return;
-      }
+    if (node == 0) return;
+    const std::uint32_t slot = ++f_.SlotCount;
+    if (slot >= f_.Slots.size()) {
+      f_.Slots.resize(std::max<std::size_t>(slot + 1, 2 * f_.Slots.size()));
     }
-    Fail(prUnknownName);
+    f_.Slots[slot] = *value;
+    SetLoad(node, slot);
+  }
+
+  // call := keyword "(" ... ")" with the group opening at `open`; false for an unknown name or
+  // a call of several arguments in a text without a comma.
+  bool CompileCall(std::uint32_t node, Pos a, Pos e, Pos open) {
+    const OpCodeRow* row = FindKeyword(Text(a, open - 1));
+    if (row == nullptr) return false;
+    if (row->operands == 1) {  // the operand keeps its parentheses; dropping them is its job
+      SetOp(node, row->op);
+      Push(node, 1, open, e);
+      return true;
+    }
+    if (firstComma_ == 0) return false;
+    SetOp(node, row->op);
+    if (row->operands == 2) {
+      Push(node, 2, firstComma_ + 1, e - 1);
+      Push(node, 1, open + 1, firstComma_ - 1);
+    } else {
+      Push(node, 3, secondComma_ + 1, e - 1);
+      Push(node, 2, firstComma_ + 1, secondComma_ - 1);
+      Push(node, 1, open + 1, firstComma_ - 1);
+    }
+    return true;
   }
 
   TMathFunction& f_;
@@ -481,7 +434,7 @@ ParseResult TMathFunction::Parse(std::string_view text) {
   if (Args.size() < 2) Args.resize(2);
   Args[1] = {};
   if (Slots.size() < kFirstLiteralSlot) Slots.resize(kFirstLiteralSlot);
-  Slots[kSlotEulerGamma] = kEulerGamma;
+  Slots[kSlotEulerGamma] = kSlotEulerGammaValue;
 
   // Unequal bracket counts are decided first and suppress the character check; either of the
   // two means no compilation.

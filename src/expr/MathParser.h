@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Constants.h"
 #include "expr/EvalPlan.h"
 
 namespace orvelta {
@@ -75,11 +76,25 @@ inline constexpr std::uint32_t kSlotZ = 3;
 inline constexpr std::uint32_t kSlotPi = 4;
 inline constexpr std::uint32_t kSlotE = 5;
 inline constexpr std::uint32_t kFirstLiteralSlot = 6;
-inline constexpr double kEulerGamma = 0.5772156649015329;
-// What the evaluator writes into slots 4 and 5: π as the double 400921FB54442D18, and exp(1)
-// computed in extended precision and rounded to double (4005BF0A8B145769).
-inline constexpr double kSlotPiValue = std::bit_cast<double>(std::uint64_t{0x400921FB54442D18});
-inline constexpr double kSlotEValue = std::bit_cast<double>(std::uint64_t{0x4005BF0A8B145769});
+// The name a formula reads each fixed slot by; the variables x, t and z also in upper case.
+inline constexpr std::string_view kFixedSlotNames[kFirstLiteralSlot] = {
+    "el", "x", "t", "z", "pi", "ee",
+};
+constexpr bool IsVariableSlot(std::uint32_t slot) {
+  return slot >= kSlotX && slot <= kSlotZ;
+}
+// What the evaluator writes into slots 0, 4 and 5: the doubles nearest γ, π and e. The bit
+// patterns pin them, since every compiled formula's results depend on them.
+inline constexpr double kSlotEulerGammaValue = kEulerGammaDouble;
+inline constexpr double kSlotPiValue = kPiDouble;
+inline constexpr double kSlotEValue = kEDouble;
+static_assert(std::bit_cast<std::uint64_t>(kSlotEulerGammaValue) == 0x3FE2788CFC6FB619);
+static_assert(std::bit_cast<std::uint64_t>(kSlotPiValue) == 0x400921FB54442D18);
+static_assert(std::bit_cast<std::uint64_t>(kSlotEValue) == 0x4005BF0A8B145769);
+// The value of a named constant's slot (0, 4 or 5).
+constexpr double NamedConstantValue(std::uint32_t slot) {
+  return slot == kSlotPi ? kSlotPiValue : slot == kSlotE ? kSlotEValue : kSlotEulerGammaValue;
+}
 
 // Every name a formula may use: the function keywords, then the variables and the constants.
 std::vector<std::string_view> FormulaNames();

@@ -14,148 +14,17 @@ std::string Shortest(double value) {
   return std::string(buffer, end);
 }
 
-// What a fixed slot holds. Slots 4 and 5 are written by the evaluator, so the listing shows
-// the constants themselves rather than whatever the record holds before a first evaluation.
+// What a slot holds. The named constants' slots are written by the evaluator, so the listing
+// shows the constants themselves rather than whatever the record holds before an evaluation.
 std::string SlotMeaning(const TMathFunction& f, std::uint32_t slot) {
-  switch (slot) {
-    case kSlotEulerGamma:
-      return "el = " + Shortest(f.Slots[kSlotEulerGamma]);
-    case kSlotX:
-      return "x";
-    case kSlotT:
-      return "t";
-    case kSlotZ:
-      return "z";
-    case kSlotPi:
-      return "pi = " + Shortest(kSlotPiValue);
-    case kSlotE:
-      return "ee = " + Shortest(kSlotEValue);
-    default:
-      break;
+  if (IsVariableSlot(slot)) return std::string(kFixedSlotNames[slot]);
+  if (slot < kFirstLiteralSlot) {
+    return std::string(kFixedSlotNames[slot]) + " = " + Shortest(NamedConstantValue(slot));
   }
   return slot < f.Slots.size() ? "= " + Shortest(f.Slots[slot]) : "?";
 }
 
 }  // namespace
-
-const char* OpCodeName(std::uint8_t op) noexcept {
-  switch (op) {
-    case opLoad:
-      return "opLoad";
-    case opAdd:
-      return "opAdd";
-    case opSub:
-      return "opSub";
-    case opMul:
-      return "opMul";
-    case opDiv:
-      return "opDiv";
-    case opSqr:
-      return "opSqr";
-    case opSqrt:
-      return "opSqrt";
-    case opPower:
-      return "opPower";
-    case opSin:
-      return "opSin";
-    case opCos:
-      return "opCos";
-    case opTan:
-      return "opTan";
-    case opCot:
-      return "opCot";
-    case opExp:
-      return "opExp";
-    case opLn:
-      return "opLn";
-    case opNeg:
-      return "opNeg";
-    case opTrunc:
-      return "opTrunc";
-    case opRound:
-      return "opRound";
-    case opArcSin:
-      return "opArcSin";
-    case opArcCos:
-      return "opArcCos";
-    case opArcTan:
-      return "opArcTan";
-    case opArcCot:
-      return "opArcCot";
-    case opSinh:
-      return "opSinh";
-    case opCosh:
-      return "opCosh";
-    case opTanh:
-      return "opTanh";
-    case opCoth:
-      return "opCoth";
-    case opSgn:
-      return "opSgn";
-    case opAbs:
-      return "opAbs";
-    case opHev:
-      return "opHev";
-    case opSat:
-      return "opSat";
-    case opImp:
-      return "opImp";
-    case opRct:
-      return "opRct";
-    case opHat:
-      return "opHat";
-    case opLam:
-      return "opLam";
-    case opLegendreP:
-      return "opLegendreP";
-    case opChebyshevT:
-      return "opChebyshevT";
-    case opChebyshevU:
-      return "opChebyshevU";
-    case opLaguerreL:
-      return "opLaguerreL";
-    case opHermiteH:
-      return "opHermiteH";
-    case opBesselJ:
-      return "opBesselJ";
-    case opBesselY:
-      return "opBesselY";
-    case opBesselI:
-      return "opBesselI";
-    case opBesselK:
-      return "opBesselK";
-    case opIf:
-      return "opIf";
-    default:
-      break;
-  }
-  return "op?";
-}
-
-int OperandCount(std::uint8_t op) noexcept {
-  switch (op) {
-    case opAdd:
-    case opSub:
-    case opMul:
-    case opDiv:
-    case opPower:
-    case opLegendreP:
-    case opChebyshevT:
-    case opChebyshevU:
-    case opLaguerreL:
-    case opHermiteH:
-    case opBesselJ:
-    case opBesselY:
-    case opBesselI:
-    case opBesselK:
-      return 2;
-    case opIf:
-      return 3;
-    default:
-      break;
-  }
-  return OpCodeName(op)[2] == '?' ? 0 : 1;
-}
 
 const char* ParseResultName(ParseResult code) noexcept {
   switch (code) {

@@ -11,10 +11,6 @@ namespace orvelta {
 
 namespace {
 
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
-
 // Decimal exponent of the leading nonzero digit of a well-formed literal (saturating), used
 // only to tell an overflow from an underflow once the conversion reported a range error.
 std::int64_t LeadingExponent(std::string_view text) {

@@ -7,6 +7,7 @@
 
 #include "core/Extended.h"
 #include "core/MathError.h"
+#include "numeric/QuadratureSteps.h"
 
 namespace orvelta {
 
@@ -27,12 +28,11 @@ Extended Divide(Extended numerator, Extended denominator) {
   return numerator / denominator;
 }
 
-// Storing an extended value as a double: out of range is an overflow, NaN an invalid operation.
+// Storing an extended value as a double follows the program's one rule (StoreFinite): beyond
+// the double range is an overflow, and a NaN or an infinity is classified as RequireFinite
+// does, so an infinity from a division by zero says so.
 double ToDouble(Extended value) {
-  if (std::isnan(value)) throw MathError(MathFault::InvalidOperation);
-  const double rounded = static_cast<double>(value);
-  if (std::isinf(rounded)) throw MathError(MathFault::Overflow);
-  return rounded;
+  return StoreFinite(value);
 }
 
 // arctan(1/y) on the principal branch, π/2 near y = 0: values in (−π/2, 0) ∪ (0, π/2].

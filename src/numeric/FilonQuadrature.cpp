@@ -3,6 +3,7 @@
 // held to how closely its quarter points follow the parabola through its other three nodes.
 #include <cmath>
 
+#include "core/SinCos.h"
 #include "numeric/IntegrateMX.h"
 #include "numeric/QuadratureSteps.h"
 
@@ -17,6 +18,7 @@ struct FilonRun {
   double eps;
   double minWidth;
   std::int32_t evalCount;
+  bool budgetSpent = false;
 };
 
 // A node of a step: the sample of f and the weight's sine and cosine there. The halves of a
@@ -29,7 +31,7 @@ struct Node {
 
 Node Sample(const FilonRun& run, double x, Extended fx) {
   const Extended phase = Extended(run.omega) * x + run.phi;
-  return {fx, std::sin(phase), std::cos(phase)};
+  return {fx, Sin(phase), Cos(phase)};
 }
 
 // Filon's weights for panels of half-width h. A half-step's coarse panel has the half-width of
@@ -42,7 +44,7 @@ struct PanelWeights {
 PanelWeights WeightsFor(const FilonRun& run, double h, const PanelWeights* known) {
   const double theta = static_cast<double>(Extended(run.omega) * h);
   if (known != nullptr && known->theta == theta) return *known;
-  return {theta, FilonCoefficients(theta)};
+  return {theta, FilonWeightsAt(theta)};
 }
 
 // One panel of half-width d/2 on the nodes a, m, b. It is exact for f quadratic, so it also
@@ -100,7 +102,10 @@ double FilonStep(FilonRun& run, double a, double b, const Node& na, const Node& 
   const double fine = Fine(d / 4, fineWeights.w, na, n1, nm, n3, nb);
   const double refined = StoreFinite(fine + (Extended(fine) - coarse) / 15);
   // With the budget spent the step ends with the best value its five samples give.
-  if (run.evalCount > kEvalBudget) return refined;
+  if (run.evalCount > kEvalBudget) {
+    run.budgetSpent = true;
+    return refined;
+  }
   if (std::fabs(Extended(fine) - refined) <= run.eps &&
       QuarterPointsFitTheParabola(d, na.f, f1, nm.f, f3, nb.f, run.eps))
     return refined;
@@ -115,7 +120,7 @@ QuadratureResult CountedFilonIntegral(TRealFunction f, double a, double b, doubl
                                       double eps) {
   if (omega == 0) {
     // Without oscillation the weight is the constant sin φ; Filon's weights would divide by θ = 0.
-    const Extended sinPhi = std::sin(Extended(phi));
+    const Extended sinPhi = Sin(Extended(phi));
     const auto product = [f, sinPhi](double x) -> Extended { return f(x) * sinPhi; };
     return CountedGaussIntegral(product, a, b, eps);
   }
@@ -140,7 +145,7 @@ QuadratureResult CountedFilonIntegral(TRealFunction f, double a, double b, doubl
   const Node nm = Sample(run, m, fm);
   const Node nb = Sample(run, b, fb);
   const double value = FilonStep(run, a, b, na, nm, nb, nullptr);
-  return {value, run.evalCount};
+  return {value, run.evalCount, run.budgetSpent};
 }
 
 double FilonIntegral(TRealFunction f, double a, double b, double omega, double phi, double eps) {

@@ -14,7 +14,7 @@ QuadratureResult CountedBesselIntegral(TRealFunction f, double a, double b, doub
   };
   GaussRun run{integrand, eps, MinWidth(a, b), 0};
   const double value = GaussStep(run, a, b);
-  return {value, run.evalCount};
+  return {value, run.evalCount, run.budgetSpent};
 }
 
 double BesselIntegral(TRealFunction f, double a, double b, double c, double nu, double eps) {

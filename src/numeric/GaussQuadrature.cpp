@@ -32,7 +32,10 @@ double GaussStep(GaussRun& run, double a, double b) {
   const double gauss3 = StoreFinite(d * (5 * g1 + 8 * g2 + 5 * g3) / 18);
 
   if (std::fabs(d) < run.minWidth || m == a || m == b) return gauss3;
-  if (run.evalCount > kEvalBudget) return gauss3;
+  if (run.evalCount > kEvalBudget) {
+    run.budgetSpent = true;
+    return gauss3;
+  }
 
   Extended sum = 0;
   for (int i = 0; i < 4; ++i) sum += kWeights4[i] * run.g(MapToInterval(a, b, kNodes4[i]));
@@ -50,7 +53,7 @@ double GaussStep(GaussRun& run, double a, double b) {
 QuadratureResult CountedGaussIntegral(TRealFunction f, double a, double b, double eps) {
   GaussRun run{f, eps, MinWidth(a, b), 0};
   const double value = GaussStep(run, a, b);
-  return {value, run.evalCount};
+  return {value, run.evalCount, run.budgetSpent};
 }
 
 double GaussIntegral(TRealFunction f, double a, double b, double eps) {

@@ -12,9 +12,12 @@ namespace orvelta {
 // A step that finds more evaluations than this stops refining and returns its coarse value.
 inline constexpr std::int32_t kEvalBudget = 10000;
 
+// budgetSpent tells that some step stopped refining at the budget: the value is then the best
+// at hand, not one that met the tolerance.
 struct QuadratureResult {
   double value;
   std::int32_t evalCount;
+  bool budgetSpent = false;
 };
 
 QuadratureResult CountedFilonIntegral(TRealFunction f, double a, double b, double omega, double phi,
@@ -23,13 +26,13 @@ QuadratureResult CountedGaussIntegral(TRealFunction f, double a, double b, doubl
 QuadratureResult CountedBesselIntegral(TRealFunction f, double a, double b, double c, double nu,
                                        double eps);
 
-// Filon's α, β, γ for one θ, rounded to double; series below |θ| = 1 (see FilonCoefficients.cpp).
+// Filon's α, β, γ for one θ, rounded to double; series below |θ| = 1 (see FilonWeights.cpp).
 struct FilonWeights {
   double alpha;
   double beta;
   double gamma;
 };
-FilonWeights FilonCoefficients(double theta);
+FilonWeights FilonWeightsAt(double theta);
 
 // |b − a|·1e-8/1024: an interval narrower than this is never split.
 double MinWidth(double a, double b);
@@ -45,6 +48,7 @@ struct GaussRun {
   double eps;
   double minWidth;
   std::int32_t evalCount;
+  bool budgetSpent = false;
 };
 double GaussStep(GaussRun& run, double a, double b);
 

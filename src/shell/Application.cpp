@@ -1,14 +1,22 @@
 #include "shell/Application.h"
 
+#include <QIcon>
 #include <exception>
 
 #include "experiment/view/ErrorReport.h"
 
 namespace orvelta {
 
+void SetApplicationIdentity() {
+  QCoreApplication::setApplicationName(QStringLiteral("Orvelta"));
+  // Wayland compositors find the menu entry, and with it the icon, by this name.
+  QGuiApplication::setDesktopFileName(QStringLiteral("orvelta"));
+  // From the resources, so an uninstalled build shows the icon too.
+  QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/orvelta.svg")));
+}
+
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
-  setApplicationName(QStringLiteral("Orvelta"));
-  setApplicationDisplayName(QStringLiteral("Орвелта"));
+  SetApplicationIdentity();
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {

@@ -5,6 +5,10 @@
 
 namespace orvelta {
 
+// The program's name, menu entry and icon as the desktop shows them. No display name is set:
+// the platforms append it to every window title, and the main window's caption is its own.
+void SetApplicationIdentity();
+
 class TApplication : public QApplication {
  public:
   TApplication(int& argc, char** argv);

@@ -2,15 +2,16 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QMenuBar>
+#include <QProgressBar>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolBar>
 #include <array>
 
+#include "experiment/RunControl.h"
 #include "experiment/view/ErrorReport.h"
 #include "experiment/view/Main.h"
 #include "shell/About.h"
@@ -21,6 +22,9 @@ namespace orvelta {
 namespace {
 
 using Handler = void (TBasicForm::*)();
+
+// Steps of the progress bar: a tenth of a percent.
+constexpr int kProgressSteps = 1000;
 
 struct CommandRow {
   const char* name;
@@ -84,7 +88,7 @@ constexpr std::array kActions = {
                QStyle::SP_MediaPlay},
     CommandRow{"APause", "Запуск", "Приостановить", nullptr, "", "media-playback-pause",
                QStyle::SP_MediaPause},
-    CommandRow{"AStop", "Запуск", "Остановить", nullptr, "", "media-playback-stop",
+    CommandRow{"AStop", "Запуск", "Остановить", nullptr, "Esc", "media-playback-stop",
                QStyle::SP_MediaStop},
 };
 
@@ -94,7 +98,7 @@ struct HandlerRow {
   Handler handler;
 };
 
-// A menu or toolbar entry: an action name, "-" for a separator, or "*" + a plain item.
+// A menu or toolbar entry: an action name, "-" for a separator, or "*" + a submenu's title.
 constexpr std::array<const char*, 18> kFileMenu = {
     "ANew",     "AOpen",   "AClose", "ACloseAll",        "-",        "Action3",
     "Action8",  "Action9", "-",      "Action13",         "Action14", "-",
@@ -113,22 +117,28 @@ QIcon CommandIcon(const CommandRow& row, const QStyle* style) {
   return *row.themeIcon ? QIcon::fromTheme(QString::fromUtf8(row.themeIcon), fallback) : fallback;
 }
 
+// Returns the submenu made for the "*" item, if the list has one.
 template <std::size_t N>
-void FillMenu(QMenu* menu, const std::array<const char*, N>& items, const TBasicForm& form) {
+QMenu* FillMenu(QMenu* menu, const std::array<const char*, N>& items, const TBasicForm& form) {
+  QMenu* submenu = nullptr;
   for (const char* item : items) {
     if (item[0] == '-' && item[1] == '\0') {
       menu->addSeparator();
     } else if (item[0] == '*') {
-      menu->addAction(QString::fromUtf8(item + 1));  // carries no command
+      submenu = menu->addMenu(QString::fromUtf8(item + 1));  // filled by the program
     } else {
       menu->addAction(form.Action(item));
     }
   }
+  return submenu;
 }
 
 }  // namespace
 
-TBasicForm::TBasicForm(QWidget* parent) : QMainWindow(parent), ChooseFile(ChooseExperimentFile) {
+TBasicForm::TBasicForm(QWidget* parent)
+    : QMainWindow(parent),
+      ChooseFile(ChooseExperimentFile),
+      ChooseSaveFile(ChooseExperimentSaveFile) {
   setObjectName(QStringLiteral("BasicForm"));
   setWindowTitle(QStringLiteral("Орвелта (версия от 16.11.04)"));
   resize(792, 536);
@@ -138,6 +148,9 @@ TBasicForm::TBasicForm(QWidget* parent) : QMainWindow(parent), ChooseFile(Choose
   MainNotebook->setTabPosition(QTabWidget::North);
   MainNotebook->setUsesScrollButtons(true);
   MainNotebook->setDocumentMode(true);
+  MainNotebook->setTabsClosable(true);
+  connect(MainNotebook, &QTabWidget::tabCloseRequested, this,
+          [this](int index) { GuardCommand(this, [this, index] { CloseTab(index); }); });
   setCentralWidget(MainNotebook);
 
   BuildActions();
@@ -147,6 +160,21 @@ TBasicForm::TBasicForm(QWidget* parent) : QMainWindow(parent), ChooseFile(Choose
   auto* status = new QStatusBar(this);
   status->setObjectName(QStringLiteral("StatusBar1"));
   setStatusBar(status);
+  LoadRecentFiles();
+
+  RunProgress = new QProgressBar(status);
+  RunProgress->setObjectName(QStringLiteral("RunProgress"));
+  RunProgress->setRange(0, kProgressSteps);
+  RunProgress->setMaximumWidth(240);
+  RunProgress->hide();
+  status->addPermanentWidget(RunProgress);
+  // The bar reads the running page's share done; a run reports no events of its own.
+  ProgressTimer = new QTimer(this);
+  ProgressTimer->setInterval(50);
+  connect(ProgressTimer, &QTimer::timeout, this, &TBasicForm::UpdateProgress);
+  Action("APause")->setCheckable(true);
+  connect(MainNotebook, &QTabWidget::currentChanged, this, &TBasicForm::UpdateRunState);
+  UpdateRunState();
 }
 
 QAction* TBasicForm::Action(const char* name) const {
@@ -160,6 +188,9 @@ void TBasicForm::BuildActions() {
       HandlerRow{"AClose", &TBasicForm::ACloseExecute},
       HandlerRow{"ACloseAll", &TBasicForm::ACloseAllExecute},
       HandlerRow{"Action3", &TBasicForm::Action3Execute},
+      HandlerRow{"Action8", &TBasicForm::Action8Execute},
+      HandlerRow{"Action9", &TBasicForm::Action9Execute},
+      HandlerRow{"Action7", &TBasicForm::Action7Execute},
       HandlerRow{"AAbout", &TBasicForm::AAboutExecute},
       HandlerRow{"AExecute", &TBasicForm::AExecuteExecute},
       HandlerRow{"Action11", &TBasicForm::Action11Execute},
@@ -167,6 +198,8 @@ void TBasicForm::BuildActions() {
       HandlerRow{"APrint", &TBasicForm::APrintExecute},
       HandlerRow{"AHelp", &TBasicForm::AHelpExecute},
       HandlerRow{"Action6", &TBasicForm::Action6Execute},
+      HandlerRow{"APause", &TBasicForm::APauseExecute},
+      HandlerRow{"AStop", &TBasicForm::AStopExecute},
   };
   for (const CommandRow& row : kActions) {
     auto* action = new QAction(QString::fromUtf8(row.caption), this);
@@ -195,7 +228,9 @@ void TBasicForm::BuildMenus() {
   bar->setObjectName(QStringLiteral("MenuBar"));
   QMenu* file = bar->addMenu(QStringLiteral("&Файл"));
   file->setObjectName(QStringLiteral("FileMenu"));
-  FillMenu(file, kFileMenu, *this);
+  RecentMenu = FillMenu(file, kFileMenu, *this);
+  RecentMenu->setObjectName(QStringLiteral("RecentMenu"));
+  FillRecentMenu();
   QMenu* edit = bar->addMenu(QStringLiteral("&Правка"));
   edit->setObjectName(QStringLiteral("EditMenu"));
   FillMenu(edit, kEditMenu, *this);
@@ -222,42 +257,82 @@ TPageFrame* TBasicForm::AddPage(const QString& caption) {
   // The tab takes ownership of the page as soon as it is added; a failure before that frees it.
   auto* page = new TPageFrame(nullptr);
   try {
+    page->setWindowTitle(caption);  // the tab's caption without the modified mark
     const int index = MainNotebook->addTab(page, caption);
+    connect(page, &TPageFrame::RunStateChanged, this, &TBasicForm::UpdateRunState);
     MainNotebook->setCurrentIndex(index);
   } catch (...) {
     delete page;
     throw;
   }
+  ++FPageCounter;
+  connect(page, &TPageFrame::ModifiedChanged, this, [this, page] { UpdateCaption(page); });
   return page;
 }
 
 void TBasicForm::ANewExecute() {
-  AddPage(QStringLiteral("Эксперимент №%1").arg(MainNotebook->count() + 1));
-}
-
-void TBasicForm::AOpenExecute() {
-  const QString path = ChooseFile(this);
-  if (!path.isEmpty()) AddPage(path);
-}
-
-void TBasicForm::ACloseExecute() {
-  const int index = MainNotebook->currentIndex();
-  if (index < 0) return;
-  QWidget* page = MainNotebook->widget(index);
-  MainNotebook->removeTab(index);
-  delete page;
+  AddPage(QStringLiteral("Эксперимент №%1").arg(FPageCounter + 1));
 }
 
 void TBasicForm::AAboutExecute() {
   if (About) About->exec();
 }
 
-void TBasicForm::AExecuteExecute() {
-  if (auto* page = qobject_cast<TPageFrame*>(MainNotebook->currentWidget())) page->Calculate();
-}
-
 TPageFrame* TBasicForm::ActivePage() const {
   return qobject_cast<TPageFrame*>(MainNotebook->currentWidget());
+}
+
+void TBasicForm::AExecuteExecute() {
+  if (auto* page = ActivePage()) page->StartCalculate();
+}
+
+void TBasicForm::APauseExecute() {
+  if (auto* page = ActivePage()) page->SetRunPaused(!page->RunPaused());
+  UpdateRunState();
+}
+
+void TBasicForm::AStopExecute() {
+  auto* page = ActivePage();
+  if (!page || !page->Running()) return;
+  page->StopRun();
+  statusBar()->showMessage(QString::fromUtf8(orvelta::RunStopped().what()), 5000);
+}
+
+void TBasicForm::UpdateRunState() {
+  bool anyRunning = false;
+  for (int i = 0; i < MainNotebook->count(); ++i) {
+    const auto* page = qobject_cast<TPageFrame*>(MainNotebook->widget(i));
+    const bool running = page && page->Running();
+    anyRunning = anyRunning || running;
+    // The tab's mark: a busy or a paused sign beside the caption, with a tooltip that says so.
+    const bool paused = running && page->RunPaused();
+    MainNotebook->setTabIcon(i, !running ? QIcon()
+                                : paused ? style()->standardIcon(QStyle::SP_MediaPause)
+                                         : style()->standardIcon(QStyle::SP_BrowserReload));
+    // Idle, the tooltip is the page's file path (empty for a page never saved).
+    const QString idleTip = page ? page->FilePath() : QString();
+    MainNotebook->setTabToolTip(i, !running ? idleTip
+                                   : paused ? QStringLiteral("Расчёт приостановлен")
+                                            : QStringLiteral("Идёт расчёт"));
+  }
+  const TPageFrame* page = ActivePage();
+  const bool running = page && page->Running();
+  Action("AExecute")->setEnabled(!running);
+  Action("APause")->setEnabled(running);
+  Action("APause")->setChecked(running && page->RunPaused());
+  Action("AStop")->setEnabled(running);
+  RunProgress->setVisible(running);
+  if (anyRunning && !ProgressTimer->isActive()) ProgressTimer->start();
+  if (!anyRunning) ProgressTimer->stop();
+  UpdateProgress();
+}
+
+void TBasicForm::UpdateProgress() {
+  const TPageFrame* page = ActivePage();
+  if (!page || !page->Running()) return;
+  RunProgress->setValue(static_cast<int>(page->RunProgress() * kProgressSteps));
+  RunProgress->setFormat(page->RunPaused() ? QStringLiteral("Приостановлено: %p%")
+                                           : QStringLiteral("%p%"));
 }
 
 void TBasicForm::Action11Execute() {
@@ -283,19 +358,6 @@ void TBasicForm::AHelpExecute() {
 
 void TBasicForm::Action6Execute() {
   Help()->ShowTopic(THelpWindow::Theory);
-}
-
-QString ChooseExperimentFile(QWidget* parent) {
-  QFileDialog dialog(parent);
-  dialog.setObjectName(QStringLiteral("OpenDialog"));
-  dialog.setFileMode(QFileDialog::ExistingFile);
-  dialog.setAcceptMode(QFileDialog::AcceptOpen);
-  const QString qnd = QStringLiteral("Quarndel File (*.qnd)");
-  dialog.setNameFilters({QStringLiteral("Все файлы (*.*)"), qnd});
-  dialog.selectNameFilter(qnd);
-  dialog.setDefaultSuffix(QStringLiteral("qnd"));
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-  return QFileInfo(dialog.selectedFiles().first()).absoluteFilePath();
 }
 
 }  // namespace orvelta

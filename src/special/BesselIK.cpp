@@ -1,8 +1,21 @@
+// I_ν and K_ν of real order, to about the extended rounding. Three paths:
+// - ν ≥ 20: the uniform (Debye) expansions for every x, whose k-th term is about
+//   u_k(1)/ν^k ≈ k!/(2πν)^k, below the rounding after 13 terms;
+// - x ≥ 25 with (ν+1)² ≤ x: the large-argument expansions at the order itself, which reach
+//   the rounding within 40 terms there;
+// - otherwise Temme's method (Numerical Recipes §6.7, routine bessik): K_μ and K_(μ+1) at
+//   |μ| ≤ 1/2 from Temme's series (x < 2; Temme 1975) or Steed's fraction CF2 (x ≥ 2), then the
+//   forward recurrence, stable for K, up to ν; I from the fraction CF1 for I_(ν+1)/I_ν, the
+//   backward recurrence down to μ and the Wronskian I_μ·K_(μ+1) + I_(μ+1)·K_μ = 1/x.
+// For x ≥ 2 the factors e^x and e^(−x) are carried apart and applied once at the end, so that
+// I and K leave the range only where their values do.
 #include "special/BesselIK.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
+#include "core/Constants.h"
 #include "core/MathError.h"
 #include "special/BesselMX.h"
 #include "special/BesselSupport.h"
@@ -11,50 +24,31 @@ namespace orvelta {
 
 namespace {
 
-constexpr Extended kSmallArgument = 1e-100L;
-constexpr Extended kSentinelK = -1e300L;
-constexpr Extended kPi = 3.14159265358979323851L;
-constexpr Extended kHalfPi = 1.57079632679489661926L;
-constexpr Extended kTwoPi = 6.28318530717958647703L;
-constexpr Extended kLn2 = 0.693147180559945309417232121458L;
-constexpr Extended kEuler = 0.5772156649015329L;
-constexpr Extended kSeriesTolerance = 1e-15L;
-constexpr Extended kRecurrenceSeed = 1e-100L;
-constexpr Extended kSeriesLimitI = 18;
-constexpr Extended kSeriesLimitK = 9;
-constexpr int kDigitsTarget = 15;
+constexpr Extended kEpsilon = std::numeric_limits<Extended>::epsilon();
+constexpr Extended kUniformFrom = 20;
+constexpr Extended kLargeArgumentFrom = 25;
+constexpr Extended kTemmeBelow = 2;
+// CF1 needs about x terms and CF2 a few hundred at x = 2; the caps are never met on the paths
+// that use them (x below (ν+1)² < 441 there).
+constexpr int kMaxFractionTerms = 1000000;
+// The recurrences are brought down by 2^−4096 whenever they pass 2^4096.
+constexpr int kRescaleBits = 4096;
+constexpr Extended kRescaleAbove = 0x1p4096L;
+constexpr long kExponentClamp = 100000;
 
-// Above this argument e^x comes close to the end of the extended range (e^11356 ≈ 1.2e4932),
-// so I is carried as e^(−x)·I and K as e^x·K, and the factor is applied once at the end.
-constexpr Extended kScaledFrom = 11000;
-// From this order on the recurrences, whose length grows with ν, give way to the uniform
-// asymptotic expansion, whose first omitted term is below 1e-20 there.
-constexpr Extended kUniformFrom = 1e5L;
-// Past this argument every order below kUniformFrom has I_ν(x) ≥ I_1e5(1e6) ≈ e^995000 and
-// K_ν(x) ≤ K_1e5(1e6) ≈ e^−995000 (I falls and K rises with the order).
-constexpr Extended kFarFrom = 1e6L;
-// The backward recurrence is brought down by 2^−3000 whenever it passes 2^3000: its values grow
-// like I_0/I_k, which leaves the range for small x or large orders.
-constexpr int kRescaleBits = 3000;
-constexpr Extended kRescaleAbove = 0x1p3000L;
-
-struct Pair {
-  Extended i;
-  Extended k;
+// u_k(t) = t^k·Σ_j a_(k,j)·t^(2j) of DLMF 10.41.10, k = 1 … 13.
+constexpr int kDebyeTerms = 13;
+constexpr Extended kDebye[kDebyeTerms][kDebyeTerms + 1] = {
+#include "special/tables/DebyePolynomials.inc"
 };
 
-int AsymptoticTerms(Extended x) {
-  return x >= 50 ? 8 : x >= 35 ? 10 : 14;
-}
+struct Pair {
+  Extended i = 0;
+  Extended k = 0;
+};
 
-// v·e^y·2^bits without forming e^y, which may leave the range while the product does not.
-Extended ScaleByExp(Extended v, Extended y, long bits) {
-  const Extended q = std::nearbyint(y / kLn2);
-  // Far beyond the extended range either way (e.g. a huge order): the sign of q decides.
-  if (!(std::fabs(q) < 1e6L)) return std::ldexp(v, q > 0 ? 100000 : -100000);
-  const long shift = static_cast<long>(q) + bits;
-  const int clamped = static_cast<int>(std::clamp(shift, -100000L, 100000L));
-  return std::ldexp(v * std::exp(y - q * kLn2), clamped);
+[[noreturn]] void Invalid() {
+  throw MathError(MathFault::InvalidOperation);
 }
 
 [[noreturn]] void Overflow() {
@@ -66,205 +60,218 @@ Extended RequireInRange(Extended value) {
   return value;
 }
 
-// Uniform expansions for large orders, DLMF 10.41.3 and 10.41.4 with U_0 … U_3 (10.41.10).
-Pair UniformExpansion(Extended nu, Extended x, bool wantI, bool wantK) {
+Extended Scaled(Extended value, long bits) {
+  return std::ldexp(value, static_cast<int>(std::clamp(bits, -kExponentClamp, kExponentClamp)));
+}
+
+// DLMF 10.41.3–10.41.4 with z = x/ν: I = e^(νη)/(√(2πν)·(1+z²)^¼)·Σ u_k(p)/ν^k and
+// K = √(π/(2ν))·e^(−νη)/(1+z²)^¼·Σ (−1)^k·u_k(p)/ν^k, p = (1+z²)^(−½),
+// η = √(1+z²) + ln(z/(1 + √(1+z²))).
+Pair Uniform(Extended nu, Extended x, bool wantI, bool wantK) {
   const Extended z = x / nu;
   const Extended s = std::hypot(1.0L, z);
   const Extended p = 1 / s;
   const Extended p2 = p * p;
   const Extended eta = s + std::log(z / (1 + s));
-  const Extended u1 = p * (3 - 5 * p2) / 24;
-  const Extended u2 = p2 * (81 + p2 * (-462 + p2 * 385)) / 1152;
-  const Extended u3 = p * p2 * (30375 + p2 * (-369603 + p2 * (765765 - p2 * 425425))) / 414720;
   const Extended v = 1 / nu;
+  Extended plus = 1, minus = 1, power = 1;  // power = (p/ν)^k
+  for (int k = 1; k <= kDebyeTerms; ++k) {
+    power *= p * v;
+    Extended u = kDebye[k - 1][k];
+    for (int j = k - 1; j >= 0; --j) u = u * p2 + kDebye[k - 1][j];
+    const Extended term = u * power;
+    plus += term;
+    minus += (k % 2 == 0) ? term : -term;
+    if (std::fabs(term) < 0x1p-66L) break;
+  }
   const Extended quarterRoot = std::sqrt(s);
-  Pair out{0, 0};
+  Pair out;
   if (wantI) {
-    const Extended sum = 1 + v * (u1 + v * (u2 + v * u3));
-    out.i = RequireInRange(ScaleByExp(sum / (std::sqrt(kTwoPi * nu) * quarterRoot), nu * eta, 0));
+    out.i = RequireInRange(ScaleByExp(plus / (std::sqrt(kTwoPi * nu) * quarterRoot), nu * eta, 0));
   }
   if (wantK) {
-    const Extended sum = 1 - v * (u1 - v * (u2 - v * u3));
-    out.k = RequireInRange(ScaleByExp(std::sqrt(kHalfPi / nu) * sum / quarterRoot, -nu * eta, 0));
+    out.k = RequireInRange(ScaleByExp(std::sqrt(kHalfPi / nu) * minus / quarterRoot, -nu * eta, 0));
   }
   return out;
 }
 
-// Backward recurrence g_k = (2(ν₀+k+1)/x)·g_(k+1) + g_(k+2) from g_(m+2) = 0, g_(m+1) = 1e-100
-// (Miller's algorithm): g_k is proportional to I_(ν₀+k), the solution that falls with k.
-struct Ratios {
-  Extended g0;
-  Extended g1;
-  Extended gn;     // g at the output index n ≥ 2, times 2^(kRescaleBits·shift)
-  long shift = 0;  // rescalings applied after gn was taken
-};
-
-Ratios BackwardRecurrence(Extended nu0, Extended x, int n, int m) {
-  Ratios r{};
-  Extended ahead = 0;               // g_(k+2)
-  Extended next = kRecurrenceSeed;  // g_(k+1)
-  for (int k = m; k >= 0; --k) {
-    const Extended g = (2 * (nu0 + k + 1) / x) * next + ahead;
-    ahead = next;
-    next = g;
-    if (next > kRescaleAbove) {
-      next = std::ldexp(next, -kRescaleBits);
-      ahead = std::ldexp(ahead, -kRescaleBits);
-      if (k < n) ++r.shift;
-    }
-    if (k == n) r.gn = next;
+// A&S 9.7.1–9.7.2: I = e^x/√(2πx)·Σ (−1)^k·t_k, K = √(π/(2x))·e^(−x)·Σ t_k.
+Pair LargeArgument(Extended nu, Extended x, bool wantI, bool wantK) {
+  const AsymptoticSums sums = LargeArgumentSums(nu, x, false);
+  if (!sums.converged) Invalid();  // the caller keeps to where it converges
+  Pair out;
+  if (wantI) {
+    out.i = RequireInRange(ScaleByExp((sums.even - sums.odd) / std::sqrt(kTwoPi * x), x, 0));
   }
-  r.g0 = next;
-  r.g1 = ahead;
-  return r;
+  if (wantK) out.k = ScaleByExp(std::sqrt(kHalfPi / x) * (sums.even + sums.odd), -x, 0);
+  return out;
 }
 
-// I_ν₀ by the ascending series (x ≤ 18, A&S 9.6.10) or by the large-argument expansion
-// (A&S 9.7.1), the latter without its factor e^x when the result is scaled.
-Extended IFractional(Extended nu0, Extended x, Extended x2, Extended a1, bool scaled) {
-  Extended s = 1;
-  Extended t = 1;
-  if (x <= kSeriesLimitI) {
-    for (int k = 1; k <= 30; ++k) {
-      t = (t * 0.25L) * x2 / (k * (k + nu0));
-      s += t;
-      if (std::fabs(t / s) < kSeriesTolerance) break;
-    }
-    return s * a1;
+// CF1, I_(ν+1)/I_ν = 1/(b_1 + 1/(b_2 + …)), b_k = 2(ν+k)/x, by the modified Lentz method.
+Extended ContinuedFraction1(Extended nu, Extended x) {
+  const Extended twoOverX = 2 / x;
+  constexpr Extended kTiny = std::numeric_limits<Extended>::min() / kEpsilon;
+  Extended f = kTiny, c = f, d = 0;
+  for (int k = 1; k <= kMaxFractionTerms; ++k) {
+    const Extended b = (nu + k) * twoOverX;
+    d = 1 / (b + d);
+    c = b + 1 / c;
+    const Extended delta = c * d;
+    f *= delta;
+    if (std::fabs(delta - 1) < kEpsilon) return f;
   }
-  const Extended mu = 4 * nu0 * nu0;
-  const int terms = AsymptoticTerms(x);
-  for (int k = 1; k <= terms; ++k) {
-    const Extended odd = 2 * k - 1;
-    t = t * -0.125L * (mu - odd * odd) / (k * x);
-    s += t;
-  }
-  return (scaled ? 1 : std::exp(x)) / std::sqrt(kTwoPi * x) * s;
+  Invalid();
 }
 
-// K_ν₀: for x ≤ 9 the series of A&S 9.6.13 (integer order) or of K = (π/2)(I_−ν − I_ν)/sin νπ
-// (A&S 9.6.2); above, the large-argument expansion (A&S 9.7.2), scaled like IFractional.
-Extended KFractional(Extended nu0, Extended x, Extended x2, Extended a1, bool scaled) {
-  if (x <= kSeriesLimitK && nu0 == 0) {
-    const Extended c = -std::log(x / 2) - kEuler;
-    Extended harmonic = 0;
-    Extended r = 1;
-    Extended s = 0;
-    for (int k = 1; k <= 50; ++k) {
-      harmonic += 1.0L / k;
-      r = r * 0.25L / (k * k) * x2;
-      s += r * (harmonic + c);
-      // Converged when the parts of the term are negligible, not their sum: H_k + c vanishes
-      // near x = 3.05, 5.03, 7.02, … (written without a division so that S = 0 raises no flag).
-      if (r * (harmonic + std::fabs(c)) < kSeriesTolerance * std::fabs(s)) break;
+// K_μ and K_(μ+1) for |μ| ≤ 1/2, x < 2, by Temme's series (NR eq. 6.7.40–6.7.46).
+void TemmeK(Extended mu, Extended x, Extended& kmu, Extended& kmu1) {
+  const Extended half = x / 2;
+  const TemmeStart t = TemmeSeriesStart(mu, x);
+  Extended ff = t.f0;
+  Extended p = 0.5L * t.expE / t.recipPlus;
+  Extended q = 0.5L / (t.expE * t.recipMinus);
+  const Extended step = half * half;
+  const Extended mu2 = mu * mu;
+  Extended c = 1, sum = ff, sum1 = p;
+  for (int i = 1;; ++i) {
+    ff = (i * ff + p + q) / (i * static_cast<Extended>(i) - mu2);
+    c *= step / i;
+    p /= i - mu;
+    q /= i + mu;
+    const Extended del = c * ff;
+    sum += del;
+    sum1 += c * (p - i * ff);
+    if (std::fabs(del) < std::fabs(sum) * kEpsilon) break;
+    if (i > 1000) Invalid();  // converges in about 30 terms for x < 2
+  }
+  kmu = sum;
+  kmu1 = sum1 * (2 / x);
+}
+
+// e^x·K_μ and e^x·K_(μ+1) for |μ| ≤ 1/2, x ≥ 2, by Steed's form of Temme's fraction CF2
+// (NR eq. 6.7.47–6.7.52).
+void SteedK(Extended mu, Extended x, Extended& kmu, Extended& kmu1) {
+  Extended b = 2 * (1 + x), d = 1 / b, h = d, delh = d;
+  Extended q1 = 0, q2 = 1;
+  const Extended a1 = 0.25L - mu * mu;
+  Extended q = a1, c = a1, a = -a1;
+  Extended s = 1 + q * delh;
+  for (int i = 2;; ++i) {
+    if (i > kMaxFractionTerms) Invalid();
+    a -= 2 * (i - 1);
+    c = -a * c / i;
+    const Extended qnew = (q1 - b * q2) / a;
+    q1 = q2;
+    q2 = qnew;
+    q += c * qnew;
+    b += 2;
+    d = 1 / (b + a * d);
+    delh = (b * d - 1) * delh;
+    h += delh;
+    const Extended dels = q * delh;
+    s += dels;
+    if (std::fabs(dels / s) < kEpsilon) break;
+  }
+  h *= a1;
+  kmu = std::sqrt(kHalfPi / x) / s;
+  kmu1 = kmu * (mu + x + 0.5L - h) / x;
+}
+
+// Temme's method for ν ≥ 0, x > 0 (see the file header).
+Pair Temme(Extended nu, Extended x, bool wantI, bool wantK) {
+  const int steps = static_cast<int>(nu + 0.5L);
+  const Extended mu = nu - steps;
+  const bool scaled = x >= kTemmeBelow;
+  Extended kmu, kmu1;
+  if (scaled) {
+    SteedK(mu, x, kmu, kmu1);
+  } else {
+    TemmeK(mu, x, kmu, kmu1);
+  }
+  const Extended twoOverX = 2 / x;
+  Pair out;
+  if (wantI) {
+    const Extended ratio = ContinuedFraction1(nu, x);
+    Extended ik = 1, ik1 = ratio;  // unnormalised I_k, I_(k+1), from k = ν down to μ
+    long shift = 0;
+    for (int l = steps; l >= 1; --l) {
+      const Extended below = ((mu + l) * twoOverX) * ik + ik1;
+      ik1 = ik;
+      ik = below;
+      if (ik > kRescaleAbove) {
+        ik = std::ldexp(ik, -kRescaleBits);
+        ik1 = std::ldexp(ik1, -kRescaleBits);
+        ++shift;
+      }
     }
-    return c + s;
+    // The Wronskian I_μ·K_(μ+1) + I_(μ+1)·K_μ = 1/x (A&S 9.6.15): two positive terms.
+    const Extended imu = 1 / (x * (kmu1 + (ik1 / ik) * kmu));
+    const long bits = -static_cast<long>(kRescaleBits) * shift;
+    out.i = RequireInRange(scaled ? ScaleByExp(imu / ik, x, bits) : Scaled(imu / ik, bits));
   }
-  if (x <= kSeriesLimitK) {
-    const Extended a2 = PowerReal(2 / x, nu0) / GammaFn(1 - nu0);
-    Extended s = a2 - a1;
-    Extended rho1 = 1;
-    Extended rho2 = 1;
-    for (int k = 1; k <= 120; ++k) {
-      rho1 = (rho1 * 0.25L) * x2 / (k * (k - nu0));
-      rho2 = (rho2 * 0.25L) * x2 / (k * (k + nu0));
-      s = (s + a2 * rho1) - a1 * rho2;
-      // Both parts must be negligible: their difference vanishes whenever (2/x)^2ν₀·
-      // Γ(1+ν₀)Γ(k+1+ν₀) = Γ(1−ν₀)Γ(k+1−ν₀), e.g. for ν₀ = 1/2 at x = 2k + 1.
-      if (std::max(a2 * rho1, a1 * rho2) < kSeriesTolerance * std::fabs(s)) break;
+  if (wantK) {
+    Extended k0 = kmu, k1 = kmu1;
+    long shift = 0;
+    for (int i = 1; i <= steps; ++i) {
+      const Extended next = ((mu + i) * twoOverX) * k1 + k0;
+      k0 = k1;
+      k1 = next;
+      if (k1 > kRescaleAbove) {
+        k0 = std::ldexp(k0, -kRescaleBits);
+        k1 = std::ldexp(k1, -kRescaleBits);
+        ++shift;
+      }
     }
-    return kHalfPi * s / std::sin(kPi * nu0);
+    const long bits = static_cast<long>(kRescaleBits) * shift;
+    out.k = RequireInRange(scaled ? ScaleByExp(k0, -x, bits) : Scaled(k0, bits));
   }
-  const Extended mu = 4 * nu0 * nu0;
-  const int terms = AsymptoticTerms(x);
-  Extended s = 1;
-  Extended t = 1;
-  for (int k = 1; k <= terms; ++k) {
-    const Extended odd = 2 * k - 1;
-    t = t * 0.125L * (mu - odd * odd) / (k * x);
-    s += t;
+  return out;
+}
+
+Pair NonNegativeOrder(Extended nu, Extended x, bool wantI, bool wantK) {
+  if (nu >= kUniformFrom) return Uniform(nu, x, wantI, wantK);
+  if (x >= kLargeArgumentFrom && (nu + 1) * (nu + 1) <= x) {
+    return LargeArgument(nu, x, wantI, wantK);
   }
-  return (scaled ? 1 : std::exp(-x)) * std::sqrt(kHalfPi / x) * s;
+  return Temme(nu, x, wantI, wantK);
+}
+
+// x > 0. A negative order −μ > −1 by I_(−μ) = I_μ + (2/π)·sin(μπ)·K_μ and K_(−μ) = K_μ
+// (A&S 9.6.2).
+Pair Positive(Extended nu, Extended x, bool wantI, bool wantK) {
+  if (nu >= 0) return NonNegativeOrder(nu, x, wantI, wantK);
+  const Extended mu = -nu;
+  const Pair p = NonNegativeOrder(mu, x, wantI, true);
+  Pair out;
+  if (wantI) out.i = RequireInRange(p.i + kTwoOverPi * std::sin(kPi * mu) * p.k);
+  out.k = p.k;
+  return out;
+}
+
+bool IsWhole(Extended nu) {
+  return nu == std::trunc(nu);
 }
 
 Pair Compute(Extended nu, Extended x, bool wantI, bool wantK) {
   // I_ν and K_ν of orders ≤ −1 are not defined here; NaN in either argument is no number.
-  if (!(nu > -1) || std::isinf(nu) || std::isnan(x)) throw MathError(MathFault::InvalidOperation);
-  if (x < kSmallArgument) return {nu == 0 ? 1.0L : 0.0L, kSentinelK};
-  if (nu >= kUniformFrom) {
-    if (std::isinf(x)) {
-      if (wantI) Overflow();
-      return {0, 0};
-    }
-    return UniformExpansion(nu, x, wantI, wantK);
+  if (!(nu > -1) || std::isinf(nu) || std::isnan(x)) Invalid();
+  if (x < 0) {
+    // I_n(−x) = (−1)^n·I_n(x) (A&S 9.6.30); K and fractional orders are complex there.
+    if (wantK || !IsWhole(nu)) Invalid();
+    Pair p = Compute(nu, -x, true, false);
+    if (std::fmod(nu, 2.0L) != 0) p.i = -p.i;
+    return p;
   }
-  if (x > kFarFrom) {
+  if (x == 0) {
+    // I_0(0) = 1 and I_ν(0) = 0 for ν > 0; K and I of a negative order have a pole.
+    if (wantK || nu < 0) Overflow();
+    return Pair{nu == 0 ? 1.0L : 0.0L, 0};
+  }
+  if (std::isinf(x)) {
     if (wantI) Overflow();
-    return {0, 0};
+    return Pair{};
   }
-
-  const Extended x2 = x * x;
-  const int n = static_cast<int>(std::trunc(nu));
-  const Extended nu0 = nu - n;
-  const int depth = n == 0 ? 1 : n;  // K_(ν₀+1) needs I_(ν₀+1) even for n = 0
-  const bool scaled = x > kScaledFrom;
-  const Extended a1 = nu0 == 0 ? 1 : PowerReal(x / 2, nu0) / GammaFn(nu0 + 1);
-  const Extended i0 = IFractional(nu0, x, x2, a1, scaled);
-  const Extended scaleI = scaled ? x : 0;
-
-  Pair out{0, 0};
-  if (wantI && n == 0) {
-    out.i = scaled ? RequireInRange(ScaleByExp(i0, scaleI, 0)) : i0;
-    if (!wantK) return out;
-  }
-
-  // Started for the order asked for, also where I of that order is below 10^−200: the value
-  // then underflows towards 0 instead of being replaced by that of a lower order.
-  const int m = std::max(BackwardStartForOrder(x, depth, kDigitsTarget), depth + 1);
-  const Ratios g = BackwardRecurrence(nu0, x, n, m);
-  const Extended i1 = (g.g1 / g.g0) * i0;
-
-  if (wantI && n >= 1) {
-    Extended value = i1;
-    long bits = 0;
-    if (n >= 2) {
-      value = (g.gn / g.g0) * i0;
-      bits = -static_cast<long>(kRescaleBits) * g.shift;
-    }
-    if (scaled) {
-      value = ScaleByExp(value, scaleI, bits);
-    } else if (bits != 0) {
-      value = std::ldexp(value, static_cast<int>(std::max(bits, -100000L)));
-    }
-    out.i = RequireInRange(value);
-  }
-  if (!wantK) return out;
-
-  // Wronskian I_ν K_(ν+1) + I_(ν+1) K_ν = 1/x (A&S 9.6.15), then the forward recurrence
-  // K_(ν+1) = (2ν/x)·K_ν + K_(ν−1) (A&S 9.6.26), stable for K, which grows with the order.
-  const Extended k0 = KFractional(nu0, x, x2, a1, scaled);
-  Extended kPrevious = k0;
-  Extended kCurrent = (1 / x - i1 * k0) / i0;
-  long shift = 0;  // the recurrence is carried as K·2^(−kRescaleBits·shift)
-  for (int k = 2; k <= n; ++k) {
-    const Extended kNext = (2 * (nu0 + k - 1) / x) * kCurrent + kPrevious;
-    kPrevious = kCurrent;
-    kCurrent = kNext;
-    if (kCurrent > kRescaleAbove) {
-      kCurrent = std::ldexp(kCurrent, -kRescaleBits);
-      kPrevious = std::ldexp(kPrevious, -kRescaleBits);
-      ++shift;
-    }
-  }
-  Extended value = n == 0 ? k0 : kCurrent;
-  const long bits = static_cast<long>(kRescaleBits) * shift;
-  if (scaled) {
-    value = ScaleByExp(value, -x, bits);
-  } else if (bits != 0) {
-    value = std::ldexp(value, static_cast<int>(std::min(bits, 100000L)));
-  }
-  out.k = RequireInRange(value);
-  return out;
+  return Positive(nu, x, wantI, wantK);
 }
 
 }  // namespace

@@ -1,16 +1,17 @@
 #pragma once
-// Worker for the modified Bessel functions of real order (Zhang and Jin, Computation of Special
-// Functions, 1996, routine IKV, adapted to return a single order). The entries BesselI and
-// BesselK are declared in BesselMX.h.
+// Worker for the modified Bessel functions of real order (the methods are named in
+// BesselIK.cpp). The entries BesselI and BesselK are declared in BesselMX.h.
 #include "core/Extended.h"
 
 namespace orvelta {
 
 // I_ν(x) and K_ν(x) through the two output parameters.
-// - x < 1e-100 (x ≤ 0 included): I = 1 for ν = 0 and 0 otherwise, K = −1e300.
-// - ν ≤ −1, an infinite order or a NaN argument: MathError(InvalidOperation).
+// - ν ≤ −1, an infinite order or a NaN argument: MathError(InvalidOperation); so is K at x < 0
+//   and I of a fractional order there, while I_n(−x) = (−1)^n·I_n(x).
+// - x = 0: I_0 = 1 and I_ν = 0 for ν > 0; K and I of a negative order have a pole there
+//   (MathError(Overflow)). Near 0 the true values are returned.
 // - A value beyond the extended range: MathError(Overflow); a value below it comes out as 0.
-// The cost grows linearly with max(ν, x) up to ν = 1e5 and x = 1e6; beyond those it is constant.
+// Every call costs at most about max(x, ν) steps below ν = 20 and a fixed time above.
 void BesselIK(Extended nu, Extended x, Extended& I, Extended& K);
 
 }  // namespace orvelta

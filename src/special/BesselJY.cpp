@@ -1,9 +1,25 @@
+// J_ν and Y_ν of real order, to about the extended rounding away from zeros. Three paths:
+// - x ≥ 25 with (ν+1)² ≤ x: Hankel's expansion at the order itself, whose terms fall at least
+//   like 2^−k/k! at first and reach the rounding within 40 terms;
+// - x ≥ 25 with ν < 0.9x: Hankel's expansion at the fractional orders ν₀ and ν₀ + 1, then the
+//   forward recurrence, which keeps its accuracy while the order stays below the argument;
+// - integer orders up to 50 at 1/2 ≤ x < 25: Miller's backward recurrence with Neumann's series
+//   for Y (see Miller below);
+// - otherwise Steed's method (Numerical Recipes §6.7, routine bessjy): the continued fraction
+//   CF1 for J_(ν+1)/J_ν, the backward recurrence down to an order μ, and there Temme's series
+//   for Y_μ (x < 2, |μ| ≤ 1/2; Temme 1976) or Steed's complex fraction CF2 (x ≥ 2) with the
+//   Wronskian. Y then climbs back to ν by the forward recurrence, which is stable for Y.
+// Every path costs at most one step a unit of order, which the order limit keeps to
+// milliseconds.
 #include "special/BesselJY.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
+#include "core/Constants.h"
 #include "core/MathError.h"
+#include "core/SinCos.h"
 #include "special/BesselMX.h"
 #include "special/BesselSupport.h"
 
@@ -11,318 +27,393 @@ namespace orvelta {
 
 namespace {
 
-constexpr Extended kTinyArgument = 1e-100L;
-constexpr Extended kYAtZero = -1e300L;
-constexpr Extended kPi16 = 3.141592653589793L;
-constexpr Extended kTwoOverPi14 = 0.63661977236758L;
-constexpr Extended kEuler = 0.5772156649015329L;
-constexpr Extended kSeriesTolerance = 1e-15L;
-constexpr Extended kAsymptoticSwitch = 12.0L;
-constexpr Extended kAsymptoticFactor = 0.0078125L;
-constexpr Extended kSeed = 1e-100L;
-constexpr int kSeriesTerms = 40;
-constexpr int kIntegerYTerms = 30;
-constexpr int kOrderDigits = 15;
-// Backward recurrence values are rescaled by this factor before they leave the extended range.
-constexpr Extended kRescaleAbove = 1e1000L;
-constexpr Extended kRescaleBy = 1e-1000L;
-// The envelope bounds −log10|J_k(x)| from below ((x/2)^k/k! with Stirling), so above this J_k is
-// smaller than the least subnormal extended value and is 0.
-constexpr Extended kUnderflowDecades = 5000.0L;
-constexpr Extended kLargestOrder = 2147483647.0L;
+constexpr Extended kEpsilon = std::numeric_limits<Extended>::epsilon();
+// Lentz's guard against a zero denominator, far below any value a fraction takes.
+constexpr Extended kTinyDenominator = std::numeric_limits<Extended>::min() / kEpsilon;
+constexpr Extended kLargest = std::numeric_limits<Extended>::max();
+// One recurrence step a unit of order: 1e7 steps take about 30 ms, which bounds every call.
+constexpr Extended kLargestOrder = 1e7L;
+constexpr Extended kHankelFrom = 25;
+constexpr Extended kForwardShare = 0.9L;
+constexpr Extended kTemmeBelow = 2;
+constexpr Extended kMillerLargestOrder = 50;
+constexpr Extended kMillerFrom = 0.5L;
+// Miller's start index for n ≤ 50 and x < 25 stays below 2·63.
+constexpr int kMillerHalfTerms = 63;
+// CF1 needs about x + ν^(1/3)·20 terms, CF2 a few hundred at x = 2; these caps are never met.
+constexpr long kMaxFractionTerms = 100000000;
+// The backward recurrence grows like J_μ/J_ν: it is brought down by 2^−4096 past 2^4096.
+constexpr int kRescaleBits = 4096;
+constexpr Extended kRescaleAbove = 0x1p4096L;
 
-// J, Y at the orders ν₀ and ν₀ + 1, which every path starts from.
-struct Seeds {
-  Extended j0 = 0.0L, j1 = 0.0L, y0 = 0.0L, y1 = 0.0L;
+struct Values {
+  Extended j = 0, j1 = 0, y = 0;  // J_ν, J_(ν+1), Y_ν
 };
 
-struct Order {
-  Extended nu;
-  Extended nu0;  // fractional part, in (−1, 1)
-  int n;         // integer part, ≥ 0
-};
-
-Order SplitOrder(Extended nu, Extended x) {
-  if (std::isnan(nu) || std::isnan(x) || std::isinf(x) || nu <= -1.0L || nu > kLargestOrder) {
-    throw MathError(MathFault::InvalidOperation);
-  }
-  const Extended whole = std::trunc(nu);
-  return Order{nu, nu - whole, static_cast<int>(whole)};
+[[noreturn]] void Invalid() {
+  throw MathError(MathFault::InvalidOperation);
 }
 
-// Two of the sums Σ (−x²/4)^k/(k!·(1 + shift)_k) of the ascending series, A&S 9.1.10: shift = λ
-// for J_λ, shift = −λ for J_{−λ}. Each sum keeps its own stopping test; running two at once
-// lets their divisions overlap.
-void AscendingSums(Extended shiftA, Extended shiftB, Extended x2, Extended& a, Extended& b) {
-  const Extended q = -0.25L * x2;
-  Extended ta = 1.0L, tb = 1.0L;
-  bool doneA = false, doneB = false;
-  a = b = 1.0L;
-  for (int k = 1; k <= kSeriesTerms && !(doneA && doneB); ++k) {
-    if (!doneA) {
-      ta = ta * q / (k * (k + shiftA));
-      a += ta;
-      doneA = std::fabs(a) * kSeriesTolerance > std::fabs(ta);
+[[noreturn]] void Overflow() {
+  throw MathError(MathFault::Overflow);
+}
+
+// sin and cos of x, which every Hankel sum of one call shares.
+struct Phase {
+  Extended sin, cos;
+};
+
+Phase PhaseOf(Extended x) {
+  const TSinCos sc = SinCos(x);  // Cody–Waite for moderate x, glibc's exact reduction beyond
+  return Phase{sc.sin, sc.cos};
+}
+
+// Hankel's expansion at one order, A&S 9.2.5–9.2.6: J = √(2/(πx))·(P·cos χ − Q·sin χ),
+// Y = √(2/(πx))·(P·sin χ + Q·cos χ), χ = x − (ν/2 + 1/4)·π. The angle (ν/2 + 1/4)·π is
+// reduced modulo 2π before it meets π, so that neither a large x nor a large order loses χ.
+void Hankel(Extended nu, Extended x, const Phase& px, Extended& j, Extended& y) {
+  const AsymptoticSums pq = LargeArgumentSums(nu, x, true);
+  if (!pq.converged) Invalid();  // the callers keep to where it converges
+  Extended sa, ca;
+  sincosl(std::fmod(nu + 0.5L, 4.0L) * kHalfPi, &sa, &ca);
+  const Extended c = px.cos * ca + px.sin * sa, s = px.sin * ca - px.cos * sa;
+  const Extended amplitude = std::sqrt(kTwoOverPi / x);
+  j = amplitude * (pq.even * c - pq.odd * s);
+  y = amplitude * (pq.even * s + pq.odd * c);
+}
+
+// Forward recurrence C_(k+1) = (2k/x)·C_k − C_(k−1) from the orders ν₀, ν₀ + 1 to ν, ν + 1.
+void ForwardRecurrence(Extended nu0, int n, Extended x, Extended& c0, Extended& c1) {
+  const Extended twoOverX = 2 / x;
+  for (int k = 1; k <= n; ++k) {
+    const Extended next = ((nu0 + k) * twoOverX) * c1 - c0;
+    c0 = c1;
+    c1 = next;
+  }
+}
+
+// Y_ν from Y_μ and Y_(μ+1) by the forward recurrence; Y only grows past the turning point, so
+// a value beyond the range means Y_ν itself is.
+Extended ForwardY(Extended mu, int steps, Extended x, Extended y0, Extended y1) {
+  const Extended twoOverX = 2 / x;
+  for (int k = 1; k <= steps; ++k) {
+    const Extended next = ((mu + k) * twoOverX) * y1 - y0;
+    y0 = y1;
+    y1 = next;
+    if (!(std::fabs(y1) <= kLargest)) Overflow();
+  }
+  return y0;
+}
+
+// CF1, J_(ν+1)/J_ν = 1/(b_1 − 1/(b_2 − …)) with b_k = 2(ν+k)/x, by the modified Lentz method.
+// The denominators are the ratios J_(ν+k)/J_(ν+k−1) of the far end, where J is positive, so
+// their signs multiply to the sign of J_ν.
+struct Fraction1 {
+  Extended ratio;
+  Extended sign;
+};
+
+Fraction1 ContinuedFraction1(Extended nu, Extended x) {
+  const Extended twoOverX = 2 / x;
+  Extended f = kTinyDenominator, c = f, d = 0, sign = 1;
+  for (long k = 1; k <= kMaxFractionTerms; ++k) {
+    const Extended b = (nu + k) * twoOverX;
+    const Extended a = k == 1 ? 1 : -1;
+    d = b + a * d;
+    if (std::fabs(d) < kTinyDenominator) d = kTinyDenominator;
+    c = b + a / c;
+    if (std::fabs(c) < kTinyDenominator) c = kTinyDenominator;
+    d = 1 / d;
+    const Extended delta = c * d;
+    f *= delta;
+    if (d < 0) sign = -sign;
+    if (std::fabs(delta - 1) < kEpsilon) return Fraction1{f, sign};
+  }
+  Invalid();
+}
+
+// Temme's series for Y_μ and Y_(μ+1), |μ| ≤ 1/2, x < 2 (Temme 1976; NR eq. 6.7.19–6.7.29).
+void TemmeY(Extended mu, Extended x, Extended& ymu, Extended& ymu1) {
+  const Extended half = x / 2;
+  const TemmeStart t = TemmeSeriesStart(mu, x);
+  Extended ff = kTwoOverPi * t.f0;
+  Extended p = t.expE / (t.recipPlus * kPi);
+  Extended q = 1 / (t.expE * kPi * t.recipMinus);
+  const Extended halfPimu = kPi * mu / 2;
+  const Extended fact3 = std::fabs(halfPimu) < kEpsilon ? 1 : std::sin(halfPimu) / halfPimu;
+  const Extended r = kPi * halfPimu * fact3 * fact3;
+  const Extended step = -half * half;
+  const Extended mu2 = mu * mu;
+  Extended c = 1, sum = ff + r * q, sum1 = p;
+  for (int i = 1;; ++i) {
+    ff = (i * ff + p + q) / (i * static_cast<Extended>(i) - mu2);
+    c *= step / i;
+    p /= i - mu;
+    q /= i + mu;
+    const Extended del = c * (ff + r * q);
+    sum += del;
+    sum1 += c * p - i * del;
+    if (std::fabs(del) < (1 + std::fabs(sum)) * kEpsilon) break;
+    if (i > 1000) Invalid();  // converges in about 30 terms for x < 2
+  }
+  ymu = -sum;
+  ymu1 = -sum1 * (2 / x);
+}
+
+// CF2, p + iq = (J'_μ + iY'_μ)/(J_μ + iY_μ), by Steed's method (NR eq. 6.7.3), x ≥ 2.
+void ContinuedFraction2(Extended mu, Extended x, Extended& p, Extended& q) {
+  const Extended xi = 1 / x;
+  Extended a = 0.25L - mu * mu;
+  p = -0.5L * xi;
+  q = 1;
+  const Extended br = 2 * x;
+  Extended bi = 2;
+  Extended fact = a * xi / (p * p + q * q);
+  Extended cr = br + q * fact, ci = bi + p * fact;
+  Extended den = br * br + bi * bi;
+  Extended dr = br / den, di = -bi / den;
+  Extended dlr = cr * dr - ci * di, dli = cr * di + ci * dr;
+  Extended temp = p * dlr - q * dli;
+  q = p * dli + q * dlr;
+  p = temp;
+  for (long i = 2; i <= kMaxFractionTerms; ++i) {
+    a += 2 * (i - 1);
+    bi += 2;
+    dr = a * dr + br;
+    di = a * di + bi;
+    if (std::fabs(dr) + std::fabs(di) < kTinyDenominator) dr = kTinyDenominator;
+    fact = a / (cr * cr + ci * ci);
+    cr = br + cr * fact;
+    ci = bi - ci * fact;
+    if (std::fabs(cr) + std::fabs(ci) < kTinyDenominator) cr = kTinyDenominator;
+    den = dr * dr + di * di;
+    dr /= den;
+    di /= -den;
+    dlr = cr * dr - ci * di;
+    dli = cr * di + ci * dr;
+    temp = p * dlr - q * dli;
+    q = p * dli + q * dlr;
+    p = temp;
+    if (std::fabs(dlr - 1) + std::fabs(dli) < kEpsilon) return;
+  }
+  Invalid();
+}
+
+// Steed's method for ν ≥ 0, x > 0.
+Values Steed(Extended nu, Extended x, bool wantY) {
+  const Extended xi = 1 / x;
+  const int steps =
+      x < kTemmeBelow ? static_cast<int>(nu + 0.5L) : std::max(0, static_cast<int>(nu - x + 1.5L));
+  const Extended mu = nu - steps;
+  const Fraction1 cf1 = ContinuedFraction1(nu, x);
+  // Backward recurrence of the unnormalised pair (J_k, J_(k+1)) from ν down to μ.
+  Extended jk = cf1.sign, jk1 = cf1.sign * cf1.ratio;
+  long shift = 0;
+  for (int l = steps; l >= 1; --l) {
+    const Extended below = ((mu + l) * (2 * xi)) * jk - jk1;
+    jk1 = jk;
+    jk = below;
+    if (std::fabs(jk) > kRescaleAbove) {
+      jk = std::ldexp(jk, -kRescaleBits);
+      jk1 = std::ldexp(jk1, -kRescaleBits);
+      ++shift;
     }
-    if (!doneB) {
-      tb = tb * q / (k * (k + shiftB));
-      b += tb;
-      doneB = std::fabs(b) * kSeriesTolerance > std::fabs(tb);
-    }
   }
+  if (jk == 0) jk = kEpsilon;
+  const Extended w = kTwoOverPi * xi;  // the Wronskian J·Y' − J'·Y
+  Extended jmu, ymu, ymu1;
+  if (x < kTemmeBelow) {
+    TemmeY(mu, x, ymu, ymu1);
+    // The Wronskian J_(μ+1)·Y_μ − J_μ·Y_(μ+1) = 2/(πx) (A&S 9.1.16), in the form without the
+    // terms μ/x that cancel at small x.
+    jmu = w / ((jk1 / jk) * ymu - ymu1);
+  } else {
+    Extended p, q;
+    ContinuedFraction2(mu, x, p, q);
+    const Extended f = mu * xi - jk1 / jk;  // J'_μ/J_μ
+    const Extended gam = (p - f) / q;
+    jmu = std::copysign(std::sqrt(w / ((p - f) * gam + q)), jk);
+    ymu = jmu * gam;
+    const Extended ymuPrime = ymu * (p + q / gam);
+    ymu1 = mu * xi * ymu - ymuPrime;
+  }
+  Values v;
+  const Extended scale = jmu / jk;
+  const long bits = -static_cast<long>(kRescaleBits) * shift;
+  v.j = std::ldexp(cf1.sign * scale, static_cast<int>(std::max(bits, -100000L)));
+  v.j1 = v.j * cf1.ratio;
+  if (wantY) v.y = ForwardY(mu, steps, x, ymu, ymu1);
+  return v;
 }
 
-// The prefactors (x/2)^λ/Γ(λ+1) of the orders ν₀ and ν₀ + 1 share one power and one gamma
-// value: (x/2)^(ν₀+1) = (x/2)^ν₀·(x/2) and Γ(ν₀+2) = (ν₀+1)·Γ(ν₀+1).
-struct SeriesPrefactors {
-  Extended power;  // (x/2)^ν₀
-  Extended gamma;  // Γ(ν₀ + 1)
+// Signed weights of Neumann's series for Y_0 and Y_1 (A&S 9.1.88–9.1.89): (−1)^j/j and
+// (−1)^j·(2j+1)/(j(j+1)), j ≥ 1.
+struct NeumannWeights {
+  Extended even[kMillerHalfTerms + 1];
+  Extended odd[kMillerHalfTerms + 1];
 };
 
-SeriesPrefactors Prefactors(Extended nu0, Extended x) {
-  return SeriesPrefactors{PowerReal(0.5L * x, nu0), GammaFn(nu0 + 1.0L)};
+constexpr NeumannWeights MakeNeumannWeights() {
+  NeumannWeights w{};
+  for (int j = 1; j <= kMillerHalfTerms; ++j) {
+    const Extended sign = j % 2 == 0 ? 1 : -1;
+    w.even[j] = sign / j;
+    w.odd[j] = sign * (2 * j + 1) / (static_cast<Extended>(j) * (j + 1));
+  }
+  return w;
 }
 
-// cos and sin of 0.5·π (16-digit π): the phase of order ν₀ + 1 is that of ν₀ minus this angle,
-// so one sine/cosine pair serves both orders.
-const Extended kCosHalfPi16 = std::cos(0.5L * kPi16);
-const Extended kSinHalfPi16 = std::sin(0.5L * kPi16);
+constexpr NeumannWeights kNeumann = MakeNeumannWeights();
 
-// −0.0078125/(k·(2k−1)) and −0.0078125/(k·(2k+1)): the fixed factors of the ratios of
-// successive terms of P and Q in Hankel's expansion, k = 1 … 11.
-struct HankelFactors {
-  Extended p[12];
-  Extended q[12];
-};
-
-constexpr HankelFactors MakeHankelFactors() {
-  HankelFactors f{};
-  for (int k = 1; k < 12; ++k) {
-    f.p[k] = -kAsymptoticFactor / (k * (2 * k - 1));
-    f.q[k] = -kAsymptoticFactor / (k * (2 * k + 1));
-  }
-  return f;
-}
-
-constexpr HankelFactors kHankelFactors = MakeHankelFactors();
-constexpr const Extended* kHankelP = kHankelFactors.p;
-constexpr const Extended* kHankelQ = kHankelFactors.q;
-
-// 1/k for the harmonic numbers of the integer-order Y series, k = 0 … 31.
-struct Reciprocals {
-  Extended of[kIntegerYTerms + 2];
-};
-
-constexpr Reciprocals MakeReciprocals() {
-  Reciprocals r{};
-  for (int k = 1; k < kIntegerYTerms + 2; ++k) r.of[k] = 1.0L / k;
-  return r;
-}
-
-constexpr Reciprocals kReciprocals = MakeReciprocals();
-
-// Hankel's asymptotic expansion, A&S 9.2.5–9.2.10, for J and Y at ν₀ and ν₀ + 1 (x > 12).
-void HankelSeeds(Extended nu0, Extended x, Extended x2, Seeds& s) {
-  const int terms = x >= 50.0L ? 8 : x >= 35.0L ? 10 : 11;
-  const Extended amplitude = std::sqrt(kTwoOverPi14 / x);
-  const Extended phase = x - (0.5L * nu0 + 0.25L) * kPi16;
-  const Extended cs0 = std::cos(phase), sn0 = std::sin(phase);
-  const Extended inverseX2 = 1.0L / x2;
-  for (int j = 0; j <= 1; ++j) {
-    const Extended order = j + nu0;
-    const Extended mu = 4.0L * order * order;
-    Extended p = 1.0L, pk = 1.0L, q = 1.0L, qk = 1.0L;
-    for (int k = 1; k <= terms; ++k) {
-      const Extended a = 4 * k - 3, b = 4 * k - 1, c = 4 * k + 1;
-      pk = pk * kHankelP[k] * (mu - a * a) * (mu - b * b) * inverseX2;
-      qk = qk * kHankelQ[k] * (mu - b * b) * (mu - c * c) * inverseX2;
-      p += pk;
-      q += qk;
-    }
-    q = 0.125L * (mu - 1.0L) * q / x;
-    const Extended cs = j == 0 ? cs0 : cs0 * kCosHalfPi16 + sn0 * kSinHalfPi16;
-    const Extended sn = j == 0 ? sn0 : sn0 * kCosHalfPi16 - cs0 * kSinHalfPi16;
-    (j == 0 ? s.j0 : s.j1) = amplitude * (p * cs - q * sn);
-    (j == 0 ? s.y0 : s.y1) = amplitude * (p * sn + q * cs);
-  }
-}
-
-// Y at ν₀ and ν₀ + 1 for x ≤ 12 from the J seeds: A&S 9.1.2 for a fractional order, with
-// J_{−λ}(x) = Σ·(2/x)^λ/Γ(1−λ), the logarithmic series A&S 9.1.11 (ψ written through harmonic
-// numbers) for an integer one.
-void SeriesYSeeds(Extended nu0, Extended x, Extended x2, const SeriesPrefactors& f, Seeds& s) {
-  if (nu0 != 0.0L) {
-    // (2/x)^λ = 1/(x/2)^λ, and Γ(−ν₀) = Γ(1−ν₀)/(−ν₀).
-    const Extended gammaReflected = GammaFn(1.0L - nu0);
-    Extended sum0, sum1;
-    AscendingSums(-nu0, -nu0 - 1.0L, x2, sum0, sum1);
-    const Extended u0 = sum0 / (f.power * gammaReflected);
-    const Extended u1 = sum1 * -nu0 / (f.power * 0.5L * x * gammaReflected);
-    const Extended cs = std::cos(kPi16 * nu0), sn = std::sin(kPi16 * nu0);
-    s.y0 = (s.j0 * cs - u0) / sn;
-    s.y1 = (s.j1 * cs + u1) / sn;
-    return;
-  }
-  const Extended e = std::log(0.5L * x) + kEuler;
-  Extended harmonic = 0.0L, r = 1.0L, s0 = 0.0L, t = 1.0L, s1 = 1.0L;
-  const Extended q = -0.25L * x2;
-  const Extended* inv = kReciprocals.of;
-  for (int k = 1; k <= kIntegerYTerms; ++k) {
-    harmonic += inv[k];
-    r = r * q / (static_cast<Extended>(k) * k);
-    s0 += r * harmonic;
-    t = t * q / (static_cast<Extended>(k) * (k + 1));
-    s1 += t * (2.0L * harmonic + inv[k + 1]);
-  }
-  s.y0 = (e * s.j0 - s0) * kTwoOverPi14;
-  s.y1 = (e * s.j1 - 1.0L / x - 0.25L * x * s1) * kTwoOverPi14;
-}
-
-// J (and, for x > 12, Y) at ν₀ and ν₀ + 1.
-void Seed(Extended nu0, Extended x, Extended x2, bool wantY, Seeds& s) {
-  if (x > kAsymptoticSwitch) {
-    HankelSeeds(nu0, x, x2, s);
-    return;
-  }
-  const SeriesPrefactors f = Prefactors(nu0, x);
-  Extended sum0, sum1;
-  AscendingSums(nu0, nu0 + 1.0L, x2, sum0, sum1);
-  s.j0 = sum0 * f.power / f.gamma;
-  s.j1 = sum1 * f.power * 0.5L * x / (f.gamma * (nu0 + 1.0L));
-  if (wantY) SeriesYSeeds(nu0, x, x2, f, s);
-}
-
-// J at the orders ν₀ + n and ν₀ + n + 1 from the seeds. Forward recurrence (A&S 9.1.27) while
-// the order stays below 0.9·x, where it is stable; Miller's backward recurrence otherwise,
-// normalised by the larger seed. The backward values are rescaled instead of letting the order
-// drop when J falls far below the double range: the result is always of the asked order.
-void JAtOrder(Extended nu0, int n, Extended x, const Seeds& s, Extended& jn, Extended& jn1) {
-  const int top = n + 1;
-  if (n == 0) {
-    jn = s.j0;
-    jn1 = s.j1;
-    return;
-  }
-  if (std::trunc(0.9L * x) >= top) {
-    Extended u2 = s.j0, u1 = s.j1;
-    for (int k = 2; k <= top; ++k) {
-      const Extended u = 2.0L * (k + nu0 - 1.0L) / x * u1 - u2;
-      u2 = u1;
-      u1 = u;
-    }
-    jn = u2;
-    jn1 = u1;
-    return;
-  }
-  if (BesselEnvelope(n, x) > kUnderflowDecades) {
-    jn = jn1 = 0.0L;
-    return;
-  }
-  const int m = BackwardStartForOrder(x, top, kOrderDigits);
-  Extended g2 = 0.0L, g1 = kSeed, gn = 0.0L, gn1 = 0.0L;
-  for (int k = m; k >= 0; --k) {
-    Extended g = 2.0L * (nu0 + k + 1.0L) / x * g1 - g2;
-    g2 = g1;
-    g1 = g;
+// Integer orders n ≤ 50 at 1/2 ≤ x < 25 by Miller's backward recurrence, normalised by
+// J_0 + 2·Σ J_2k = 1 (A&S 9.1.46), with Y_0 and Y_1 from Neumann's series over the same values
+// and Y_n by the forward recurrence: multiplications and additions only. The start index leaves
+// J_m below 1e-30 of the largest value (J_k(x) ≈ (ex/2k)^k/√(2πk)).
+Values Miller(int n, Extended x, bool wantY) {
+  const Extended top = std::max<Extended>(n + 1, x);
+  int m = static_cast<int>(top + 30 + 6 * std::sqrt(top));
+  m += m % 2;
+  const Extended twoOverX = 2 / x;
+  Extended above = 0, g = 1;  // g_(k+1) and g_k
+  Extended evenSum = 0, neumannEven = 0, neumannOdd = 0, gn = 0, gn1 = 0;
+  for (int k = m; k >= 1; --k) {
     if (k == n) gn = g;
-    if (k == top) gn1 = g;
-    if (std::fabs(g) > kRescaleAbove) {
-      g1 *= kRescaleBy;
-      g2 *= kRescaleBy;
-      gn *= kRescaleBy;
-      gn1 *= kRescaleBy;
+    if (k == n + 1) gn1 = g;
+    if (k % 2 == 0) {
+      evenSum += g;
+      neumannEven += kNeumann.even[k / 2] * g;
+    } else if (k >= 3) {
+      neumannOdd += kNeumann.odd[(k - 1) / 2] * g;
     }
+    const Extended below = (k * twoOverX) * g - above;
+    above = g;
+    g = below;
   }
-  // g1 holds g_0 and g2 holds g_1.
-  const Extended scale = std::fabs(s.j0) > std::fabs(s.j1) ? s.j0 / g1 : s.j1 / g2;
-  jn = scale * gn;
-  jn1 = scale * gn1;
+  if (n == 0) gn = g;
+  const Extended norm = 1 / (g + 2 * evenSum);
+  Values v;
+  v.j = gn * norm;
+  v.j1 = gn1 * norm;
+  if (wantY) {
+    const Extended j0 = g * norm, j1 = above * norm;
+    const Extended c = std::log(x / 2) + kEulerGamma;
+    const Extended y0 = kTwoOverPi * (c * j0 - 2 * neumannEven * norm);
+    const Extended y1 = kTwoOverPi * ((c - 1) * j1 - j0 / x - neumannOdd * norm);
+    v.y = ForwardY(0, n, x, y0, y1);
+  }
+  return v;
 }
 
-// The single-order variant keeps the forward/backward switch at the order itself.
-Extended JSingle(Extended nu0, int n, Extended x, const Seeds& s) {
-  if (n == 0) return s.j0;
-  if (n == 1) return s.j1;
-  Extended jn, jn1;
-  if (std::trunc(0.9L * x) >= n) {
-    JAtOrder(nu0, n - 1, x, s, jn, jn1);
-    return jn1;
+// J_ν, J_(ν+1) (when wantNext) and Y_ν (when wantY) for ν ≥ 0, x > 0, on the path the file
+// header names; the values asked for do not depend on the others being asked.
+Values Compute(Extended nu, Extended x, bool wantY, bool wantNext = false) {
+  Values v;
+  if (x >= kHankelFrom && (nu + 1) * (nu + 1) <= x) {
+    Extended y1;
+    const Phase px = PhaseOf(x);
+    Hankel(nu, x, px, v.j, v.y);
+    if (wantNext) Hankel(nu + 1, x, px, v.j1, y1);
+    return v;
   }
-  JAtOrder(nu0, n, x, s, jn, jn1);
-  return jn;
+  if (x >= kHankelFrom && nu + 1 < kForwardShare * x) {
+    const Extended whole = std::trunc(nu);
+    const Extended nu0 = nu - whole;
+    Extended j0, j1, y0, y1;
+    const Phase px = PhaseOf(x);
+    Hankel(nu0, x, px, j0, y0);
+    Hankel(nu0 + 1, x, px, j1, y1);
+    const int n = static_cast<int>(whole);
+    ForwardRecurrence(nu0, n, x, j0, j1);
+    v.j = j0;
+    v.j1 = j1;
+    if (wantY) {
+      ForwardRecurrence(nu0, n, x, y0, y1);
+      v.y = y0;
+    }
+    return v;
+  }
+  if (nu <= kMillerLargestOrder && nu == std::trunc(nu) && x >= kMillerFrom && x < kHankelFrom) {
+    return Miller(static_cast<int>(nu), x, wantY);
+  }
+  return Steed(nu, x, wantY);
 }
 
-// Y by forward recurrence (stable for Y at every order). It stops once Y has overflowed, so
-// huge orders at small x end quickly with the overflow raised.
-Extended YAtOrder(Extended nu0, int n, Extended x, const Seeds& s) {
-  if (n == 0) return s.y0;
-  Extended h2 = s.y0, h1 = s.y1;
-  for (int k = 2; k <= n && std::fabs(h1) <= std::numeric_limits<Extended>::max(); ++k) {
-    const Extended h = 2.0L * (k + nu0 - 1.0L) / x * h1 - h2;
-    h2 = h1;
-    h1 = h;
+void CheckArguments(Extended nu, Extended x) {
+  if (std::isnan(nu) || std::isnan(x) || std::isinf(x) || nu <= -1 || nu > kLargestOrder) {
+    Invalid();
   }
-  return h1;
 }
 
-bool IsSmallArgument(const Order& o, Extended x, Extended& j, Extended& y) {
-  if (x >= kTinyArgument) return false;
-  j = o.nu == 0.0L ? 1.0L : 0.0L;
-  y = kYAtZero;
-  return true;
+// J and Y of any accepted order at x > 0. A negative order μ − 1 < ν < 0 comes from the order
+// −ν by J_(−μ) = cos(μπ)·J_μ − sin(μπ)·Y_μ and Y_(−μ) = sin(μπ)·J_μ + cos(μπ)·Y_μ (A&S 9.1.2).
+void Positive(Extended nu, Extended x, bool wantY, Extended& j, Extended& y) {
+  if (nu >= 0) {
+    const Values v = Compute(nu, x, wantY);
+    j = v.j;
+    y = v.y;
+    return;
+  }
+  const Extended mu = -nu;
+  const Values v = Compute(mu, x, true);
+  const Extended c = std::cos(kPi * mu), s = std::sin(kPi * mu);
+  j = c * v.j - s * v.y;
+  y = s * v.j + c * v.y;
+}
+
+// x = 0: J_0 = 1, J_ν = 0 for ν > 0; J of a negative order and every Y have a pole there.
+void AtZero(Extended nu, Extended& j) {
+  if (nu < 0) Overflow();
+  j = nu == 0 ? 1 : 0;
+}
+
+bool IsWhole(Extended nu) {
+  return nu == std::trunc(nu);
 }
 
 }  // namespace
 
 void BesselJY(Extended nu, Extended x, Extended& J, Extended& Y) {
-  const Order o = SplitOrder(nu, x);
-  if (x < 0.0L) throw MathError(MathFault::InvalidOperation);
-  if (IsSmallArgument(o, x, J, Y)) return;
-  const Extended x2 = x * x;
-  Seeds s;
-  Seed(o.nu0, x, x2, true, s);
-  J = JSingle(o.nu0, o.n, x, s);
-  Y = YAtOrder(o.nu0, o.n, x, s);
+  CheckArguments(nu, x);
+  if (x < 0) Invalid();
+  if (x == 0) Overflow();
+  Positive(nu, x, true, J, Y);
 }
 
 void BesselJPair(Extended nu, Extended x, Extended& J, Extended& J1) {
-  const Order o = SplitOrder(nu, x);
-  if (x < kTinyArgument) {
-    J = nu == 0.0L ? 1.0L : 0.0L;
-    J1 = 0.0L;
+  CheckArguments(nu, x);
+  if (!(x > 0)) Invalid();
+  if (nu < 0) {
+    Extended y;
+    Positive(nu, x, false, J, y);
+    Positive(nu + 1, x, false, J1, y);
     return;
   }
-  Seeds s;
-  Seed(o.nu0, x, x * x, false, s);
-  JAtOrder(o.nu0, o.n, x, s, J, J1);
+  const Values v = Compute(nu, x, false, true);
+  J = v.j;
+  J1 = v.j1;
 }
 
 Extended BesselJ(Extended nu, Extended x) {
-  const Order o = SplitOrder(nu, x);
-  if (x < 0.0L) {
+  CheckArguments(nu, x);
+  if (x < 0) {
     // J_n(−x) = (−1)^n·J_n(x), A&S 9.1.35; a fractional order has no real value there.
-    if (o.nu0 != 0.0L) throw MathError(MathFault::InvalidOperation);
+    if (!IsWhole(nu)) Invalid();
     const Extended j = BesselJ(nu, -x);
-    return (o.n % 2 == 0) ? j : -j;
+    return std::fmod(nu, 2.0L) == 0 ? j : -j;
   }
-  Extended j, y;
-  if (IsSmallArgument(o, x, j, y)) return j;
-  // Y is not needed for J, so its series and recurrence are skipped.
-  Seeds s;
-  Seed(o.nu0, x, x * x, false, s);
-  return JSingle(o.nu0, o.n, x, s);
+  Extended j = 0, y = 0;
+  if (x == 0) {
+    AtZero(nu, j);
+    return j;
+  }
+  Positive(nu, x, false, j, y);
+  return j;
 }
 
 Extended BesselY(Extended nu, Extended x) {
-  const Order o = SplitOrder(nu, x);
-  if (x < 0.0L) throw MathError(MathFault::InvalidOperation);
   Extended j, y;
-  if (IsSmallArgument(o, x, j, y)) return y;
-  // The J recurrence to order n is not needed for Y: only its seeds are.
-  const Extended x2 = x * x;
-  Seeds s;
-  Seed(o.nu0, x, x2, true, s);
-  return YAtOrder(o.nu0, o.n, x, s);
+  BesselJY(nu, x, j, y);
+  return y;
 }
 
 }  // namespace orvelta

@@ -11,8 +11,8 @@ Extended BesselK(Extended nu, Extended x);
 
 // The first N positive zeros of J_ν (of J'_ν), increasing, written as doubles into Z[0..N-1];
 // N ≤ 0 writes nothing. For ν = 0 the J' zeros start at 3.8317 (the zero root is left out).
-// ν < 0 or non-finite throws MathError(InvalidOperation); a zero that does not converge (never
-// expected: every zero is bracketed) throws std::runtime_error naming the order and the index.
+// ν < 0 or non-finite throws MathError(InvalidOperation), and so does a zero that does not
+// converge (never expected: every zero is bracketed).
 void BesselJZeros(double nu, int N, double* Z);
 void BesselJDerivZeros(double nu, int N, double* Z);
 // The first N positive roots z of z·J'_ν(z) + h·J_ν(z) = 0, increasing, into Z[0..N-1]: the

@@ -1,91 +1,118 @@
 #include "special/BesselSupport.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
+#include <numbers>
+
+#include "core/Constants.h"
 
 namespace orvelta {
 
 namespace {
 
-// Coefficients of the power series 1/Γ(z) = Σ G[k]·z^k (A&S 6.1.34), G[0] unused.
-constexpr Extended kGammaSeries[27] = {
-    0.0L,
-    1.0L,
-    5.772156649015329e-1L,
-    -6.558780715202538e-1L,
-    -4.20026350340952e-2L,
-    1.665386113822915e-1L,
-    -4.21977345555443e-2L,
-    -9.621971527877e-3L,
-    7.218943246663e-3L,
-    -1.1651675918591e-3L,
-    -2.152416741149e-4L,
-    1.280502823882e-4L,
-    -2.01348547807e-5L,
-    -1.2504934821e-6L,
-    1.133027232e-6L,
-    -2.056338417e-7L,
-    6.116095e-9L,
-    5.0020075e-9L,
-    -1.1812746e-9L,
-    1.043427e-10L,
-    7.7823e-12L,
-    -3.6968e-12L,
-    5.1e-13L,
-    -2.06e-14L,
-    -5.4e-15L,
-    1.4e-15L,
-    1e-16L,
+// c_k of 1/Γ(1 + x) = Σ c_k·x^k (DLMF 5.7.1 shifted by one), so 1/Γ(z) = z·Σ c_k·z^k.
+constexpr Extended kRecipGamma[] = {
+#include "special/tables/RecipGammaSeries.inc"
+};
+constexpr int kRecipGammaTerms = static_cast<int>(std::size(kRecipGamma));
+
+constexpr Extended kLn2 = std::numbers::ln2_v<Extended>;
+constexpr Extended kLn2High = 0x1.62e42fefp-1L;  // ln 2 to 33 bits
+constexpr Extended kLn2Low = kLn2 - kLn2High;
+// The large-argument expansions stop once a term is below half an extended ulp of their sum
+// (about 1), or after this many terms; the callers use them only where fewer suffice.
+constexpr Extended kLargeArgumentTolerance = 0x1p-65L;
+constexpr int kLargeArgumentTerms = 60;
+
+struct Reciprocals {
+  Extended of[kLargeArgumentTerms + 1];
 };
 
-constexpr Extended kPi16 = 3.141592653589793L;
-constexpr Extended kPoleValue = 1e300L;
-constexpr int kSecantSteps = 20;
-const Extended kLog10Of628 = std::log10(6.28L);
-constexpr Extended kLargest = std::numeric_limits<Extended>::max();
-
-// BesselEnvelope(k, a) with log10(1.36·a) formed once per search: one logarithm per step.
-struct Envelope {
-  Extended logScaled;  // log10(1.36·a)
-  Extended operator()(int k) const {
-    // The envelope only steers a search for an integer index, so the double logarithm (about
-    // a fifth of the extended one's cost) is accurate enough.
-    const Extended logK = std::log10(static_cast<double>(k));
-    return 0.5L * (kLog10Of628 + logK) - k * (logScaled - logK);
-  }
-};
-
-// Secant search for the index r at which BesselEnvelope(r, a) reaches the target, started at p
-// and p + 5 (Zhang and Jin, routine MSTA1). The index is kept ≥ 1 where the envelope is defined,
-// and a flat secant ends the search instead of dividing by zero.
-int EnvelopeSecant(Extended a, int p, Extended target) {
-  const Envelope envelope{std::log10(1.36L * a)};
-  if (p < 1) p = 1;
-  Extended fp = envelope(p) - target;
-  int q = p + 5;
-  Extended fq = envelope(q) - target;
-  int r = q;
-  for (int step = 0; step < kSecantSteps; ++step) {
-    if (fq == 0.0L || fp == fq) break;
-    const Extended next = std::trunc(q - (q - p) / (1.0L - fp / fq));
-    r = next < 1.0L ? 1 : next > 2e9L ? 2000000000 : static_cast<int>(next);
-    const Extended fr = envelope(r) - target;
-    if (r == q) break;
-    p = q;
-    fp = fq;
-    q = r;
-    fq = fr;
-  }
+constexpr Reciprocals MakeReciprocals() {
+  Reciprocals r{};
+  for (int k = 1; k <= kLargeArgumentTerms; ++k) r.of[k] = 1.0L / k;
   return r;
 }
 
-// Trunc(1.1·a) + 1, saturated so that huge arguments cannot overflow the index.
-int EnvelopeFirstGuess(Extended a) {
-  const Extended p = std::trunc(1.1L * a) + 1.0L;
-  return p > 2e9L ? 2000000000 : static_cast<int>(p);
-}
+constexpr Reciprocals kReciprocals = MakeReciprocals();
+
+constexpr Extended kPoleValue = 1e300L;
+constexpr Extended kLargest = std::numeric_limits<Extended>::max();
 
 }  // namespace
+
+Extended RecipGammaShifted(Extended x) {
+  Extended s = kRecipGamma[kRecipGammaTerms - 1];
+  for (int k = kRecipGammaTerms - 2; k >= 0; --k) s = s * x + kRecipGamma[k];
+  return s;
+}
+
+TemmeGammas TemmeGammaTerms(Extended mu) {
+  // 1/Γ(1 ± μ) = Σ (±μ)^k·c_k: γ₂ is the even part and γ₁ minus the odd part over μ, so both
+  // come without the cancellation of the difference quotient.
+  const Extended m2 = mu * mu;
+  static_assert(kRecipGammaTerms % 2 == 0);
+  Extended even = kRecipGamma[kRecipGammaTerms - 2];
+  Extended odd = kRecipGamma[kRecipGammaTerms - 1];
+  for (int k = kRecipGammaTerms - 4; k >= 0; k -= 2) {
+    even = even * m2 + kRecipGamma[k];
+    odd = odd * m2 + kRecipGamma[k + 1];
+  }
+  return TemmeGammas{-odd, even, even + mu * odd, even - mu * odd};
+}
+
+TemmeStart TemmeSeriesStart(Extended mu, Extended x) {
+  constexpr Extended kEpsilon = std::numeric_limits<Extended>::epsilon();
+  const Extended pimu = kPi * mu;
+  const Extended fact = std::fabs(pimu) < kEpsilon ? 1 : pimu / std::sin(pimu);
+  const Extended d = -std::log(x / 2);
+  const Extended e = mu * d;
+  // One exponential serves cosh, e^e and, away from 0 where it would cancel, sinh.
+  const Extended expE = std::exp(e);
+  const Extended inverse = 1 / expE;
+  const Extended sinhE = std::fabs(e) < 0.5L ? std::sinh(e) : (expE - inverse) / 2;
+  const Extended sinhOverE = std::fabs(e) < kEpsilon ? 1 : sinhE / e;
+  const TemmeGammas g = TemmeGammaTerms(mu);
+  const Extended f0 = fact * (g.gam1 * (expE + inverse) / 2 + g.gam2 * sinhOverE * d);
+  return TemmeStart{f0, expE, g.recipPlus, g.recipMinus};
+}
+
+AsymptoticSums LargeArgumentSums(Extended nu, Extended x, bool alternatePairs) {
+  const Extended mu = 4 * nu * nu;
+  const Extended inverseEightX = 1 / (8 * x);
+  AsymptoticSums sums{1, 0, false};
+  Extended t = 1;
+  for (int k = 1; k <= kLargeArgumentTerms; ++k) {
+    const Extended odd = 2 * k - 1;
+    const Extended previous = std::fabs(t);
+    // Multiplications only: a division would cost as much as the rest of the term.
+    t = t * (mu - odd * odd) * (kReciprocals.of[k] * inverseEightX);
+    // Hankel's P and Q take the terms with the signs +, +, −, −, …; the I/K sums with +, +, +.
+    const Extended signed_ = alternatePairs && (k & 2) ? -t : t;
+    (k % 2 == 0 ? sums.even : sums.odd) += signed_;
+    const Extended size = std::fabs(t);
+    if (size < kLargeArgumentTolerance) {
+      sums.converged = true;
+      break;
+    }
+    // Past its smallest term the expansion only diverges: the caller takes another path.
+    if (k > 2 && size > previous && size > 1e-3L) break;
+  }
+  return sums;
+}
+
+Extended ScaleByExp(Extended v, Extended y, long bits) {
+  const Extended q = std::nearbyint(y / kLn2);
+  // q·ln 2 in two parts (Cody and Waite): q·kLn2High is exact for |q| < 2^31, so the reduced
+  // exponent keeps its digits even when y is in the thousands.
+  // Far beyond the extended range either way (e.g. a huge order): the sign of q decides.
+  if (!(std::fabs(q) < 1e6L)) return std::ldexp(v, q > 0 ? 100000 : -100000);
+  const long shift = static_cast<long>(q) + bits;
+  const int clamped = static_cast<int>(std::clamp(shift, -100000L, 100000L));
+  return std::ldexp(v * std::exp((y - q * kLn2High) - q * kLn2Low), clamped);
+}
 
 Extended GammaFn(Extended x) {
   if (x == std::trunc(x)) {
@@ -104,13 +131,12 @@ Extended GammaFn(Extended x) {
     for (Extended k = 1.0L; k <= m && r <= kLargest; k += 1.0L) r *= z - k;
     z -= m;
   }
-  Extended g = kGammaSeries[26];
-  for (int k = 25; k >= 1; --k) g = g * z + kGammaSeries[k];
-  Extended gamma = 1.0L / (g * z);
+  const Extended gamma0 = 1.0L / (z * RecipGammaShifted(z));
+  Extended gamma = gamma0;
   if (ax > 1.0L) {
     gamma *= r;
     // Reflection Γ(x)·Γ(−x) = −π / (x·sin πx), A&S 6.1.17.
-    if (x < 0.0L) gamma = -kPi16 / (x * gamma * std::sin(kPi16 * x));
+    if (x < 0.0L) gamma = -kPi / (x * gamma * std::sin(kPi * x));
   }
   return gamma;
 }
@@ -133,28 +159,10 @@ Extended PowerInt(Extended base, int k) {
 Extended PowerReal(Extended base, Extended exponent) {
   if (exponent == 0.0L) return 1.0L;
   if (base == 0.0L && exponent > 0.0L) return 0.0L;
-  if (exponent == std::trunc(exponent) && std::fabs(exponent) <= 2147483647.0L) {
+  if (exponent == std::trunc(exponent) && std::fabs(exponent) <= kInt32Max) {
     return PowerInt(base, static_cast<int>(exponent));
   }
   return std::exp(exponent * std::log(base));
-}
-
-Extended BesselEnvelope(int k, Extended x) {
-  const Extended kk = k;
-  return 0.5L * std::log10(6.28L * kk) - kk * std::log10(1.36L * x / kk);
-}
-
-int BackwardStart(Extended x, int mp) {
-  const Extended a = std::fabs(x);
-  return EnvelopeSecant(a, EnvelopeFirstGuess(a), mp);
-}
-
-int BackwardStartForOrder(Extended x, int k, int mp) {
-  const Extended a = std::fabs(x);
-  const Extended h = 0.5L * mp;
-  const Extended e = BesselEnvelope(k, a);
-  const int start = EnvelopeSecant(a, e <= h ? EnvelopeFirstGuess(a) : k, e <= h ? mp : h + e);
-  return start > 2000000000 - 10 ? 2000000000 : start + 10;
 }
 
 }  // namespace orvelta

@@ -13,9 +13,6 @@
 // Inside its bracket a zero is polished by Newton steps (the published starting values are
 // tried first), falling back to bisection whenever a step would leave the bracket or stall.
 #include <cmath>
-#include <cstdio>
-#include <stdexcept>
-#include <string>
 
 #include "core/MathError.h"
 #include "special/BesselJY.h"
@@ -58,18 +55,15 @@ int SignOf(Extended v) {
   return v > 0.0L ? 1 : -1;
 }
 
-[[noreturn]] void FailToConverge(const Condition& c, int index) {
-  char text[160];
-  std::snprintf(text, sizeof text,
-                "Не удалось найти корень уравнения Бесселя: порядок %.17g, номер %d",
-                static_cast<double>(c.nu), index);
-  throw std::runtime_error(text);
+// A search that does not converge (never expected: each bracket holds one zero) is an invalid
+// operation, as for the Sturm–Liouville eigenvalues.
+[[noreturn]] void FailToConverge() {
+  throw MathError(MathFault::InvalidOperation);
 }
 
 // The one root of F in (lo, hi), where F has the sign signLo right of lo and the opposite sign
 // left of hi. Newton with bisection safeguard (Numerical Recipes, rtsafe).
-Extended SolveInBracket(const Condition& c, Extended lo, Extended hi, int signLo, Extended guess,
-                        int index) {
+Extended SolveInBracket(const Condition& c, Extended lo, Extended hi, int signLo, Extended guess) {
   Extended x = (guess > lo && guess < hi) ? guess : 0.5L * (lo + hi);
   Extended dxOld = hi - lo, dx = dxOld;
   Sample s = Evaluate(c, x);
@@ -90,10 +84,20 @@ Extended SolveInBracket(const Condition& c, Extended lo, Extended hi, int signLo
       dx = x - newton;
       x = newton;
     }
-    if (std::fabs(dx) < kZeroTolerance) return x;
     s = Evaluate(c, x);
+    if (std::fabs(dx) < kZeroTolerance) {
+      // The step that met the tolerance was itself the error of the previous iterate: one more
+      // Newton step from the fresh value takes the quadratic gain instead of stopping there. It
+      // may cross a bracket end that sits on the zero itself (the sign of F there is rounding
+      // noise), so it is bounded by the last step instead of by the bracket.
+      if (!s.underflowed && s.df != 0.0L) {
+        const Extended polished = x - s.f / s.df;
+        if (std::fabs(polished - x) <= std::fabs(dx)) x = polished;
+      }
+      return x;
+    }
   }
-  FailToConverge(c, index);
+  FailToConverge();
 }
 
 // Next starting value after the L-th zero x (Zhang and Jin, routine JYZO).
@@ -126,7 +130,7 @@ class JZeroWalker {
       lo = hi;
       hi = lo + kWindow;
     }
-    return Found(SolveInBracket(c_, lo, hi, sign_, guess_, count_));
+    return Found(SolveInBracket(c_, lo, hi, sign_, guess_));
   }
 
  private:
@@ -175,7 +179,7 @@ void MixedZeros(double nu, double h, int N, double* Z, Extended firstGuess, bool
   Extended guess = firstGuess;
   for (int L = 1; L <= N; ++L) {
     const Extended right = zeros.Next();
-    const Extended z = SolveInBracket(c, left, right, signLeft, publishedGuess ? guess : -1.0L, L);
+    const Extended z = SolveInBracket(c, left, right, signLeft, publishedGuess ? guess : -1.0L);
     Z[L - 1] = static_cast<double>(z);
     guess = PublishedNextStart(z, v, L);
     left = right;

@@ -1,6 +1,10 @@
 // Single values and all-degree passes of the classical orthogonal polynomials.
 #include "special/OrthplMX.h"
 
+#include <cmath>
+#include <limits>
+
+#include "core/MathError.h"
 #include "special/OrthplRecurrence.h"
 
 namespace orvelta {
@@ -9,12 +13,19 @@ namespace {
 
 using namespace orthpl;
 
+constexpr Extended kLargest = std::numeric_limits<Extended>::max();
+
 // Upward recurrence from degrees 0 and 1 to degree n >= 0; step(k, p1, p2) gives degree k.
+// A value beyond the extended range is an overflow; left alone it would become ∞ − ∞ a step
+// later and be reported as an invalid operation.
 template <class Step>
 Extended RunUp(long long n, Extended p0, Extended p1, Step step) {
   if (n == 0) return p0;
+  RequireFinite(p1);
   for (long long k = 2; k <= n; ++k) {
     const Extended next = step(k, p1, p0);
+    if (!(std::fabs(next) <= kLargest)) [[unlikely]]
+      throw MathError(MathFault::Overflow);
     p0 = p1;
     p1 = next;
   }
@@ -68,8 +79,20 @@ Extended ChebyshevU(int n, Extended x) {
 // recurrence. The degree-continued Laguerre function is not a polynomial (it needs e^x).
 Extended LaguerreL(int n, Extended x) {
   if (n < 0) return 0;
-  return RunUp(n, 1, 1 - x,
-               [x](long long k, Extended l1, Extended l2) { return LaguerreStep(k, x, l1, l2); });
+  if (n == 0) return 1;
+  // The recurrence carried in the differences d_k = L_k − L_(k−1), k·d_k = (k−1)·d_(k−1) −
+  // x·L_(k−1): near x = 0, where every L_k is close to 1, the differences are small and keep
+  // their digits, while the plain form subtracts numbers of size k at every step.
+  Extended l = 1 - x, d = -x;
+  RequireFinite(l);
+  for (long long k = 2; k <= n; ++k) {
+    const Extended kk = static_cast<Extended>(k);
+    d = ((kk - 1) * d - x * l) / kk;
+    l += d;
+    if (!(std::fabs(l) <= kLargest)) [[unlikely]]
+      throw MathError(MathFault::Overflow);
+  }
+  return l;
 }
 
 // A negative degree gives the zero polynomial, as for LaguerreL; the degree-continued Hermite

@@ -12,7 +12,8 @@ Extended ChebyshevU(int n, Extended x);  // U_n(cos θ) = sin((n+1)θ)/sin θ
 Extended LaguerreL(int n, Extended x);   // L_n(0) = 1
 Extended HermiteH(int n, Extended x);    // leading coefficient 2^n
 // Negative degrees: P_{-n-1} = P_n, T_{-n} = T_n, U_{-n} = -U_{n-2} (U_{-1} = 0); LaguerreL and
-// HermiteH give 0 (the zero polynomial). No overflow check: a result may be infinite.
+// HermiteH give 0 (the zero polynomial). A value beyond the extended range throws
+// MathError(Overflow); the all-degree passes below have no such check.
 
 // P_0(x) … P_{count-1}(x) (likewise T, U) by one pass of the recurrence, the same values as
 // the single calls; values must hold count elements.

@@ -47,7 +47,27 @@ done <<'CASES'
 2|chart:|run --plot chart.txt
 0|deviation|run --function "Hev(x-0.5)" --plot spectrum.svg --plot-view spectrum
 2|plot-view|run --plot chart.svg --plot-view bars
+0|deviation|run --save saved.qnd --basis legendre --terms 5 --function "x^2"
+0|^function: x\^2$|run --open saved.qnd
+0|^basis: legendre$|run --open saved.qnd
+0|^terms: 3$|run --open saved.qnd --terms 3
+1|Ошибка. Кол-во узлов в сетке должно быть положительным|run --open saved.qnd --nodes 0
+1|^Не удалось открыть файл «missing.qnd»: файл не найден$|run --open missing.qnd
+1|не является файлом эксперимента$|run --open "$cli"
+4|^Не удалось сохранить файл «no-such-folder/x.qnd»: папка не найдена$|run --save no-such-folder/x.qnd
 CASES
+# A saved experiment runs to the same results, and a file cut short is refused as damaged.
+same=$(cd "$workdir" && "$cli" run --basis bessel --terms 4 --order 1.5 --format json --save same.qnd)
+again=$(cd "$workdir" && "$cli" run --open same.qnd --format json)
+head -c 60 "$workdir/same.qnd" >"$workdir/cut.qnd"
+cut=$(cd "$workdir" && "$cli" run --open cut.qnd 2>&1)
+cut_status=$?
+if [[ -n "$same" && "$same" == "$again" && $cut_status -eq 1 && "$cut" == *"«cut.qnd» повреждён"* ]]; then
+  passed=$((passed + 1))
+else
+  failed=$((failed + 1))
+  echo "FAILED: --save then --open did not give the same run, or a cut file was not refused"
+fi
 # The chart files of the --plot cases exist and hold what their names promise.
 if grep -q '<svg' "$workdir/chart.svg" 2>/dev/null && grep -q 'S(x)' "$workdir/chart.svg" &&
   [[ "$(head -c 4 "$workdir/chart.png" 2>/dev/null | tail -c 3)" == "PNG" ]]; then
@@ -61,6 +81,16 @@ if grep -q 'Спектр: тригонометрические функции' "
 else
   failed=$((failed + 1))
   echo "FAILED: --plot-view spectrum did not draw the spectrum"
+fi
+# Outside a desktop session Qt would warn about XDG_RUNTIME_DIR while drawing the chart; the
+# command line prints only its own messages, so stderr stays empty.
+if errors=$(cd "$workdir" && env -u XDG_RUNTIME_DIR "$cli" run --plot quiet.png 2>&1 >/dev/null) &&
+  [[ -z "$errors" && -s "$workdir/quiet.png" ]]; then
+  passed=$((passed + 1))
+else
+  failed=$((failed + 1))
+  echo "FAILED: orvelta-cli run --plot quiet.png without XDG_RUNTIME_DIR: stderr was"
+  sed 's/^/    /' <<<"$errors" | head -20
 fi
 echo "$passed passed, $failed failed"
 [[ $failed -eq 0 ]]

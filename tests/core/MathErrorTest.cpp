@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <string>
 
 #include "core/MathError.h"
 #include "core/RealFunction.h"
+#include "support/TestSupport.h"
 
 namespace orvelta {
 namespace {
@@ -58,6 +62,35 @@ INSTANTIATE_TEST_SUITE_P(
                                 },
                                 MathFault::Overflow}));
 
+// The names are what the command line prints; the messages what the window shows.
+struct FaultTextCase {
+  MathFault kind;
+  const char* name;
+  const char* message;
+};
+
+class FaultTexts : public ::testing::TestWithParam<FaultTextCase> {};
+
+TEST_P(FaultTexts, NameAndMessage) {
+  EXPECT_STREQ(FaultName(GetParam().kind), GetParam().name);
+  EXPECT_STREQ(FaultMessage(GetParam().kind), GetParam().message);
+  EXPECT_STREQ(MathError(GetParam().kind).what(), GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, FaultTexts,
+                         ::testing::Values(FaultTextCase{MathFault::InvalidOperation,
+                                                         "invalid-operation",
+                                                         "Недопустимая операция при вычислениях"},
+                                           FaultTextCase{MathFault::DivisionByZero,
+                                                         "division-by-zero", "Деление на ноль"},
+                                           FaultTextCase{MathFault::Overflow, "overflow",
+                                                         "Переполнение при вычислениях"}),
+                         [](const ::testing::TestParamInfo<FaultTextCase>& info) {
+                           std::string name = FaultName(info.param.kind);
+                           std::replace(name.begin(), name.end(), '-', '_');
+                           return name;
+                         });
+
 TEST(MathError, CarriesKindAndRussianText) {
   const MathError error(MathFault::DivisionByZero);
   EXPECT_EQ(error.Kind(), MathFault::DivisionByZero);
@@ -67,20 +100,86 @@ TEST(MathError, CarriesKindAndRussianText) {
 
 TEST(RequireFinite, ClassifiesNonFiniteValues) {
   EXPECT_NO_THROW(RequireFinite(1.0L));
-  try {
-    RequireFinite(std::numeric_limits<long double>::quiet_NaN());
-    FAIL();
-  } catch (const MathError& e) {
-    EXPECT_EQ(e.Kind(), MathFault::InvalidOperation);
+  EXPECT_FAULT(MathFault::InvalidOperation,
+               RequireFinite(std::numeric_limits<long double>::quiet_NaN()));
+  EXPECT_FAULT(MathFault::Overflow, RequireFinite(std::numeric_limits<long double>::infinity()));
+}
+
+// The one rule by which RequireFinite and FiniteDouble name a fault; the flag column is what
+// the computation raised before the check.
+struct NonFiniteCase {
+  const char* why;
+  long double value;
+  bool divisionFlag;
+  std::optional<MathFault> required;  // RequireFinite: the extended value must be finite
+  std::optional<MathFault> stored;    // FiniteDouble: the value rounded to double must be
+};
+
+void PrintTo(const NonFiniteCase& c, std::ostream* os) {
+  *os << c.why;
+}
+
+class NonFiniteRule : public ::testing::TestWithParam<NonFiniteCase> {
+ protected:
+  void Raise() const {
+    ClearFaultFlags();
+    if (!GetParam().divisionFlag) return;
+    double junk = gOne / gZero;
+    FpBarrier(junk);
+  }
+};
+
+TEST_P(NonFiniteRule, RequireFinite) {
+  Raise();
+  if (GetParam().required) {
+    EXPECT_FAULT(*GetParam().required, RequireFinite(GetParam().value));
+  } else {
+    EXPECT_NO_THROW(RequireFinite(GetParam().value));
   }
   ClearFaultFlags();
-  try {
-    RequireFinite(std::numeric_limits<long double>::infinity());
-    FAIL();
-  } catch (const MathError& e) {
-    EXPECT_EQ(e.Kind(), MathFault::Overflow);
-  }
 }
+
+TEST_P(NonFiniteRule, FiniteDouble) {
+  Raise();
+  if (GetParam().stored) {
+    EXPECT_FAULT(*GetParam().stored, FiniteDouble(GetParam().value));
+  } else {
+    EXPECT_EQ(FiniteDouble(GetParam().value), static_cast<double>(GetParam().value));
+  }
+  ClearFaultFlags();
+}
+
+TEST_P(NonFiniteRule, TheErrorConsumesTheFlags) {
+  Raise();
+  try {
+    FiniteDouble(GetParam().value);
+  } catch (const MathError&) {
+    EXPECT_EQ(RaisedFault(), std::nullopt) << "a later check would read a stale flag";
+  }
+  ClearFaultFlags();
+}
+
+constexpr long double kInf = std::numeric_limits<long double>::infinity();
+constexpr auto kInvalid = MathFault::InvalidOperation;
+constexpr auto kDivision = MathFault::DivisionByZero;
+constexpr auto kOverflow = MathFault::Overflow;
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, NonFiniteRule,
+    ::testing::Values(
+        NonFiniteCase{"finite", 2.5L, false, std::nullopt, std::nullopt},
+        NonFiniteCase{"finite after a division by zero", 2.5L, true, std::nullopt, std::nullopt},
+        NonFiniteCase{"NaN", std::numeric_limits<long double>::quiet_NaN(), false, kInvalid,
+                      kInvalid},
+        NonFiniteCase{"NaN whatever the flags", std::numeric_limits<long double>::quiet_NaN(), true,
+                      kInvalid, kInvalid},
+        NonFiniteCase{"infinity", kInf, false, kOverflow, kOverflow},
+        NonFiniteCase{"infinity from a division by zero", -kInf, true, kDivision, kDivision},
+        NonFiniteCase{"beyond the double range", 1e4000L, false, std::nullopt, kOverflow},
+        NonFiniteCase{"beyond the double range after a division by zero", -1e400L, true,
+                      std::nullopt, kOverflow},
+        NonFiniteCase{"rounds to the largest double", 1.7976931348623157e308L, false, std::nullopt,
+                      std::nullopt}));
 
 TEST(TRealFunction, CallsTheBoundCallableWithoutCopyingIt) {
   int calls = 0;

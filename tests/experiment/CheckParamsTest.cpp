@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/MathError.h"
 #include "experiment/Experiment.h"
+#include "support/TestSupport.h"
 
 namespace orvelta {
 namespace {
@@ -20,13 +24,35 @@ std::string WorkMessage(const char* limit) {
          limit;
 }
 
+// One entry's text in a case: the member of TEntryTexts and what the student typed there.
+struct Edit {
+  std::string TEntryTexts::*entry;
+  std::string text;
+};
+
+// The initial texts with the case's basis and edits; the outcome the check must report.
 struct CheckCase {
   const char* why;
-  void (*edit)(TEntryTexts&);
+  std::int32_t basis;
+  std::vector<Edit> edits;
   bool ok;
   std::string message;
   TEntry focus;
+  bool firstKind = true;
 };
+
+constexpr auto kFuncEdit = &TEntryTexts::FuncEdit;
+constexpr auto kCountEdit = &TEntryTexts::CountEdit;
+constexpr auto kGraphEdit = &TEntryTexts::GraphEdit;
+constexpr auto kEditA1 = &TEntryTexts::EditA1;
+constexpr auto kEditB1 = &TEntryTexts::EditB1;
+constexpr auto kEditA2 = &TEntryTexts::EditA2;
+constexpr auto kEditB2 = &TEntryTexts::EditB2;
+constexpr auto kLenEdit = &TEntryTexts::LenEdit;
+constexpr auto kEdit4 = &TEntryTexts::Edit4;
+constexpr auto kEdit5 = &TEntryTexts::Edit5;
+constexpr auto kLabeledEdit3 = &TEntryTexts::LabeledEdit3;
+constexpr auto kLabeledEdit4 = &TEntryTexts::LabeledEdit4;
 
 void PrintTo(const CheckCase& c, std::ostream* os) {
   *os << c.why;
@@ -37,7 +63,9 @@ class CheckParamsTest : public ::testing::TestWithParam<CheckCase> {};
 TEST_P(CheckParamsTest, ReportsTheFirstFailingStep) {
   const CheckCase& c = GetParam();
   TEntryTexts texts;
-  c.edit(texts);
+  texts.Basis = c.basis;
+  texts.FirstKind = c.firstKind;
+  for (const Edit& edit : c.edits) texts.*edit.entry = edit.text;
   TExperiment page;
   const TCheckOutcome outcome = page.CheckParams(texts);
   EXPECT_EQ(outcome.Ok, c.ok) << c.why;
@@ -45,270 +73,132 @@ TEST_P(CheckParamsTest, ReportsTheFirstFailingStep) {
   EXPECT_EQ(outcome.Focus, c.focus) << c.why << ": focus " << EntryName(outcome.Focus);
 }
 
-constexpr auto kPass = TEntry::Unchanged;
+CheckCase Passes(const char* why, std::int32_t basis, std::vector<Edit> edits,
+                 bool firstKind = true) {
+  return {why, basis, std::move(edits), true, "", TEntry::Unchanged, firstKind};
+}
+CheckCase Fails(const char* why, std::int32_t basis, std::vector<Edit> edits, std::string message,
+                TEntry focus) {
+  return {why, basis, std::move(edits), false, std::move(message), focus};
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, CheckParamsTest,
     ::testing::Values(
-        CheckCase{"initial texts, trigonometric", [](TEntryTexts&) {}, true, "", kPass},
-        CheckCase{"initial texts, Legendre", [](TEntryTexts& t) { t.Basis = kLegendreBasis; },
-                  true, "", kPass},
-        CheckCase{"initial texts, Chebyshev", [](TEntryTexts& t) { t.Basis = kChebyshevBasis; },
-                  true, "", kPass},
-        CheckCase{"initial texts, Bessel", [](TEntryTexts& t) { t.Basis = kBesselBasis; }, true,
-                  "", kPass},
+        Passes("initial texts, trigonometric", kTrigonometricBasis, {}),
+        Passes("initial texts, Legendre", kLegendreBasis, {}),
+        Passes("initial texts, Chebyshev", kChebyshevBasis, {}),
+        Passes("initial texts, Bessel", kBesselBasis, {}),
         // The formula comes first and its four messages are fixed.
-        CheckCase{"unknown name", [](TEntryTexts& t) { t.FuncEdit = "sin(x)"; }, false,
-                  kUnknownName, TEntry::FuncEdit},
-        CheckCase{"brackets", [](TEntryTexts& t) { t.FuncEdit = "Sin(x"; }, false,
-                  "В выражении содержится неравное количество открывающих и закрывающих скобок",
-                  TEntry::FuncEdit},
-        CheckCase{"bad character", [](TEntryTexts& t) { t.FuncEdit = "x#1"; }, false,
-                  "Обнаружен недопустимый символ", TEntry::FuncEdit},
-        CheckCase{"bad number", [](TEntryTexts& t) { t.FuncEdit = "2x"; }, false,
-                  "Вероятно, пропущен оператор", TEntry::FuncEdit},
-        CheckCase{"formula error before an unreadable count",
-                  [](TEntryTexts& t) {
-                    t.FuncEdit = "sin(x)";
-                    t.CountEdit = "abc";
-                  },
-                  false, kUnknownName, TEntry::FuncEdit},
+        Fails("unknown name", kTrigonometricBasis, {{kFuncEdit, "sin(x)"}}, kUnknownName,
+              TEntry::FuncEdit),
+        Fails("brackets", kTrigonometricBasis, {{kFuncEdit, "Sin(x"}},
+              "В выражении содержится неравное количество открывающих и закрывающих скобок",
+              TEntry::FuncEdit),
+        Fails("bad character", kTrigonometricBasis, {{kFuncEdit, "x#1"}},
+              "Обнаружен недопустимый символ", TEntry::FuncEdit),
+        Fails("bad number", kTrigonometricBasis, {{kFuncEdit, "2x"}}, "Вероятно, пропущен оператор",
+              TEntry::FuncEdit),
+        Fails("formula error before an unreadable count", kTrigonometricBasis,
+              {{kFuncEdit, "sin(x)"}, {kCountEdit, "abc"}}, kUnknownName, TEntry::FuncEdit),
         // Series terms and grid nodes.
-        CheckCase{"count not an integer", [](TEntryTexts& t) { t.CountEdit = "abc"; }, false,
-                  kError, TEntry::CountEdit},
-        CheckCase{"count with a fraction", [](TEntryTexts& t) { t.CountEdit = "10.0"; }, false,
-                  kError, TEntry::CountEdit},
-        CheckCase{"count zero", [](TEntryTexts& t) { t.CountEdit = "0"; }, false,
-                  kTermsPositive, TEntry::CountEdit},
-        CheckCase{"count negative hexadecimal", [](TEntryTexts& t) { t.CountEdit = "$FFFFFFFF"; },
-                  false, kTermsPositive, TEntry::CountEdit},
-        CheckCase{"count hexadecimal", [](TEntryTexts& t) { t.CountEdit = "0x10"; }, true, "",
-                  kPass},
-        CheckCase{"count at its limit", [](TEntryTexts& t) { t.CountEdit = "10000"; }, true, "",
-                  kPass},
-        CheckCase{"count above its limit", [](TEntryTexts& t) { t.CountEdit = "10001"; }, false,
-                  "Ошибка. Кол-во членов ряда должно быть не больше 10000", TEntry::CountEdit},
-        CheckCase{"nodes not an integer", [](TEntryTexts& t) { t.GraphEdit = "abc"; }, false,
-                  kError, TEntry::GraphEdit},
-        CheckCase{"nodes zero", [](TEntryTexts& t) { t.GraphEdit = "0"; }, false, kNodesPositive,
-                  TEntry::GraphEdit},
-        CheckCase{"nodes at their limit", [](TEntryTexts& t) { t.GraphEdit = "1000000"; }, true,
-                  "", kPass},
-        CheckCase{"nodes above their limit", [](TEntryTexts& t) { t.GraphEdit = "1000001"; },
-                  false, "Ошибка. Кол-во узлов в сетке должно быть не больше 1000000",
-                  TEntry::GraphEdit},
-        CheckCase{"count before nodes",
-                  [](TEntryTexts& t) {
-                    t.CountEdit = "0";
-                    t.GraphEdit = "abc";
-                  },
-                  false, kTermsPositive, TEntry::CountEdit},
+        Fails("count not an integer", kTrigonometricBasis, {{kCountEdit, "abc"}}, kError,
+              TEntry::CountEdit),
+        Fails("count with a fraction", kTrigonometricBasis, {{kCountEdit, "10.0"}}, kError,
+              TEntry::CountEdit),
+        Fails("count zero", kTrigonometricBasis, {{kCountEdit, "0"}}, kTermsPositive,
+              TEntry::CountEdit),
+        Fails("count negative hexadecimal", kTrigonometricBasis, {{kCountEdit, "$FFFFFFFF"}},
+              kTermsPositive, TEntry::CountEdit),
+        Passes("count hexadecimal", kTrigonometricBasis, {{kCountEdit, "0x10"}}),
+        Passes("count at its limit", kTrigonometricBasis, {{kCountEdit, "10000"}}),
+        Fails("count above its limit", kTrigonometricBasis, {{kCountEdit, "10001"}},
+              "Ошибка. Кол-во членов ряда должно быть не больше 10000", TEntry::CountEdit),
+        Fails("nodes not an integer", kTrigonometricBasis, {{kGraphEdit, "abc"}}, kError,
+              TEntry::GraphEdit),
+        Fails("nodes zero", kTrigonometricBasis, {{kGraphEdit, "0"}}, kNodesPositive,
+              TEntry::GraphEdit),
+        Passes("nodes at their limit", kTrigonometricBasis, {{kGraphEdit, "1000000"}}),
+        Fails("nodes above their limit", kTrigonometricBasis, {{kGraphEdit, "1000001"}},
+              "Ошибка. Кол-во узлов в сетке должно быть не больше 1000000", TEntry::GraphEdit),
+        Fails("count before nodes", kTrigonometricBasis, {{kCountEdit, "0"}, {kGraphEdit, "abc"}},
+              kTermsPositive, TEntry::CountEdit),
         // N·M is bounded by what the family's basis values cost.
-        CheckCase{"polynomial work at its limit",
-                  [](TEntryTexts& t) {
-                    t.Basis = kLegendreBasis;
-                    t.CountEdit = "1000";
-                    t.GraphEdit = "100000";
-                  },
-                  true, "", kPass},
-        CheckCase{"polynomial work above its limit",
-                  [](TEntryTexts& t) {
-                    t.Basis = kChebyshevBasis;
-                    t.CountEdit = "10000";
-                    t.GraphEdit = "10001";
-                  },
-                  false, WorkMessage("100000000"), TEntry::CountEdit},
-        CheckCase{"trigonometric work at its limit",
-                  [](TEntryTexts& t) {
-                    t.CountEdit = "1000";
-                    t.GraphEdit = "10000";
-                  },
-                  true, "", kPass},
-        CheckCase{"trigonometric work above its limit",
-                  [](TEntryTexts& t) {
-                    t.CountEdit = "1000";
-                    t.GraphEdit = "10001";
-                  },
-                  false, WorkMessage("10000000"), TEntry::CountEdit},
-        CheckCase{"Bessel work at its limit",
-                  [](TEntryTexts& t) {
-                    t.Basis = kBesselBasis;
-                    t.CountEdit = "1000";
-                    t.GraphEdit = "1000";
-                  },
-                  true, "", kPass},
-        CheckCase{"Bessel work above its limit",
-                  [](TEntryTexts& t) {
-                    t.Basis = kBesselBasis;
-                    t.CountEdit = "100";
-                    t.GraphEdit = "10001";
-                  },
-                  false, WorkMessage("1000000"), TEntry::CountEdit},
-        CheckCase{"Bessel count above its own limit",
-                  [](TEntryTexts& t) {
-                    t.Basis = kBesselBasis;
-                    t.CountEdit = "1001";
-                    t.GraphEdit = "10";
-                  },
-                  false, "Ошибка. Для функций Бесселя кол-во членов ряда должно быть не больше 1000",
-                  TEntry::CountEdit},
-        CheckCase{"Bessel order at its limit",
-                  [](TEntryTexts& t) {
-                    t.Basis = kBesselBasis;
-                    t.LabeledEdit4 = "1000";
-                    t.CountEdit = "50";
-                    t.GraphEdit = "1000";
-                  },
-                  true, "", kPass},
-        CheckCase{"Bessel order above its limit",
-                  [](TEntryTexts& t) {
-                    t.Basis = kBesselBasis;
-                    t.LabeledEdit4 = "1000.5";
-                  },
-                  false, "Ошибка. Порядок функций должен быть не больше 1000",
-                  TEntry::LabeledEdit4},
-        CheckCase{"a high order lowers the Bessel count limit",
-                  [](TEntryTexts& t) {
-                    t.Basis = kBesselBasis;
-                    t.LabeledEdit4 = "500";
-                    t.CountEdit = "101";
-                  },
-                  false,
-                  "Ошибка. Для функций Бесселя этого порядка кол-во членов ряда должно быть не "
-                  "больше 100",
-                  TEntry::CountEdit},
-        CheckCase{"a high order lowers the Bessel work limit",
-                  [](TEntryTexts& t) {
-                    t.Basis = kBesselBasis;
-                    t.LabeledEdit4 = "100";
-                    t.CountEdit = "500";
-                    t.GraphEdit = "1001";
-                  },
-                  false, WorkMessage("500000"), TEntry::CountEdit},
-        CheckCase{"orders up to the cost unit keep the full Bessel limits",
-                  [](TEntryTexts& t) {
-                    t.Basis = kBesselBasis;
-                    t.LabeledEdit4 = "50";
-                    t.CountEdit = "1000";
-                    t.GraphEdit = "1000";
-                  },
-                  true, "", kPass},
+        Passes("polynomial work at its limit", kLegendreBasis,
+               {{kCountEdit, "1000"}, {kGraphEdit, "100000"}}),
+        Fails("polynomial work above its limit", kChebyshevBasis,
+              {{kCountEdit, "10000"}, {kGraphEdit, "10001"}}, WorkMessage("100000000"),
+              TEntry::CountEdit),
+        Passes("trigonometric work at its limit", kTrigonometricBasis,
+               {{kCountEdit, "1000"}, {kGraphEdit, "100000"}}),
+        Fails("trigonometric work above its limit", kTrigonometricBasis,
+              {{kCountEdit, "1000"}, {kGraphEdit, "100001"}}, WorkMessage("100000000"),
+              TEntry::CountEdit),
+        Passes("Bessel work at its limit", kBesselBasis,
+               {{kCountEdit, "1000"}, {kGraphEdit, "10000"}}),
+        Fails("Bessel work above its limit", kBesselBasis,
+              {{kCountEdit, "100"}, {kGraphEdit, "100001"}}, WorkMessage("10000000"),
+              TEntry::CountEdit),
+        Fails("Bessel count above its own limit", kBesselBasis,
+              {{kCountEdit, "1001"}, {kGraphEdit, "10"}},
+              "Ошибка. Для функций Бесселя кол-во членов ряда должно быть не больше 1000",
+              TEntry::CountEdit),
+        Passes("Bessel order at its limit", kBesselBasis,
+               {{kLabeledEdit4, "1000"}, {kCountEdit, "50"}, {kGraphEdit, "1000"}}),
+        Fails("Bessel order above its limit", kBesselBasis, {{kLabeledEdit4, "1000.5"}},
+              "Ошибка. Порядок функций должен быть не больше 1000", TEntry::LabeledEdit4),
+        Fails("a high order lowers the Bessel count limit", kBesselBasis,
+              {{kLabeledEdit4, "500"}, {kCountEdit, "101"}},
+              "Ошибка. Для функций Бесселя этого порядка кол-во членов ряда должно быть не "
+              "больше 100",
+              TEntry::CountEdit),
+        Fails("a high order lowers the Bessel work limit", kBesselBasis,
+              {{kLabeledEdit4, "100"}, {kCountEdit, "500"}, {kGraphEdit, "10001"}},
+              WorkMessage("5000000"), TEntry::CountEdit),
+        Passes("orders up to the cost unit keep the full Bessel limits", kBesselBasis,
+               {{kLabeledEdit4, "50"}, {kCountEdit, "1000"}, {kGraphEdit, "1000"}}),
         // Trigonometric page.
-        CheckCase{"a1 with a comma", [](TEntryTexts& t) { t.EditA1 = "1,5"; }, false, kError,
-                  TEntry::EditA1},
-        CheckCase{"b1 unreadable", [](TEntryTexts& t) { t.EditB1 = "b"; }, false, kError,
-                  TEntry::EditB1},
-        CheckCase{"a1 and b1 both zero keep the focus",
-                  [](TEntryTexts& t) { t.EditA1 = "0"; }, false, kError, TEntry::Unchanged},
-        CheckCase{"negative zero counts as zero",
-                  [](TEntryTexts& t) {
-                    t.EditA1 = "-0.0";
-                    t.EditB1 = "0e5";
-                  },
-                  false, kError, TEntry::Unchanged},
-        CheckCase{"the smallest nonzero value is not zero",
-                  [](TEntryTexts& t) { t.EditA1 = "4.9406564584124654e-324"; }, true, "", kPass},
-        CheckCase{"a2 unreadable", [](TEntryTexts& t) { t.EditA2 = ""; }, false, kError,
-                  TEntry::EditA2},
-        CheckCase{"b2 unreadable", [](TEntryTexts& t) { t.EditB2 = "1e"; }, false, kError,
-                  TEntry::EditB2},
-        CheckCase{"a2 and b2 both zero keep the focus", [](TEntryTexts& t) { t.EditA2 = "0"; },
-                  false, kError, TEntry::Unchanged},
-        CheckCase{"length zero", [](TEntryTexts& t) { t.LenEdit = "0"; }, false, kError,
-                  TEntry::LenEdit},
-        CheckCase{"length negative", [](TEntryTexts& t) { t.LenEdit = "-1"; }, false, kError,
-                  TEntry::LenEdit},
-        CheckCase{"real texts with sign and exponent",
-                  [](TEntryTexts& t) {
-                    t.EditA1 = "+1.5";
-                    t.EditB1 = "15e-1";
-                    t.LenEdit = " 2 ";
-                  },
-                  true, "", kPass},
-        CheckCase{"trigonometric basis ignores the Bessel page",
-                  [](TEntryTexts& t) {
-                    t.Edit4 = "?";
-                    t.LabeledEdit3 = "0";
-                    t.LabeledEdit4 = "-1";
-                  },
-                  true, "", kPass},
+        Fails("a1 with a comma", kTrigonometricBasis, {{kEditA1, "1,5"}}, kError, TEntry::EditA1),
+        Fails("b1 unreadable", kTrigonometricBasis, {{kEditB1, "b"}}, kError, TEntry::EditB1),
+        Fails("a1 and b1 both zero keep the focus", kTrigonometricBasis, {{kEditA1, "0"}}, kError,
+              TEntry::Unchanged),
+        Fails("negative zero counts as zero", kTrigonometricBasis,
+              {{kEditA1, "-0.0"}, {kEditB1, "0e5"}}, kError, TEntry::Unchanged),
+        Passes("the smallest nonzero value is not zero", kTrigonometricBasis,
+               {{kEditA1, "4.9406564584124654e-324"}}),
+        Fails("a2 unreadable", kTrigonometricBasis, {{kEditA2, ""}}, kError, TEntry::EditA2),
+        Fails("b2 unreadable", kTrigonometricBasis, {{kEditB2, "1e"}}, kError, TEntry::EditB2),
+        Fails("a2 and b2 both zero keep the focus", kTrigonometricBasis, {{kEditA2, "0"}}, kError,
+              TEntry::Unchanged),
+        Fails("length zero", kTrigonometricBasis, {{kLenEdit, "0"}}, kError, TEntry::LenEdit),
+        Fails("length negative", kTrigonometricBasis, {{kLenEdit, "-1"}}, kError, TEntry::LenEdit),
+        Passes("real texts with sign and exponent", kTrigonometricBasis,
+               {{kEditA1, "+1.5"}, {kEditB1, "15e-1"}, {kLenEdit, " 2 "}}),
+        Passes("trigonometric basis ignores the Bessel page", kTrigonometricBasis,
+               {{kEdit4, "?"}, {kLabeledEdit3, "0"}, {kLabeledEdit4, "-1"}}),
         // Bessel page.
-        CheckCase{"Bessel a unreadable",
-                  [](TEntryTexts& t) {
-                    t.Basis = kBesselBasis;
-                    t.Edit4 = "1,0";
-                  },
-                  false, kError, TEntry::Edit4},
-        CheckCase{"Bessel b unreadable",
-                  [](TEntryTexts& t) {
-                    t.Basis = kBesselBasis;
-                    t.Edit5 = "-";
-                  },
-                  false, kError, TEntry::Edit5},
-        CheckCase{"Bessel a and b both zero keep the focus",
-                  [](TEntryTexts& t) {
-                    t.Basis = kBesselBasis;
-                    t.Edit4 = "0";
-                  },
-                  false, kError, TEntry::Unchanged},
-        CheckCase{"Bessel length zero",
-                  [](TEntryTexts& t) {
-                    t.Basis = kBesselBasis;
-                    t.LabeledEdit3 = "0";
-                  },
-                  false, kError, TEntry::LabeledEdit3},
-        CheckCase{"Bessel order zero passes",
-                  [](TEntryTexts& t) {
-                    t.Basis = kBesselBasis;
-                    t.LabeledEdit4 = "0";
-                  },
-                  true, "", kPass},
-        CheckCase{"Bessel order negative",
-                  [](TEntryTexts& t) {
-                    t.Basis = kBesselBasis;
-                    t.LabeledEdit4 = "-0.5";
-                  },
-                  false, kError, TEntry::LabeledEdit4},
-        CheckCase{"Bessel mixed condition with a negative eigenvalue",
-                  [](TEntryTexts& t) {
-                    t.Basis = kBesselBasis;
-                    t.Edit4 = "-1";
-                    t.Edit5 = "1";
-                  },
-                  false,
-                  "Ошибка. При a·L/b + ν < 0 у задачи есть отрицательное собственное значение; "
-                  "такие граничные условия не поддерживаются",
-                  TEntry::Edit4},
-        CheckCase{"Bessel mixed condition with a zero eigenvalue passes",
-                  [](TEntryTexts& t) {
-                    t.Basis = kBesselBasis;
-                    t.Edit4 = "-0.7";
-                    t.Edit5 = "1";
-                  },
-                  true, "", kPass},
-        CheckCase{"Bessel basis ignores the trigonometric page",
-                  [](TEntryTexts& t) {
-                    t.Basis = kBesselBasis;
-                    t.EditA1 = "?";
-                    t.LenEdit = "0";
-                  },
-                  true, "", kPass},
+        Fails("Bessel a unreadable", kBesselBasis, {{kEdit4, "1,0"}}, kError, TEntry::Edit4),
+        Fails("Bessel b unreadable", kBesselBasis, {{kEdit5, "-"}}, kError, TEntry::Edit5),
+        Fails("Bessel a and b both zero keep the focus", kBesselBasis, {{kEdit4, "0"}}, kError,
+              TEntry::Unchanged),
+        Fails("Bessel length zero", kBesselBasis, {{kLabeledEdit3, "0"}}, kError,
+              TEntry::LabeledEdit3),
+        Passes("Bessel order zero passes", kBesselBasis, {{kLabeledEdit4, "0"}}),
+        Fails("Bessel order negative", kBesselBasis, {{kLabeledEdit4, "-0.5"}}, kError,
+              TEntry::LabeledEdit4),
+        Fails("Bessel mixed condition with a negative eigenvalue", kBesselBasis,
+              {{kEdit4, "-1"}, {kEdit5, "1"}},
+              "Ошибка. При a·L/b + ν < 0 у задачи есть отрицательное собственное значение; "
+              "такие граничные условия не поддерживаются",
+              TEntry::Edit4),
+        Passes("Bessel mixed condition with a zero eigenvalue passes", kBesselBasis,
+               {{kEdit4, "-0.7"}, {kEdit5, "1"}}),
+        Passes("Bessel basis ignores the trigonometric page", kBesselBasis,
+               {{kEditA1, "?"}, {kLenEdit, "0"}}),
         // The polynomial bases read no page of their own.
-        CheckCase{"Legendre ignores both pages",
-                  [](TEntryTexts& t) {
-                    t.Basis = kLegendreBasis;
-                    t.EditA1 = "1,5";
-                    t.Edit4 = "1,5";
-                  },
-                  true, "", kPass},
-        CheckCase{"Chebyshev ignores both pages",
-                  [](TEntryTexts& t) {
-                    t.Basis = kChebyshevBasis;
-                    t.FirstKind = false;
-                    t.LenEdit = "";
-                    t.LabeledEdit4 = "-1";
-                  },
-                  true, "", kPass}));
+        Passes("Legendre ignores both pages", kLegendreBasis, {{kEditA1, "1,5"}, {kEdit4, "1,5"}}),
+        Passes("Chebyshev ignores both pages", kChebyshevBasis,
+               {{kLenEdit, ""}, {kLabeledEdit4, "-1"}}, /*firstKind=*/false)));
 
 TEST(CheckParamsFields, RewritesTheFieldsUpToTheFailingStep) {
   TExperiment page;
@@ -340,7 +230,8 @@ TEST(CheckParamsFields, BesselPageFillsTheSharedFields) {
   TExperiment page;
   TEntryTexts texts;
   texts.Basis = kBesselBasis;
-  texts.Edit4 = "2";
+  // GCC 12 at -O3 warns falsely (-Wrestrict, GCC bug 105329) on a one-letter literal here.
+  texts.Edit4 = std::string("2");
   texts.Edit5 = "0.5";
   texts.LabeledEdit3 = "3";
   texts.LabeledEdit4 = "1.25";
@@ -356,12 +247,7 @@ TEST(CheckParamsFields, LiteralBeyondSinglePrecisionIsAnOverflow) {
   TExperiment page;
   TEntryTexts texts;
   texts.FuncEdit = "1e39*x";
-  try {
-    page.CheckParams(texts);
-    FAIL() << "expected an overflow";
-  } catch (const MathError& e) {
-    EXPECT_EQ(e.Kind(), MathFault::Overflow);
-  }
+  EXPECT_FAULT(MathFault::Overflow, page.CheckParams(texts));
 }
 
 }  // namespace

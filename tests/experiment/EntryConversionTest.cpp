@@ -1,33 +1,49 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <string>
+#include <string_view>
 
+#include "core/Constants.h"
 #include "experiment/EntryConversion.h"
 
 namespace orvelta {
 namespace {
 
-struct IntegerCase {
+constexpr std::int32_t kInt32Min = std::numeric_limits<std::int32_t>::min();
+
+// An entry text, whether it reads, and the value it reads as.
+template <class T>
+struct EntryCase {
   std::string text;
   bool ok;
-  std::int32_t value;
+  T value;
   const char* why;
 };
+using IntegerCase = EntryCase<std::int32_t>;
+using RealCase = EntryCase<double>;
 
-void PrintTo(const IntegerCase& c, std::ostream* os) {
+template <class T>
+void PrintTo(const EntryCase<T>& c, std::ostream* os) {
   *os << '"' << c.text << "\": " << c.why;
+}
+
+// Whether the text reads and, when it does, the value it yields.
+template <class T>
+void ExpectReads(bool (*read)(std::string_view, T&), const EntryCase<T>& c) {
+  T value = 12345;
+  EXPECT_EQ(read(c.text, value), c.ok) << c.why;
+  if (c.ok) {
+    EXPECT_EQ(value, c.value) << c.why;
+  }
 }
 
 class IntegerEntryTest : public ::testing::TestWithParam<IntegerCase> {};
 
 TEST_P(IntegerEntryTest, ReadsAsTheEntryDefines) {
-  const IntegerCase& c = GetParam();
-  std::int32_t value = 12345;
-  EXPECT_EQ(ReadIntegerEntry(c.text, value), c.ok) << c.why;
-  if (c.ok) {
-    EXPECT_EQ(value, c.value) << c.why;
-  }
+  ExpectReads(ReadIntegerEntry, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -43,8 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
                       IntegerCase{"-", false, 0, "sign without digits"},
                       IntegerCase{"1.0", false, 0, "no fraction in an integer"},
                       IntegerCase{"1e3", false, 0, "no exponent in an integer"},
-                      IntegerCase{"2147483647", true, 2147483647, "largest 32-bit value"},
-                      IntegerCase{"-2147483648", true, -2147483647 - 1, "smallest 32-bit value"},
+                      IntegerCase{"2147483647", true, kInt32Max, "largest 32-bit value"},
+                      IntegerCase{"-2147483648", true, kInt32Min, "smallest 32-bit value"},
                       IntegerCase{"2147483648", false, 0, "decimal beyond the 32-bit range"},
                       IntegerCase{"99999999999999999999", false, 0, "far beyond the range"},
                       IntegerCase{"$FF", true, 255, "hexadecimal with $"},
@@ -53,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                       IntegerCase{"0x10", true, 16, "hexadecimal with 0x"},
                       IntegerCase{"0X10", true, 16, "0X in upper case"},
                       IntegerCase{"$FFFFFFFF", true, -1, "eight hex digits are a 32-bit pattern"},
-                      IntegerCase{"$80000000", true, -2147483647 - 1, "sign bit of the pattern"},
+                      IntegerCase{"$80000000", true, kInt32Min, "sign bit of the pattern"},
                       IntegerCase{"$100000000", false, 0, "more than 32 bits"},
                       IntegerCase{"$", false, 0, "prefix without digits"},
                       IntegerCase{"0x", false, 0, "0x without digits"},
@@ -61,26 +77,10 @@ INSTANTIATE_TEST_SUITE_P(
                       IntegerCase{"-$10", true, -16, "a sign before a hexadecimal number"},
                       IntegerCase{"1,5", false, 0, "comma"}));
 
-struct RealCase {
-  std::string text;
-  bool ok;
-  double value;
-  const char* why;
-};
-
-void PrintTo(const RealCase& c, std::ostream* os) {
-  *os << '"' << c.text << "\": " << c.why;
-}
-
 class RealEntryTest : public ::testing::TestWithParam<RealCase> {};
 
 TEST_P(RealEntryTest, ReadsAsTheEntryDefines) {
-  const RealCase& c = GetParam();
-  double value = 12345.0;
-  EXPECT_EQ(ReadRealEntry(c.text, value), c.ok) << c.why;
-  if (c.ok) {
-    EXPECT_EQ(value, c.value) << c.why;
-  }
+  ExpectReads(ReadRealEntry, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,6 +1,7 @@
-// Whole runs against closed forms. The integrals of a run have the absolute tolerance 1e-6, and
-// formula literals are single-precision numbers (about 6e-8 relative), which bounds how close a
-// coefficient can come to its exact value.
+// Whole runs against closed forms. Coefficients are true to about 1e-12·max|f|, but formula
+// literals are single-precision numbers (about 6e-8 relative): an f built from a literal such
+// as a zero of J_ν is itself only that close to the basis function it names, which bounds how
+// close its coefficients can come to (0, 1, 0, …).
 #include <gtest/gtest.h>
 
 #include <boost/math/special_functions/bessel.hpp>
@@ -20,12 +21,11 @@ namespace orvelta {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-// A trigonometric coefficient is (2/L)·I with I good to the integral's tolerance 1e-6 (as the
-// adaptive scheme estimates it, not as a bound): allow a few times 2e-6.
+// What a single-precision literal inside f leaves of a coefficient that should vanish.
 constexpr double kTrigTolerance = 5e-6;
-// A Bessel coefficient is I/‖e_k‖² with ‖e_k‖² ≈ L²/(π·z_k): the 1e-6 of the integral grows
-// to about 1e-4 at the tenth zero.
-constexpr double kBesselTolerance = 5e-4;
+constexpr double kBesselTolerance = 5e-6;
+// For an f without literals the coefficients are true to the target, 1e-12·max|f|.
+constexpr double kExactTolerance = 1e-12;
 
 // A literal for a formula: fixed notation, since the formula language has no signed exponents.
 std::string Literal(double value) {
@@ -89,13 +89,13 @@ TEntryTexts Trig(std::string f, const char* a1, const char* b1, const char* a2, 
 
 TEST(TrigonometricRun, InitialInputsReproduceTheSine) {
   const TRunResults r = RunPage(TEntryTexts{});
-  ExpectCoefficients(r, {0.0, 1.0}, kTrigTolerance, 10);
+  ExpectCoefficients(r, {0.0, 1.0}, kExactTolerance, 10);
   EXPECT_EQ(r.Coefficients[0], 0.0L) << "the k = 0 sine vanishes and is not computed";
   ASSERT_EQ(r.Grid.size(), 101u);
   EXPECT_EQ(r.Grid.front(), 0.0);
   EXPECT_EQ(r.Grid.back(), 1.0);
-  EXPECT_LT(r.Deviation, 1e-5);
-  EXPECT_NEAR(r.CoefficientSum, 1.0, 1e-5);
+  EXPECT_LT(r.Deviation, kExactTolerance);
+  EXPECT_NEAR(r.CoefficientSum, 1.0, kExactTolerance);
   EXPECT_TRUE(r.Roots.empty()) << "closed-form cases use no roots";
 }
 
@@ -111,13 +111,13 @@ TEST(TrigonometricRun, ParabolaInTheSineBasis) {
   const TRunResults r = RunPage(Trig("x*(1-x)", "1", "0", "1", "0"));
   std::vector<double> expected(10, 0.0);
   for (int k = 1; k < 10; k += 2) expected[k] = 8.0 / (k * k * k * kPi * kPi * kPi);
-  ExpectCoefficients(r, expected, kTrigTolerance, 10);
+  ExpectCoefficients(r, expected, kExactTolerance, 10);
 }
 
 TEST(TrigonometricRun, ConstantInTheCosineBasis) {
   const TRunResults r = RunPage(Trig("1", "0", "1", "0", "1"));
-  ExpectCoefficients(r, {1.0}, kTrigTolerance, 10);
-  EXPECT_LT(r.Deviation, 1e-5);
+  ExpectCoefficients(r, {1.0}, kExactTolerance, 10);
+  EXPECT_LT(r.Deviation, kExactTolerance);
 }
 
 // The quarter-wave cases: f is the second basis function.
@@ -297,7 +297,7 @@ TEST(BesselRun, DerivativeConditionOrderZeroKeepsTheMean) {
   t.LabeledEdit4 = "0";
   t.FuncEdit = "1";
   const TRunResults r = RunPage(t);
-  ExpectCoefficients(r, {1.0}, 1e-6, 10, kBesselTolerance);
+  ExpectCoefficients(r, {1.0}, kExactTolerance, 10);
   EXPECT_EQ(r.Roots[0], 0.0);
   EXPECT_NEAR(r.Roots[1], boost::math::cyl_bessel_j_zero(1.0, 1), 1e-9)
       << "then the positive zeros of J'₀ = −J₁";
@@ -321,6 +321,143 @@ TEST(BesselRun, MixedConditionWithZeroEigenvalueLeadsWithThePower) {
   EXPECT_EQ(r.Roots[0], 0.0);
   EXPECT_LT(r.Deviation, kBesselTolerance);
 }
+
+// A smooth f that meets the condition: max|S − f| falls as N grows, and the figure shown is
+// the true one (from the exact coefficients, summed in long double) to three digits.
+struct ConvergenceCase {
+  const char* why;
+  int n;
+};
+
+void PrintTo(const ConvergenceCase& c, std::ostream* os) {
+  *os << c.why << ", N = " << c.n;
+}
+
+class ConvergenceTest : public ::testing::TestWithParam<ConvergenceCase> {};
+
+// Exact deviation of S_N from f on the grid x_j = j/M, given the terms c_k·e_k(x).
+template <class Term, class F>
+long double TrueDeviation(int n, int m, Term term, F f) {
+  long double worst = 0;
+  for (int j = 0; j <= m; ++j) {
+    const long double x = static_cast<long double>(j) / m;
+    long double s = 0;
+    for (int k = 0; k < n; ++k) s += term(k, x);
+    worst = std::fmax(worst, std::fabs(s - f(x)));
+  }
+  return worst;
+}
+
+// 1 − x² = Σ 8·J₀(z_k x)/(z_k³·J₁(z_k)) over the zeros z_k of J₀.
+TEST_P(ConvergenceTest, BesselSeriesOfTheParabola) {
+  const int n = GetParam().n;
+  TEntryTexts t;
+  t.Basis = kBesselBasis;
+  t.LabeledEdit4 = "0";
+  t.FuncEdit = "1-x^2";
+  t.CountEdit = std::to_string(n);
+  t.GraphEdit = "200";
+  const TRunResults r = RunPage(t);
+  std::vector<long double> z(n), c(n);
+  for (int k = 0; k < n; ++k) {
+    z[k] = boost::math::cyl_bessel_j_zero(0.0L, k + 1);
+    c[k] = 8 / (z[k] * z[k] * z[k] * boost::math::cyl_bessel_j(1, z[k]));
+    EXPECT_NEAR(static_cast<double>(r.Coefficients[k]), static_cast<double>(c[k]), 1e-12)
+        << "c_" << k;
+  }
+  const long double e = TrueDeviation(
+      n, 200, [&](int k, long double x) { return c[k] * boost::math::cyl_bessel_j(0, z[k] * x); },
+      [](long double x) { return 1 - x * x; });
+  EXPECT_NEAR(r.Deviation, static_cast<double>(e), 5e-4 * static_cast<double>(e));
+}
+
+// x(1 − x) = Σ 8·sin(kπx)/(kπ)³ over odd k.
+TEST_P(ConvergenceTest, SineSeriesOfTheParabola) {
+  const int n = GetParam().n;
+  TEntryTexts t = Trig("x*(1-x)", "1", "0", "1", "0");
+  t.CountEdit = std::to_string(n);
+  t.GraphEdit = "200";
+  const TRunResults r = RunPage(t);
+  auto c = [](int k) -> long double {
+    const long double w = k * std::numbers::pi_v<long double>;
+    return k % 2 == 1 ? 8 / (w * w * w) : 0;
+  };
+  for (int k = 0; k < n; ++k)
+    EXPECT_NEAR(static_cast<double>(r.Coefficients[k]), static_cast<double>(c(k)), 1e-13)
+        << "c_" << k;
+  const long double e = TrueDeviation(
+      n, 200,
+      [&](int k, long double x) {
+        return c(k) * std::sin(k * std::numbers::pi_v<long double> * x);
+      },
+      [](long double x) { return x * (1 - x); });
+  EXPECT_NEAR(r.Deviation, static_cast<double>(e), 5e-4 * static_cast<double>(e));
+}
+
+INSTANTIATE_TEST_SUITE_P(Terms, ConvergenceTest,
+                         ::testing::Values(ConvergenceCase{"few terms", 10},
+                                           ConvergenceCase{"many terms", 200},
+                                           ConvergenceCase{"the Bessel limit", 1000}));
+
+// The deviation falls with N for both series above.
+TEST(Convergence, DeviationFallsAsTermsGrow) {
+  double previous[2] = {1e300, 1e300};
+  for (const int n : {10, 50, 200}) {
+    TEntryTexts bessel;
+    bessel.Basis = kBesselBasis;
+    bessel.LabeledEdit4 = "0";
+    bessel.FuncEdit = "1-x^2";
+    TEntryTexts sine = Trig("x*(1-x)", "1", "0", "1", "0");
+    int i = 0;
+    for (TEntryTexts* t : {&bessel, &sine}) {
+      t->CountEdit = std::to_string(n);
+      const double e = RunPage(*t).Deviation;
+      EXPECT_LT(e, previous[i] / 2) << t->FuncEdit << " at N = " << n;
+      previous[i++] = e;
+    }
+  }
+}
+
+// A rough f has slowly falling coefficients, but never wild ones: Bessel's inequality
+// Σ c_k²·‖e_k‖² ≤ ∫₀¹ x·f² dx holds, and with N = 200 the sum comes within a few per cent of the
+// integral (Parseval), which a coefficient off by orders of magnitude would break either way.
+struct RoughCase {
+  const char* formula;
+  double nu;
+  double integral;  // ∫₀¹ x·f(x)² dx
+};
+
+void PrintTo(const RoughCase& c, std::ostream* os) {
+  *os << c.formula << ", order " << c.nu;
+}
+
+class RoughBesselTest : public ::testing::TestWithParam<RoughCase> {};
+
+TEST_P(RoughBesselTest, CoefficientsKeepBesselsInequality) {
+  const RoughCase& c = GetParam();
+  TEntryTexts t;
+  t.Basis = kBesselBasis;
+  t.LabeledEdit4 = Literal(c.nu);
+  t.FuncEdit = c.formula;
+  t.CountEdit = "200";
+  const TRunResults r = RunPage(t);
+  long double energy = 0;
+  for (std::size_t k = 0; k < r.Coefficients.size(); ++k) {
+    const long double j = boost::math::cyl_bessel_j(c.nu + 1, static_cast<long double>(r.Roots[k]));
+    energy += r.Coefficients[k] * r.Coefficients[k] * j * j / 2;
+  }
+  EXPECT_LE(energy, c.integral * (1 + 1e-12));
+  EXPECT_GE(energy, 0.97 * c.integral);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Functions, RoughBesselTest,
+    ::testing::Values(RoughCase{"Hev(x-0.3)", 0.7,
+                                (1 - 0.30000001192092896 * 0.30000001192092896) / 2},
+                      RoughCase{"Abs(Sin(50*x))", 0.0,
+                                0.25 - (std::sin(100.0) / 100 + (std::cos(100.0) - 1) / 1e4) / 2},
+                      RoughCase{"Abs(Sin(50*x))", 3.0,
+                                0.25 - (std::sin(100.0) / 100 + (std::cos(100.0) - 1) / 1e4) / 2}));
 
 // Faults and the degree error leave through the run, with their kind.
 TEST(RunFailures, FaultsPropagateWithTheirKind) {

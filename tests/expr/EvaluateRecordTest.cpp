@@ -5,11 +5,19 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "core/Constants.h"
 #include "core/MathError.h"
 #include "expr/DegreeError.h"
+#include "expr/EvalLam.h"
 #include "expr/MathParser.h"
+#include "expr/OpCodes.h"
 
 namespace orvelta {
+
+void PrintTo(const OpCodeRow& row, std::ostream* os) {
+  *os << row.name;
+}
+
 namespace {
 
 TEST(EvaluateRecord, StoresEveryNodeAndTheFixedSlots) {
@@ -92,15 +100,22 @@ TEST(EvaluateRecord, RecompilingIntoAUsedRecordGivesTheSameTree) {
   }
 }
 
+// A record of `nodes` leaves reading slot 0 and `literals` literal slots, filled by hand as a
+// caller without the parser would.
+TMathFunction HandFilled(std::uint32_t nodes, std::uint32_t literals = 0) {
+  TMathFunction f;
+  f.NodeCount = nodes;
+  f.SlotCount = kFirstLiteralSlot - 1 + literals;
+  f.Values.assign(nodes + 1, 0.0);
+  f.Args.assign(nodes + 1, {0, 0, 0, 0});
+  f.Ops.assign(nodes + 1, opLoad);
+  f.Slots.assign(f.SlotCount + 1, 0.0);
+  return f;
+}
+
 // A record filled by hand, without the parser: the evaluator prepares it on first use.
 TEST(EvaluateRecord, EvaluatesATableFilledByHand) {
-  TMathFunction f;
-  f.NodeCount = 4;
-  f.SlotCount = 5;
-  f.Values.assign(5, 0.0);
-  f.Args.assign(5, {0, 0, 0, 0});
-  f.Ops.assign(5, opLoad);
-  f.Slots.assign(6, 0.0);
+  TMathFunction f = HandFilled(4);
   f.Ops[1] = opSin;  // Sin(pi*x)
   f.Args[1][1] = 2;
   f.Ops[2] = opMul;
@@ -109,32 +124,66 @@ TEST(EvaluateRecord, EvaluatesATableFilledByHand) {
   f.Args[3][1] = kSlotPi;
   f.Args[4][1] = kSlotX;
   EXPECT_EQ(f.Evaluate(0.5, 0, 0), 1);
-  EXPECT_EQ(f.Values[2], 3.141592653589793 / 2);
+  EXPECT_EQ(f.Values[2], kPiDouble / 2);
 
   // A copy owns its own tables and evaluates on its own.
   TMathFunction copy = f;
   EXPECT_EQ(copy.Evaluate(1.0 / 6, 0, 0),
-            static_cast<double>(std::sin(static_cast<long double>(3.141592653589793 / 6))));
-  EXPECT_EQ(f.Values[2], 3.141592653589793 / 2);
+            static_cast<double>(std::sin(static_cast<long double>(kPiDouble / 6))));
+  EXPECT_EQ(f.Values[2], kPiDouble / 2);
 }
 
 TEST(EvaluateRecord, RefusesATableThatIsNotATree) {
   TMathFunction never;
   EXPECT_THROW(never.Evaluate(0, 0, 0), std::logic_error) << "nothing compiled";
 
-  TMathFunction f;
-  f.NodeCount = 2;
-  f.SlotCount = 5;
-  f.Values.assign(3, 0.0);
-  f.Args.assign(3, {0, 0, 0, 0});
-  f.Ops.assign(3, opLoad);
-  f.Slots.assign(6, 0.0);
+  TMathFunction f = HandFilled(2);
   f.Ops[1] = opAdd;  // operand 1 is the node itself: not evaluable in descending order
   f.Args[1][1] = 1;
   f.Args[1][2] = 2;
   f.Args[2][1] = kSlotX;
   EXPECT_THROW(f.Evaluate(0, 0, 0), std::logic_error);
 }
+
+// Every opcode row has its own case in the evaluator's switch: one node of that opcode over
+// operands x = 1, 0.5 and 0.25 (valid for every function) evaluates to a finite value, where the
+// switch's default branch would yield NaN and an invalid operation.
+class EveryOpCode : public ::testing::TestWithParam<OpCodeRow> {
+ protected:
+  void SetUp() override {
+    LamKind = kLamWhole;  // a closed form, so that "Lam" does not fault on its zero state
+    LamLen = 1;
+  }
+  void TearDown() override {
+    LamKind = 0;
+    LamLen = 0;
+  }
+};
+
+TEST_P(EveryOpCode, HasACaseInTheEvaluator) {
+  const OpCodeRow& row = GetParam();
+  TMathFunction f = HandFilled(1 + static_cast<std::uint32_t>(row.operands), 2);
+  f.Slots[kFirstLiteralSlot] = 0.5;
+  f.Slots[kFirstLiteralSlot + 1] = 0.25;
+  const std::uint32_t operandSlots[] = {kSlotX, kFirstLiteralSlot, kFirstLiteralSlot + 1};
+  if (row.op == opLoad) {
+    f.Args[1][1] = kSlotX;
+  } else {
+    f.Ops[1] = row.op;
+    for (int k = 0; k < row.operands; ++k) {
+      f.Args[1][k + 1] = static_cast<std::uint32_t>(k + 2);
+      f.Args[k + 2][1] = operandSlots[k];
+    }
+  }
+  double value = 0;
+  ASSERT_NO_THROW(value = f.Evaluate(1, 0, 0)) << row.name;
+  EXPECT_TRUE(std::isfinite(value)) << row.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, EveryOpCode, ::testing::ValuesIn(kOpCodeRows),
+                         [](const ::testing::TestParamInfo<OpCodeRow>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace orvelta

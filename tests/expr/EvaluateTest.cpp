@@ -6,10 +6,12 @@
 #include <limits>
 #include <ostream>
 
+#include "core/Constants.h"
 #include "core/MathError.h"
 #include "expr/DegreeError.h"
 #include "expr/EvalLam.h"
 #include "expr/MathParser.h"
+#include "support/TestSupport.h"
 
 namespace orvelta {
 namespace {
@@ -36,7 +38,6 @@ EvalCase Fails(const char* text, double x, Outcome outcome, const char* why) {
   return {text, x, outcome, 0, 0, why};
 }
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kMax = std::numeric_limits<double>::max();
 constexpr auto kInvalid = Outcome::Invalid;
 constexpr auto kDivZero = Outcome::DivisionByZero;
@@ -74,12 +75,7 @@ TEST_P(Evaluate, GivesTheValueOrTheFault) {
       const MathFault expected = c.outcome == kInvalid   ? MathFault::InvalidOperation
                                  : c.outcome == kDivZero ? MathFault::DivisionByZero
                                                          : MathFault::Overflow;
-      try {
-        const double value = f.Evaluate(c.x, 0, 0);
-        ADD_FAILURE() << "returned " << value;
-      } catch (const MathError& e) {
-        EXPECT_EQ(FaultName(e.Kind()), FaultName(expected));
-      }
+      EXPECT_FAULT(expected, f.Evaluate(c.x, 0, 0));
     }
   }
 }
@@ -130,24 +126,26 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Trigonometric, Evaluate,
-    ::testing::Values(
-        Value("Cos(pi*x)", 1, -1, 0, "cosine"), Value("Tan(pi/4)", 0, 1, 1.2e-16, "tangent"),
-        Value("Cot(pi/4)", 0, 1, 1.2e-16, "cotangent"),
-        Value("Sin(x)", 1e19, 0, 0, "|a| >= 2^63 gives 0"),
-        Value("Cos(x)", -1e19, 0, 0, "|a| >= 2^63 gives 0"),
-        Fails("Tan(x)", 1e19, kInvalid, "tangent beyond 2^63"),
-        Fails("Cot(x)", -1e19, kInvalid, "cotangent beyond 2^63"),
-        Fails("Cot(0)", 0, kDivZero, "cotangent of 0"),
-        Value("ArcSin(1)", 0, kPi / 2, 0, "atan2(1, 0)"),
-        Value("ArcSin(-0.5)", 0, -0.52359877559829887, 1.2e-16, "-pi/6"),
-        Value("ArcCos(-1)", 0, kPi, 0, "atan2(0, -1)"), Value("ArcCos(0)", 0, kPi / 2, 0, "pi/2"),
-        Fails("ArcSin(x)", 1.5, kInvalid, "beyond 1"),
-        Fails("ArcCos(x)", -1.0000000000000002, kInvalid, "just beyond -1"),
-        Value("ArcTan(1)", 0, kPi / 4, 0, "pi/4"),
-        Value("ArcCot(0)", 0, kPi / 2, 0, "the limit at 0"),
-        Value("ArcCot(x)", -1e-17, kPi / 2, 0, "the limit holds for tiny negative a too"),
-        Value("ArcCot(-1)", 0, -kPi / 4, 0, "arctan(1/a) keeps the sign"),
-        Value("ArcCot(2)", 0, 0.46364760900080612, 1e-16, "arctan(1/2)")));
+    ::testing::Values(Value("Cos(pi*x)", 1, -1, 0, "cosine"),
+                      Value("Tan(pi/4)", 0, 1, 1.2e-16, "tangent"),
+                      Value("Cot(pi/4)", 0, 1, 1.2e-16, "cotangent"),
+                      Value("Sin(x)", 1e19, 0, 0, "|a| >= 2^63 gives 0"),
+                      Value("Cos(x)", -1e19, 0, 0, "|a| >= 2^63 gives 0"),
+                      Fails("Tan(x)", 1e19, kInvalid, "tangent beyond 2^63"),
+                      Fails("Cot(x)", -1e19, kInvalid, "cotangent beyond 2^63"),
+                      Fails("Cot(0)", 0, kDivZero, "cotangent of 0"),
+                      Value("ArcSin(1)", 0, kPiDouble / 2, 0, "atan2(1, 0)"),
+                      Value("ArcSin(-0.5)", 0, -0.52359877559829887, 1.2e-16, "-pi/6"),
+                      Value("ArcCos(-1)", 0, kPiDouble, 0, "atan2(0, -1)"),
+                      Value("ArcCos(0)", 0, kPiDouble / 2, 0, "pi/2"),
+                      Fails("ArcSin(x)", 1.5, kInvalid, "beyond 1"),
+                      Fails("ArcCos(x)", -1.0000000000000002, kInvalid, "just beyond -1"),
+                      Value("ArcTan(1)", 0, kPiDouble / 4, 0, "pi/4"),
+                      Value("ArcCot(0)", 0, kPiDouble / 2, 0, "the limit at 0"),
+                      Value("ArcCot(x)", -1e-17, kPiDouble / 2, 0,
+                            "the limit holds for tiny negative a too"),
+                      Value("ArcCot(-1)", 0, -kPiDouble / 4, 0, "arctan(1/a) keeps the sign"),
+                      Value("ArcCot(2)", 0, 0.46364760900080612, 1e-16, "arctan(1/2)")));
 
 INSTANTIATE_TEST_SUITE_P(
     Hyperbolic, Evaluate,
@@ -202,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     ConstantsAndFolding, Evaluate,
-    ::testing::Values(Value("pi", 0, kPi, 0, "the double nearest pi"),
+    ::testing::Values(Value("pi", 0, kPiDouble, 0, "the double nearest pi"),
                       Value("ee", 0, 2.718281828459045, 0, "e rounded to double"),
                       Value("el", 0, 0.5772156649015329, 0, "Euler-Mascheroni"),
                       Value("el+1", 0, 1.5772156649015329, 2.3e-16, "el is no literal slot"),
@@ -262,6 +260,7 @@ TEST_P(StaleFlags, DoNotNameTheFault) {
                          : GetParam().stale == MathFault::Overflow     ? gHuge * 10
                                                                        : gZero / gZero;
   (void)junk;
+  // Not EXPECT_FAULT: it clears the flags, and whether the evaluator did is the point here.
   try {
     f.Evaluate(GetParam().x, 0, 0);
     ADD_FAILURE() << "no fault";
@@ -304,16 +303,16 @@ class LamState : public ::testing::Test {
 
 TEST_F(LamState, FixedKinds) {
   LamLen = 2;
-  LamKind = 1;
+  LamKind = kLamWholeHalfAtZero;
   EXPECT_EQ(Lam(0), 0.5) << "kind 1, n = 0: not divided by L";
-  EXPECT_DOUBLE_EQ(Lam(3), 3 * kPi / 2);
-  LamKind = 2;
+  EXPECT_DOUBLE_EQ(Lam(3), 3 * kPiDouble / 2);
+  LamKind = kLamWhole;
   EXPECT_EQ(Lam(0), 0);
-  EXPECT_DOUBLE_EQ(Lam(2.5), kPi) << "n rounds to even";
-  LamKind = 4;
-  EXPECT_DOUBLE_EQ(Lam(1), 3 * kPi / 4);
-  LamKind = 6;
-  EXPECT_DOUBLE_EQ(Lam(0), kPi / 4);
+  EXPECT_DOUBLE_EQ(Lam(2.5), kPiDouble) << "n rounds to even";
+  LamKind = kLamOddHalf;
+  EXPECT_DOUBLE_EQ(Lam(1), 3 * kPiDouble / 4);
+  LamKind = kLamOddHalfMirrored;
+  EXPECT_DOUBLE_EQ(Lam(0), kPiDouble / 4);
 }
 
 TEST_F(LamState, IterationFindsTheRobinRoot) {
@@ -331,12 +330,7 @@ TEST_F(LamState, ZeroDenominatorIsADivisionByZero) {
   // Dirichlet at 0, Neumann at L: Q = R = 0, so the first step divides 0.5·L by 0.
   LamA1 = LamB2 = 1;
   LamLen = 1;
-  try {
-    Lam(1);
-    ADD_FAILURE() << "no fault";
-  } catch (const MathError& e) {
-    EXPECT_EQ(e.Kind(), MathFault::DivisionByZero);
-  }
+  EXPECT_FAULT(MathFault::DivisionByZero, Lam(1));
 }
 
 }  // namespace

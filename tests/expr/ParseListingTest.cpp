@@ -45,5 +45,16 @@ INSTANTIATE_TEST_SUITE_P(
                                   "  slot 6 = 2\n"
                                   "  slot 7 = 0.10000000149011612\n"}));
 
+// The listing prints a leaf's slot instead of operands, and a byte that is no opcode as "op?".
+TEST(OpCodeRows, OperandCountsAreOperandNodes) {
+  EXPECT_EQ(OperandCount(opLoad), 0) << "word 1 of a leaf is a slot, not a node";
+  EXPECT_EQ(OperandCount(opNeg), 1);
+  EXPECT_EQ(OperandCount(opBesselK), 2);
+  EXPECT_EQ(OperandCount(opIf), 3);
+  EXPECT_EQ(OperandCount(15), -1) << "a gap in the numbering";
+  EXPECT_STREQ(OpCodeName(15), "op?");
+  EXPECT_STREQ(OpCodeName(255), "op?");
+}
+
 }  // namespace
 }  // namespace orvelta

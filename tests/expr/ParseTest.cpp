@@ -10,6 +10,7 @@
 #include "ParseTestSupport.h"
 #include "core/MathError.h"
 #include "expr/MathParser.h"
+#include "support/TestSupport.h"
 
 namespace orvelta {
 namespace {
@@ -281,12 +282,7 @@ TEST_P(ParseLiterals, SinglePrecisionValue) {
   const LiteralCase& c = GetParam();
   TMathFunction f;
   if (!c.value) {
-    try {
-      f.Parse(c.text);
-      FAIL() << "no overflow";
-    } catch (const MathError& e) {
-      EXPECT_EQ(e.Kind(), MathFault::Overflow);
-    }
+    EXPECT_FAULT(MathFault::Overflow, f.Parse(c.text));
     return;
   }
   ASSERT_EQ(f.Parse(c.text), prOk);

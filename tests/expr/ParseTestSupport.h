@@ -11,22 +11,7 @@
 namespace orvelta::testing {
 
 inline std::string LeafText(const TMathFunction& f, std::uint32_t slot) {
-  switch (slot) {
-    case kSlotEulerGamma:
-      return "el";
-    case kSlotX:
-      return "x";
-    case kSlotT:
-      return "t";
-    case kSlotZ:
-      return "z";
-    case kSlotPi:
-      return "pi";
-    case kSlotE:
-      return "ee";
-    default:
-      break;
-  }
+  if (slot < kFirstLiteralSlot) return std::string(kFixedSlotNames[slot]);
   if (slot > f.SlotCount || slot >= f.Slots.size()) return "slot?";
   char buffer[32];
   return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, f.Slots[slot]).ptr);
@@ -65,7 +50,7 @@ inline std::string TreeFault(const TMathFunction& f) {
       continue;
     }
     const int operands = OperandCount(op);
-    if (operands == 0) return "node " + std::to_string(i) + " has no opcode";
+    if (operands < 0) return "node " + std::to_string(i) + " has no opcode";
     std::uint32_t next = i + 1;
     for (int word = 1; word <= operands; ++word) {
       const std::uint32_t operand = f.Args[i][word];

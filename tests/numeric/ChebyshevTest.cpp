@@ -13,6 +13,7 @@
 #include "core/MathError.h"
 #include "numeric/ChebyshevMX.h"
 #include "special/OrthplMX.h"
+#include "support/TestSupport.h"
 
 namespace orvelta {
 namespace {
@@ -22,11 +23,7 @@ constexpr Extended kEps = std::numeric_limits<Extended>::epsilon();
 constexpr Extended kDoubleEps = std::numeric_limits<double>::epsilon();
 
 // EXPECT_NEAR compares in double; these checks need the extended digits.
-testing::AssertionResult Close(Extended got, Extended want, Extended tolerance) {
-  if (std::fabs(got - want) <= tolerance) return testing::AssertionSuccess();
-  return testing::AssertionFailure() << std::setprecision(21) << got << " differs from " << want
-                                     << " by " << std::fabs(got - want) << " > " << tolerance;
-}
+using testing_support::Close;
 
 enum class Kind { First, Second };
 

@@ -8,6 +8,8 @@
 #include "core/Extended.h"
 #include "core/MathError.h"
 #include "numeric/EigenMX.h"
+#include "numeric/EigenTableRows.h"
+#include "support/TestSupport.h"
 
 namespace orvelta {
 namespace {
@@ -27,38 +29,26 @@ int StartIndex(const Coefficients& c) {
   return 4 * c.a1 * c.a2 * c.L * c.L > kPi * kPi * c.b1 * c.b2 ? 1 : 0;
 }
 
-struct TableRow {
-  Coefficients c;
-  double roots[4];
-};
+using testing_support::DocumentedEigenRow;
 
-void PrintTo(const TableRow& row, std::ostream* os) {
-  PrintTo(row.c, os);
-}
-
-class EigenRootTable : public ::testing::TestWithParam<TableRow> {};
+class EigenRootTable : public ::testing::TestWithParam<DocumentedEigenRow> {};
 
 // Indices s, s + 1, … from the common starting value give the table's roots; the complete
 // search agrees to the iteration's step tolerance.
 TEST_P(EigenRootTable, IndexRuleGivesTheDocumentedRoots) {
-  const Coefficients& c = GetParam().c;
+  const DocumentedEigenRow& row = GetParam();
+  const Coefficients c{row.a1, row.b1, row.a2, row.b2, row.L};
   const int s = StartIndex(c);
-  const std::vector<Eigenvalue> all = EigenRoots(4, c.a1, c.b1, c.a2, c.b2, c.L);
+  const std::vector<Eigenvalue> all = EigenSpectrum(4, c.a1, c.b1, c.a2, c.b2, c.L);
   for (int k = 0; k < 4; ++k) {
     const double mu = EigenRoot(s + k, c.a1, c.b1, c.a2, c.b2, c.L);
-    EXPECT_NEAR(mu, GetParam().roots[k], 0.006 * GetParam().roots[k]) << "k = " << k;
+    EXPECT_NEAR(mu, row.roots[k], 0.006 * row.roots[k]) << "k = " << k;
     EXPECT_NEAR(mu, static_cast<double>(all[k].mu), 1e-9) << "k = " << k;
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Documented, EigenRootTable,
-                         ::testing::Values(TableRow{{1, 1, 1, 1, 1}, {1.31, 3.67, 6.58, 9.63}},
-                                           TableRow{{2, 1, 1, 3, 1}, {1.26, 3.72, 6.63, 9.66}},
-                                           TableRow{{1, 0, 1, 1, 1}, {2.03, 4.91, 7.98, 11.1}},
-                                           TableRow{{1, 1, 1, 0, 1}, {2.03, 4.91, 7.98, 11.1}},
-                                           TableRow{{5, 0.1, 3, 0.2, 1}, {2.89, 5.80, 8.73, 11.7}},
-                                           TableRow{{1, 1, 0.5, 2, 0.7},
-                                                    {0.87, 3.40, 6.42, 9.52}}));
+                         ::testing::ValuesIn(testing_support::kDocumentedEigenRows));
 
 // With μ_p = L·√(a1·a2/(b1·b2)) above π/2 one index belongs to two roots, one on each side of the
 // pole, and Newton from the starting value (above the pole) takes the upper one.
@@ -68,7 +58,7 @@ TEST(EigenRoot, IndexRuleMissesTheRootBelowThePole) {
   const double expected[] = {4.0575156756, 6.8512369189, 9.8263608790};
   for (int k = 0; k < 3; ++k)
     EXPECT_NEAR(EigenRoot(1 + k, c.a1, c.b1, c.a2, c.b2, c.L), expected[k], 1e-8);
-  const std::vector<Eigenvalue> all = EigenRoots(2, c.a1, c.b1, c.a2, c.b2, c.L);
+  const std::vector<Eigenvalue> all = EigenSpectrum(2, c.a1, c.b1, c.a2, c.b2, c.L);
   EXPECT_NEAR(static_cast<double>(all[0].mu), 1.7206671783, 1e-9);
   // Both the skipped root and the first one found solve G = π.
   for (const Eigenvalue& e : all)
@@ -79,7 +69,7 @@ TEST(EigenRoot, IndexRuleMissesTheRootBelowThePole) {
 // μ_p = 10 three roots lie below, so index 3 has two roots.
 TEST(EigenCharFunc, IndexOfEachRootAroundThePole) {
   const Coefficients c{10, 1, 1, 0.1, 1};
-  const std::vector<Eigenvalue> roots = EigenRoots(7, c.a1, c.b1, c.a2, c.b2, c.L);
+  const std::vector<Eigenvalue> roots = EigenSpectrum(7, c.a1, c.b1, c.a2, c.b2, c.L);
   const int expected[] = {1, 2, 3, 3, 4, 5, 6};
   for (int k = 0; k < 7; ++k) {
     const double g = EigenCharFunc(static_cast<double>(roots[k].mu), c.a1, c.b1, c.a2, c.b2, c.L);
@@ -139,12 +129,7 @@ void PrintTo(const FaultCase& c, std::ostream* os) {
 class EigenFaults : public ::testing::TestWithParam<FaultCase> {};
 
 TEST_P(EigenFaults, RaiseTheArithmeticFault) {
-  try {
-    GetParam().call();
-    ADD_FAILURE() << GetParam().why << ": no fault";
-  } catch (const MathError& error) {
-    EXPECT_EQ(error.Kind(), GetParam().expected) << GetParam().why;
-  }
+  EXPECT_FAULT(GetParam().expected, GetParam().call()) << GetParam().why;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -9,6 +9,7 @@
 #include "numeric/IntegrateMX.h"
 #include "numeric/QuadratureSteps.h"
 #include "special/BesselMX.h"
+#include "support/TestSupport.h"
 
 namespace orvelta {
 namespace {
@@ -79,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(Table, BesselPowerIntegral,
 TEST(BesselIntegral, IsTheGaussSchemeOnTheWeightedIntegrand) {
   const auto f = [](double x) -> Extended { return std::exp(-Extended(x)); };
   const auto weighted = [&f](double x) -> Extended {
-    return static_cast<double>(x * f(x) * BesselJ(0.7L, 4.0L * x));
+    return static_cast<double>(x * f(x) * BesselJ(Extended{0.7}, 4.0L * x));
   };
   const QuadratureResult bessel = CountedBesselIntegral(f, 0, 2, 4, 0.7, 1e-9);
   const QuadratureResult gauss = CountedGaussIntegral(weighted, 0, 2, 1e-9);
@@ -91,12 +92,7 @@ TEST(BesselIntegral, IsTheGaussSchemeOnTheWeightedIntegrand) {
 TEST(BesselIntegral, IntegrandBeyondTheDoubleRangeIsAnOverflow) {
   ClearFaultFlags();
   const auto huge = [](double) -> Extended { return 1e4000L; };
-  try {
-    BesselIntegral(huge, 0, 1, 1, 0, 1e-6);
-    ADD_FAILURE() << "no error";
-  } catch (const MathError& error) {
-    EXPECT_EQ(error.Kind(), MathFault::Overflow);
-  }
+  EXPECT_FAULT(MathFault::Overflow, BesselIntegral(huge, 0, 1, 1, 0, 1e-6));
 }
 
 }  // namespace

@@ -54,6 +54,7 @@ TEST_P(Budget, StopsJustPastTheLimitWithAFiniteValue) {
   EXPECT_GT(result.evalCount, kEvalBudget) << c.why;
   EXPECT_LE(result.evalCount, kEvalBudget + c.overshoot) << c.why;
   EXPECT_TRUE(std::isfinite(result.value)) << c.why;
+  EXPECT_TRUE(result.budgetSpent) << c.why << ": the result says it is only the best at hand";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -169,6 +170,7 @@ TEST_P(Degenerate, GivesADefiniteResult) {
   const QuadratureResult result = c.run();
   EXPECT_NEAR(result.value, c.expected, c.tolerance) << c.why;
   EXPECT_EQ(result.evalCount, c.evalCount) << c.why;
+  EXPECT_FALSE(result.budgetSpent) << c.why;
 }
 
 INSTANTIATE_TEST_SUITE_P(

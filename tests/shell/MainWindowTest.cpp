@@ -6,10 +6,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
 
+#include "experiment/ExperimentFile.h"
 #include "experiment/view/Main.h"
 #include "shell/About.h"
 #include "shell/Basic.h"
@@ -69,13 +71,13 @@ INSTANTIATE_TEST_SUITE_P(
                       ActionRow{"AClose", "Закрыть", "", true, false},
                       ActionRow{"ACloseAll", "Закрыть всё", "", true, false},
                       ActionRow{"Action3", "&Сохранить", "Ctrl+S", true, true},
-                      ActionRow{"Action8", "Сохранить как...", "", false, false},
-                      ActionRow{"Action9", "Сохранить всё", "", false, true},
+                      ActionRow{"Action8", "Сохранить как...", "", true, false},
+                      ActionRow{"Action9", "Сохранить всё", "", true, true},
                       ActionRow{"Action13", "Добавить в проект", "", false, true},
                       ActionRow{"Action14", "Удалить из проекта", "", false, true},
                       ActionRow{"Action10", "Пред&варительный просмотр", "", true, false},
                       ActionRow{"APrint", "&Печать...", "Ctrl+P", true, false},
-                      ActionRow{"Action7", "В&ыход", "Alt+F4", false, false},
+                      ActionRow{"Action7", "В&ыход", "Alt+F4", true, false},
                       ActionRow{"AUndo", "Отменить", "Ctrl+Z", false, false},
                       ActionRow{"ARedo", "Вернуть", "Ctrl+Y", false, false},
                       ActionRow{"ACut", "Вырезать", "Ctrl+X", false, false},
@@ -92,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ActionRow{"AAbout", "&О программе", "", true, false},
                       ActionRow{"AExecute", "Выполнить", "F9", true, true},
                       ActionRow{"APause", "Приостановить", "", false, true},
-                      ActionRow{"AStop", "Остановить", "", false, true}));
+                      ActionRow{"AStop", "Остановить", "Esc", false, true}));
 
 // The menu as the user reads it: item texts, "-" for separators.
 QStringList MenuItems(const QMenu* menu) {
@@ -142,17 +144,25 @@ TEST_F(MainWindow, F9WithNoTabDoesNothing) {
   EXPECT_TRUE(messages.texts.isEmpty());
 }
 
-TEST_F(MainWindow, NewAndOpenNumberTabsByTheirCount) {
-  form.ChooseFile = [](QWidget*) { return QStringLiteral("/home/student/lab1.qnd"); };
+TEST_F(MainWindow, NewAndOpenNumberTabsByACounterThatNeverRepeats) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("lab1.qnd"));
+  ASSERT_EQ(WriteExperimentFile(path.toStdString(), TExperimentFile{}), "");
+  form.ChooseFile = [path](QWidget*) { return path; };
   Trigger("ANew");
   Trigger("AOpen");
   QTest::keySequence(&form, QKeySequence(QStringLiteral("Ctrl+N")));
   ASSERT_EQ(Notebook()->count(), 3);
   EXPECT_EQ(Notebook()->tabText(0), QStringLiteral("Эксперимент №1"));
-  EXPECT_EQ(Notebook()->tabText(1), QStringLiteral("/home/student/lab1.qnd"));
+  EXPECT_EQ(Notebook()->tabText(1), QStringLiteral("lab1.qnd"));
+  EXPECT_EQ(Notebook()->tabToolTip(1), path);
   EXPECT_EQ(Notebook()->tabText(2), QStringLiteral("Эксперимент №3"));
   EXPECT_EQ(Notebook()->currentIndex(), 2) << "the new tab is the active one";
   EXPECT_NE(qobject_cast<TPageFrame*>(Notebook()->widget(1)), nullptr);
+  Notebook()->setCurrentIndex(0);
+  Trigger("AClose");
+  Trigger("ANew");
+  EXPECT_EQ(Notebook()->tabText(2), QStringLiteral("Эксперимент №4")) << "№1 is not given again";
 }
 
 TEST_F(MainWindow, F9FromAnEntryRunsOnlyTheActiveTab) {
@@ -163,6 +173,7 @@ TEST_F(MainWindow, F9FromAnEntryRunsOnlyTheActiveTab) {
   Notebook()->setCurrentIndex(0);
   first->findChild<QLineEdit*>(QStringLiteral("FuncEdit"))->setFocus();
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !first->Running(); }));  // the run has its thread
   EXPECT_TRUE(messages.texts.isEmpty());
   EXPECT_NE(first->findChild<QLineEdit*>(QStringLiteral("HelderEdit"))->text(),
             QStringLiteral("отсутствует"));
@@ -177,6 +188,7 @@ TEST_F(MainWindow, FaultDuringARunIsReportedOnce) {
   auto* page = qobject_cast<TPageFrame*>(Notebook()->widget(0));
   page->findChild<QLineEdit*>(QStringLiteral("FuncEdit"))->setText(QStringLiteral("Ln(x-x)"));
   Trigger("AExecute");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !page->Running(); }));  // the run has its thread
   ASSERT_EQ(messages.texts.size(), 1);
   EXPECT_EQ(messages.texts[0], QStringLiteral("Деление на ноль"));
   Trigger("ANew");
@@ -189,7 +201,7 @@ TEST_F(MainWindow, CancelledOpenChangesNothing) {
   EXPECT_EQ(Notebook()->count(), 0);
 }
 
-TEST_F(MainWindow, CloseRemovesOnlyTheActiveTab) {
+TEST_F(MainWindow, UnmodifiedTabsCloseWithoutAsking) {
   Trigger("AClose");  // no tab: nothing happens
   Trigger("ANew");
   Trigger("ANew");
@@ -197,10 +209,12 @@ TEST_F(MainWindow, CloseRemovesOnlyTheActiveTab) {
   Trigger("AClose");
   ASSERT_EQ(Notebook()->count(), 1);
   EXPECT_EQ(Notebook()->tabText(0), QStringLiteral("Эксперимент №2"));
-  EXPECT_TRUE(messages.texts.isEmpty()) << "closing shows no box";
+  Trigger("ANew");
   Trigger("ACloseAll");
+  EXPECT_EQ(Notebook()->count(), 0);
   Trigger("Action3");
-  EXPECT_EQ(Notebook()->count(), 1) << "Закрыть всё and Сохранить change nothing";
+  EXPECT_TRUE(messages.texts.isEmpty()) << "closing shows no box";
+  EXPECT_TRUE(messages.questions.isEmpty());
 }
 
 TEST_F(MainWindow, AboutIsTheSameModalWindowEachTime) {

@@ -36,7 +36,7 @@ class Page : public ::testing::Test {
         ->objectName();
   }
   QList<QPointF> F() { return FunctionSeries(page.Chart())->points(); }
-  QList<QPointF> S() { return SumSeries(page.Chart())->points(); }
+  QList<QPointF> S() { return ApproximationSeries(page.Chart())->points(); }
   QString Figure(const char* name) { return Entry(name)->text(); }
 
   CapturedMessages messages;
@@ -82,7 +82,7 @@ TEST_F(Page, StartsOnTheTrigonometricPageWithAnEmptyChart) {
   EXPECT_TRUE(Entry("ChebyshevEdit")->isReadOnly());
   EXPECT_EQ(page.Chart()->title(), QStringLiteral("График функции f(x) и её аппроксимации S(x)"));
   EXPECT_EQ(FunctionSeries(page.Chart())->name(), QStringLiteral("график функции f(x)"));
-  EXPECT_EQ(SumSeries(page.Chart())->name(), QStringLiteral("график аппроксимации S(x)"));
+  EXPECT_EQ(ApproximationSeries(page.Chart())->name(), QStringLiteral("график аппроксимации S(x)"));
   EXPECT_EQ(FunctionSeries(page.Chart())->color(), QColor(Qt::red));
 }
 

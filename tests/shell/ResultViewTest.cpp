@@ -21,6 +21,7 @@
 #include <cmath>
 
 #include "experiment/Experiment.h"
+#include "experiment/ExperimentFile.h"
 #include "experiment/view/ChartCanvas.h"
 #include "experiment/view/Main.h"
 #include "experiment/view/NumberText.h"
@@ -132,7 +133,7 @@ TEST_F(RanPage, SliderResumsForFewerTermsLikeARunWithThatMany) {
   slider->setValue(4);
   QTRY_COMPARE(view->Terms(), 4);
   const TRunResults four = RunWithTerms(4);
-  const QList<QPointF> s = SumSeries(page->Chart())->points();
+  const QList<QPointF> s = ApproximationSeries(page->Chart())->points();
   ASSERT_EQ(s.size(), 101);
   for (int j = 0; j < s.size(); ++j) EXPECT_NEAR(s[j].y(), four.Sums[j], 1e-15) << j;
   EXPECT_EQ(Text("ChebyshevEdit"), ShownNumber(view->Deviation()));
@@ -141,7 +142,7 @@ TEST_F(RanPage, SliderResumsForFewerTermsLikeARunWithThatMany) {
   EXPECT_EQ(view->CoefficientSum(), four.CoefficientSum);
   EXPECT_EQ(page->findChild<QLabel*>(QStringLiteral("FiguresTermLabel"))->text(),
             QStringLiteral("для n = 4 из 10 членов"));
-  EXPECT_TRUE(SumSeries(page->Chart())->name().endsWith(QStringLiteral("n = 4 из 10")));
+  EXPECT_TRUE(ApproximationSeries(page->Chart())->name().endsWith(QStringLiteral("n = 4 из 10")));
   slider->setValue(10);
   QTRY_COMPARE(view->Terms(), 10);
   const std::vector<double> all(view->Sums().begin(), view->Sums().end());
@@ -151,7 +152,7 @@ TEST_F(RanPage, SliderResumsForFewerTermsLikeARunWithThatMany) {
 TEST_F(RanPage, LegendNamesFormulaBasisAndTerms) {
   EXPECT_EQ(FunctionSeries(page->Chart())->name(),
             QStringLiteral("график функции f(x) = Hev(x-0.5)"));
-  EXPECT_EQ(SumSeries(page->Chart())->name(),
+  EXPECT_EQ(ApproximationSeries(page->Chart())->name(),
             QStringLiteral("график аппроксимации S(x): тригонометрические функции, N = 10"));
 }
 
@@ -236,11 +237,75 @@ TEST_F(RanPage, FailedRunLeavesTheOldResultsMarkedStale) {
   page->Calculate();  // rejected: the message, and the old curves stay, greyed
   EXPECT_EQ(messages.texts.size(), 1);
   EXPECT_TRUE(view->Stale());
-  EXPECT_EQ(SumSeries(page->Chart())->count(), 101);
+  EXPECT_EQ(ApproximationSeries(page->Chart())->count(), 101);
   Set("CountEdit", "10");
   Set("FuncEdit", "1/x");  // a division by zero at x = 0
   EXPECT_THROW(page->Calculate(), std::runtime_error);
   EXPECT_TRUE(view->Stale());
+}
+
+// A stopped run leaves the results it replaced; they stay valid unless an input changed before
+// or during the run. The page starts from a file with stored results, which are not stale, and
+// slow inputs, so that the run is still going when it is stopped.
+struct StopCase {
+  bool editBefore, editDuring, stale;
+  const char* why;
+};
+
+void PrintTo(const StopCase& c, std::ostream* os) {
+  *os << c.why;
+}
+
+class StoppedRun : public RanPage, public ::testing::WithParamInterface<StopCase> {};
+
+TEST_P(StoppedRun, KeepsTheResultsStaleOnlyWhenAnInputChanged) {
+  const StopCase& c = GetParam();
+  TExperimentFile file = page->Snapshot();
+  ASSERT_TRUE(file.Results);
+  file.Texts.Basis = kLegendreBasis;
+  file.Texts.FuncEdit = "LegendreP(100000,x/1000000)";  // about a millisecond a value
+  file.Texts.GraphEdit = "100000";
+  page->Restore(file);
+  EXPECT_FALSE(view->Stale()) << "stored results belong to the stored inputs";
+  EXPECT_TRUE(page->findChild<QSlider*>(QStringLiteral("TermSlider"))->isEnabled());
+  const QString deviation = Text("ChebyshevEdit");
+  if (c.editBefore) Set("GraphEdit", "99999");
+  ASSERT_TRUE(page->StartCalculate());
+  if (c.editDuring) Set("CountEdit", "11");
+  page->StopRun();
+  ASSERT_TRUE(QTest::qWaitFor([this] { return !page->Running(); }, 5000));
+  EXPECT_TRUE(messages.texts.isEmpty()) << "a stop is no error";
+  EXPECT_EQ(view->Stale(), c.stale) << c.why;
+  EXPECT_EQ(Text("ChebyshevEdit"), deviation) << "the previous figures stay";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stops, StoppedRun,
+    ::testing::Values(StopCase{false, false, false, "inputs as stored: the results still match"},
+                      StopCase{true, false, true, "edited before F9: they matched other inputs"},
+                      StopCase{false, true, true, "edited while it ran"}));
+
+// Stored results are summed again in the basis their entries describe; entries that do not
+// check leave the results on screen but the slider off, since their basis is unknown.
+TEST_F(RanPage, OpenedResultsResumInTheBasisOfTheirEntries) {
+  TExperimentFile file = page->Snapshot();
+  ASSERT_TRUE(file.Results);
+  const std::vector<double> four = [this] {
+    const TRunResults r = RunWithTerms(4);
+    return r.Sums;
+  }();
+  TPageFrame opened;
+  opened.Restore(file);
+  opened.Results()->SetTerms(4);
+  ASSERT_EQ(opened.Results()->Sums().size(), four.size());
+  for (std::size_t j = 0; j < four.size(); ++j)
+    EXPECT_NEAR(opened.Results()->Sums()[j], four[j], 1e-15) << "x_" << j;
+
+  file.Texts.LenEdit = "-1";
+  TPageFrame rejected;
+  rejected.Restore(file);
+  EXPECT_EQ(rejected.Results()->Sums().size(), four.size());
+  EXPECT_FALSE(rejected.findChild<QSlider*>(QStringLiteral("TermSlider"))->isEnabled());
 }
 
 TEST_F(RanPage, CopyPutsTheChartAndItsDataWithPointsOnTheClipboard) {
@@ -265,6 +330,7 @@ TEST_F(RanPage, MessagesCarryTheLineThatSaysWhatWasWrong) {
   EXPECT_TRUE(messages.details[0].contains(QStringLiteral("«Sin»")));
   Set("FuncEdit", "1/(x-0.5)");
   form.Action("AExecute")->trigger();  // the fault goes to the window's error report
+  ASSERT_TRUE(QTest::qWaitFor([this] { return !page->Running(); }, 5000));
   ASSERT_EQ(messages.details.size(), 2);
   EXPECT_EQ(messages.texts[1], QStringLiteral("Деление на ноль"));
   EXPECT_EQ(messages.details[1], QStringLiteral("Сбой при вычислении f(x) в точке x = 0.5."));

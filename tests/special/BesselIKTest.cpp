@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <boost/math/special_functions/bessel.hpp>
 #include <cmath>
 #include <iomanip>
 #include <limits>
@@ -8,9 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "BesselReference.h"
+#include "core/Constants.h"
 #include "core/MathError.h"
 #include "special/BesselIK.h"
 #include "special/BesselMX.h"
+#include "support/TestSupport.h"
 
 namespace orvelta {
 namespace {
@@ -19,27 +21,10 @@ Extended RelativeError(Extended got, Extended expected) {
   return std::fabs((got - expected) / expected);
 }
 
-// Tolerances are the worst errors the algorithms reach in each band, with a small margin.
-// I: the ascending series up to x = 18, then the large-argument expansion with 14, 10 and
-// 8 terms; its first omitted term is about 2e-13 just above 18 and 1e-14 at 35 and 50.
-Extended ToleranceI(Extended x) {
-  if (x <= 18) return 2e-15L;
-  if (x < 35) return 5e-13L;
-  if (x < 50) return 2e-14L;
-  return 4e-14L;
-}
-
-// K: below x = 9 the series subtract terms of size I from a result of size K, so the
-// 16-digit Euler constant and the gamma values lose the factor I/K (≈ 2e7 at x = 9); just
-// above 9 the 14-term expansion stops at a term near 2e-9. I enters K through the Wronskian.
-Extended ToleranceK(Extended x) {
-  if (x <= 2) return 1e-14L;
-  if (x <= 9) return 5e-9L;
-  if (x <= 18) return 5e-9L;
-  if (x < 35) return 5e-13L;
-  if (x < 50) return 3e-14L;
-  return 5e-14L;
-}
+// Every path (uniform expansion from ν = 20, large-argument expansion, Temme's series below
+// x = 2, Steed's fraction above) is good to a few units of the extended rounding; 1e-14 leaves
+// room for the neighbouring doubles the values are printed as.
+constexpr Extended kTolerance = 1e-14L;
 
 struct ReferenceCase {
   Extended nu;
@@ -60,17 +45,15 @@ std::string Name(const ::testing::TestParamInfo<ReferenceCase>& info) {
   return name + "_" + std::to_string(info.index);
 }
 
-// Orders cross the integer-order series, the fractional ones, the half-integer where the
-// expansions terminate, and orders served by the recurrences; arguments sit on and beside
-// every switch (9 and 18, the term counts at 35 and 50) from 1e-3 to 1000; 2e^(1−γ) is where
-// the first term of the K_0 series vanishes.
+// Integer, fractional and half-integer orders, orders just off an integer (where a difference
+// of two series would cancel), and orders on both sides of the switch to the uniform expansion;
+// arguments on and beside every switch (2, 50 and (ν+1)²) from 1e-3 to 1000.
 std::vector<ReferenceCase> ReferenceGrid() {
-  const Extended orders[] = {0, 0.3L, 0.5L, 1, 2.5L, 10.3L, 50, 200};
-  const Extended arguments[] = {1e-3L, 0.01L,  0.1L,   0.5L,   1,     2,    3.0524102231917278L,
-                                5,     7,      8.99L,  9,      9.01L, 9.5L, 12,
-                                15,    17.99L, 18,     18.01L, 20,    25,   34.99L,
-                                35,    40,     49.99L, 50,     75,    100,  300,
-                                1000};
+  const Extended orders[] = {0,    1e-8L, 0x1p-30L, 0.3L, 0.5L, 0.9999999L, 1,
+                             2.5L, 10.3L, 19.9L,    20,   50,   200};
+  const Extended arguments[] = {1e-3L,  0.01L, 0.1L, 0.5L,  1,   1.99L,  2,  3.0524102231917278L,
+                                5,      7,     9,    9.01L, 12,  18.01L, 20, 35,
+                                49.99L, 50,    75,   100,   300, 1000};
   std::vector<ReferenceCase> cases;
   for (Extended nu : orders) {
     for (Extended x : arguments) cases.push_back({nu, x});
@@ -98,30 +81,28 @@ class BesselIKReference : public ::testing::TestWithParam<ReferenceCase> {};
 
 TEST_P(BesselIKReference, MatchesBoost) {
   const auto [nu, x] = GetParam();
-  const Extended expectedI = boost::math::cyl_bessel_i(nu, x);
-  EXPECT_LE(RelativeError(BesselI(nu, x), expectedI), ToleranceI(x)) << "I expected " << expectedI;
+  const Extended expectedI = testing_support::ReferenceI(nu, x);
+  EXPECT_LE(RelativeError(BesselI(nu, x), expectedI), kTolerance) << "I expected " << expectedI;
   // K_80(1e-60) is beyond the extended range.
   if (nu == 80) return;
-  const Extended expectedK = boost::math::cyl_bessel_k(nu, x);
-  EXPECT_LE(RelativeError(BesselK(nu, x), expectedK), ToleranceK(x)) << "K expected " << expectedK;
+  const Extended expectedK = testing_support::ReferenceK(nu, x);
+  EXPECT_LE(RelativeError(BesselK(nu, x), expectedK), kTolerance) << "K expected " << expectedK;
 }
 
 INSTANTIATE_TEST_SUITE_P(Grid, BesselIKReference, ::testing::ValuesIn(ReferenceGrid()), Name);
 
 // I_{1/2} = √(2/(πx)) sinh x, K_{1/2} = √(π/(2x)) e^−x, and the order 3/2 from them
-// (A&S 10.2.13, 10.2.17). For ν₀ = 1/2 the two parts of each K-series term are equal at
-// x = 2k + 1, so 3, 5, 7 and 9 would end a test on the change of the sum too early.
+// (A&S 10.2.13, 10.2.17).
 class BesselIKHalfInteger : public ::testing::TestWithParam<Extended> {};
 
 TEST_P(BesselIKHalfInteger, MatchesClosedForm) {
   const Extended x = GetParam();
-  const Extended pi = 3.14159265358979323851L;
+  const Extended pi = kPi;
   const Extended i12 = std::sqrt(2 / (pi * x)) * std::sinh(x);
   const Extended k12 = std::sqrt(pi / (2 * x)) * std::exp(-x);
   const Extended i32 = std::sqrt(2 / (pi * x)) * (std::cosh(x) - std::sinh(x) / x);
   const Extended k32 = k12 * (1 + 1 / x);
-  // Between 2 and 9 the K series subtracts terms of size I from K: I/K reaches 1e7 at x = 9.
-  const Extended toleranceK = x > 2 && x <= 9 ? 2e-12L : 1e-15L;
+  const Extended toleranceK = 2e-15L;
   Extended i = 0;
   Extended k = 0;
   BesselIK(0.5L, x, i, k);
@@ -139,35 +120,41 @@ INSTANTIATE_TEST_SUITE_P(AcrossPaths, BesselIKHalfInteger,
                          ::testing::Values(1e-3L, 0.1L, 1, 3, 5, 7, 9, 9.01L, 18, 18.01L, 40, 100,
                                            700));
 
-struct SmallArgumentCase {
-  Extended nu;
-  Extended x;
-  Extended expectedI;
-};
+// At and near zero the true values: I_0(0) = 1, I_ν(0) = 0, K ≈ −ln(x/2) − γ for ν = 0 and
+// Γ(ν)/2·(2/x)^ν otherwise, also where x is far below the double range.
+class BesselIKNearZero : public ::testing::TestWithParam<ReferenceCase> {};
 
-void PrintTo(const SmallArgumentCase& c, std::ostream* os) {
-  *os << "order " << c.nu << " at " << c.x;
+TEST_P(BesselIKNearZero, GivesTheTrueValues) {
+  const auto [nu, x] = GetParam();
+  const Extended i = testing_support::ReferenceI(nu, x), k = testing_support::ReferenceK(nu, x);
+  EXPECT_LE(std::fabs(BesselI(nu, x) - i), 1e-16L * std::fabs(i));
+  EXPECT_LE(RelativeError(BesselK(nu, x), k), 1e-16L);
 }
 
-class BesselIKSmallArgument : public ::testing::TestWithParam<SmallArgumentCase> {};
+INSTANTIATE_TEST_SUITE_P(TinyArguments, BesselIKNearZero,
+                         ::testing::Values(ReferenceCase{0, 1e-101L}, ReferenceCase{0, 1e-200L},
+                                           ReferenceCase{0, 1e-4000L}, ReferenceCase{0.5L, 1e-300L},
+                                           ReferenceCase{-0.5L, 9e-101L}, ReferenceCase{3, 1e-200L},
+                                           ReferenceCase{19.5L, 1e-30L}),
+                         Name);
 
-TEST_P(BesselIKSmallArgument, GivesTheFixedValues) {
-  const auto [nu, x, expectedI] = GetParam();
-  Extended i = -1;
-  Extended k = 0;
-  BesselIK(nu, x, i, k);
-  EXPECT_EQ(i, expectedI);
-  EXPECT_EQ(k, -1e300L);
-  EXPECT_EQ(BesselI(nu, x), expectedI);
-  EXPECT_EQ(BesselK(nu, x), -1e300L);
+TEST(BesselIKAtZero, IIsFiniteAndKHasAPole) {
+  EXPECT_EQ(BesselI(0, 0), 1.0L);
+  EXPECT_EQ(BesselI(0.5L, 0), 0.0L);
+  EXPECT_EQ(BesselI(2e5L, 0), 0.0L);
+  EXPECT_FAULT(MathFault::Overflow, BesselK(0, 0));
+  EXPECT_FAULT(MathFault::Overflow, BesselI(-0.5L, 0));
+  // K_0(1e-200) = −ln(x/2) − γ ≈ 459.3: positive, never a stand-in.
+  EXPECT_TRUE(testing_support::Close(BesselK(0, 1e-200L), -std::log(0.5e-200L) - kEulerGamma,
+                                     1e-15L * 460));
 }
 
-INSTANTIATE_TEST_SUITE_P(BelowThreshold, BesselIKSmallArgument,
-                         ::testing::Values(SmallArgumentCase{0, 0, 1}, SmallArgumentCase{0, -2, 1},
-                                           SmallArgumentCase{0.5L, 0, 0},
-                                           SmallArgumentCase{3, -1e-3L, 0},
-                                           SmallArgumentCase{-0.5L, 9e-101L, 0},
-                                           SmallArgumentCase{2e5L, 0, 0}));
+TEST(BesselIKNegativeArgument, IntegerOrdersUseParity) {
+  for (const int n : {0, 1, 2, 7}) {
+    const Extended i = BesselI(n, 2.5L);
+    EXPECT_EQ(BesselI(n, -2.5L), n % 2 == 0 ? i : -i) << n;
+  }
+}
 
 enum class Entry { Worker, I, K };
 
@@ -199,25 +186,19 @@ class BesselIKFaults : public ::testing::TestWithParam<FaultCase> {};
 
 TEST_P(BesselIKFaults, ThrowTheirKind) {
   const FaultCase& c = GetParam();
-  try {
-    Extended i = 0;
-    Extended k = 0;
-    switch (c.entry) {
-      case Entry::Worker:
-        BesselIK(c.nu, c.x, i, k);
-        break;
-      case Entry::I:
-        i = BesselI(c.nu, c.x);
-        break;
-      case Entry::K:
-        k = BesselK(c.nu, c.x);
-        break;
-    }
-    ADD_FAILURE() << c.why << ": no error, I = " << i << ", K = " << k;
-  } catch (const MathError& error) {
-    EXPECT_EQ(error.Kind(), c.expected) << c.why;
+  Extended i = 0;
+  Extended k = 0;
+  switch (c.entry) {
+    case Entry::Worker:
+      EXPECT_FAULT(c.expected, BesselIK(c.nu, c.x, i, k)) << c.why;
+      break;
+    case Entry::I:
+      EXPECT_FAULT(c.expected, BesselI(c.nu, c.x)) << c.why;
+      break;
+    case Entry::K:
+      EXPECT_FAULT(c.expected, BesselK(c.nu, c.x)) << c.why;
+      break;
   }
-  ClearFaultFlags();
 }
 
 constexpr Extended kNaN = std::numeric_limits<Extended>::quiet_NaN();
@@ -229,6 +210,11 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"order -1", Entry::Worker, -1, 1, MathFault::InvalidOperation},
         FaultCase{"order -1.5", Entry::I, -1.5L, 1, MathFault::InvalidOperation},
         FaultCase{"order -100 at x = 0", Entry::K, -100, 0, MathFault::InvalidOperation},
+        FaultCase{"K at a negative argument", Entry::K, 1, -2, MathFault::InvalidOperation},
+        FaultCase{"I of a fractional order at x < 0", Entry::I, 0.5L, -2,
+                  MathFault::InvalidOperation},
+        FaultCase{"the pair at x < 0", Entry::Worker, 2, -2, MathFault::InvalidOperation},
+        FaultCase{"K at zero", Entry::K, 0, 0, MathFault::Overflow},
         FaultCase{"order -inf", Entry::I, -kInf, 1, MathFault::InvalidOperation},
         FaultCase{"order +inf", Entry::K, kInf, 1, MathFault::InvalidOperation},
         FaultCase{"NaN order", Entry::Worker, kNaN, 1, MathFault::InvalidOperation},

@@ -1,18 +1,21 @@
 #include <gtest/gtest.h>
 
-#include <boost/math/special_functions/bessel.hpp>
 #include <cmath>
 #include <limits>
 #include <vector>
 
+#include "BesselReference.h"
+#include "core/Constants.h"
 #include "core/MathError.h"
 #include "special/BesselJY.h"
 #include "special/BesselMX.h"
+#include "support/TestSupport.h"
 
 namespace orvelta {
 namespace {
 
-constexpr Extended kPi = 3.14159265358979323846264338327950288L;
+using testing_support::ReferenceJ;
+using testing_support::ReferenceY;
 
 // Relative error away from zeros; near a zero of an oscillating function (|f| below 1% of the
 // amplitude √(J² + Y²)) the absolute error relative to 1% of the amplitude.
@@ -41,8 +44,8 @@ TEST_P(BesselJYAccuracyTest, MatchesBoostWithinThePathTolerance) {
   double worstJ = 0.0, worstY = 0.0;
   for (const Extended nu : band.orders) {
     for (const Extended x : band.arguments) {
-      const Extended refJ = boost::math::cyl_bessel_j(nu, x);
-      const Extended refY = boost::math::cyl_neumann(nu, x);
+      const Extended refJ = ReferenceJ(nu, x);
+      const Extended refY = ReferenceY(nu, x);
       const Extended amplitude = std::hypot(refJ, refY);
       const bool oscillating = x > nu;
       const double eJ = ScaledError(BesselJ(nu, x), refJ, amplitude, oscillating);
@@ -60,30 +63,41 @@ TEST_P(BesselJYAccuracyTest, MatchesBoostWithinThePathTolerance) {
   std::printf("[ measured ] %-40s worst J %.2e  worst Y %.2e\n", band.path, worstJ, worstY);
 }
 
-const std::vector<Extended> kOrders = {0.0L, 0.3L, 0.5L, 1.0L, 2.5L, 10.3L, 50.0L, 200.0L};
+const std::vector<Extended> kSmallOrders = {0.0L, 1e-8L, 0x1p-30L, 0.3L, 0.5L, 0.999999L, 1.0L};
+const std::vector<Extended> kOrders = {0.0L, 0x1p-30L, 0.3L,  0.5L,  1.0L,
+                                       2.5L, 7.0L,     10.3L, 25.0L, 50.0L};
 
-// The tolerances are what the algorithms reach (near zeros the error is scaled to 1% of the
-// amplitude, so 1e-16 of the amplitude reads as 1e-14): the 14-digit 2/π factor limits the
-// asymptotic form and the integer-order Y series to about 1e-15, and Hankel's expansion with 11
-// terms is only good to about 1e-11 just above its switch at x = 12 (its terms stop decreasing
-// there).
+// Every path is good to a few units of the extended rounding (1e-14 leaves room for the double
+// references' neighbours; near zeros the error is scaled to 1% of the amplitude √(J² + Y²)).
 INSTANTIATE_TEST_SUITE_P(
     Paths, BesselJYAccuracyTest,
     ::testing::Values(
-        AccuracyBand{"series, x <= 12", kOrders, {1e-3L, 0.1L, 0.5L, 1, 2, 5, 9, 11.9L, 12}, 1e-14},
-        AccuracyBand{"Hankel just above 12", kOrders, {12.0001L, 12.5L, 13}, 3e-11},
-        AccuracyBand{"Hankel, 13 < x <= 16", kOrders, {13.5L, 14, 15, 16}, 2e-12},
-        AccuracyBand{"Hankel, 11 terms, x < 35", kOrders, {17, 20, 25, 30, 34.9L}, 3e-14},
-        AccuracyBand{"Hankel, 10 and 8 terms", kOrders, {35, 49.9L, 50, 75, 100, 199}, 1e-14},
-        AccuracyBand{"Hankel, large x", kOrders, {250, 500, 999.5L, 1000}, 1e-14},
+        // Temme's series gives Y at |μ| ≤ 1/2; orders just off an integer keep their digits
+        // because γ₁ and γ₂ are summed without the difference quotient.
         AccuracyBand{
-            "forward recurrence, n <= 0.9x", {2, 7.3L, 10.3L, 30.5L}, {40, 100, 1000}, 2e-14},
-        AccuracyBand{"backward recurrence, series seeds",
-                     {2, 3.7L, 50, 200},
-                     {1e-3L, 0.5L, 1, 7, 12},
-                     2e-14},
+            "Temme, x < 2", kSmallOrders, {1e-3L, 0.01L, 0.3L, 0.8936L, 1, 1.5L, 1.99L}, 1e-14},
         AccuracyBand{
-            "backward recurrence, Hankel seeds", {50, 200, 1000}, {20, 45, 180, 500, 990}, 1e-14},
+            "Temme and backward recurrence, x < 2", {2, 7.3L, 25, 50}, {1e-3L, 0.5L, 1.99L}, 1e-14},
+        // Integer orders: Miller's recurrence, Y by Neumann's series (cancels near Y's zeros).
+        AccuracyBand{"Miller, integer orders, 1/2 <= x < 25",
+                     {0, 1, 2, 3, 10, 30, 50},
+                     {0.5L, 0.8936L, 1.5L, 2.1971L, 5, 11, 17.5L, 24.99L},
+                     1e-14},
+        // Steed's CF1/CF2 at the switch to Hankel's expansion and everywhere between.
+        AccuracyBand{"Steed, 2 <= x < 50",
+                     kOrders,
+                     {2, 3, 5, 9, 12, 12.0001L, 13, 16, 20, 35, 49.9L},
+                     1e-14},
+        AccuracyBand{"Hankel at the order, (nu+1)^2 <= x",
+                     {0, 0.3L, 1, 2.5L, 5, 10.3L},
+                     {50, 75, 150, 300, 1e4L},
+                     1e-14},
+        AccuracyBand{"Hankel seeds, forward recurrence",
+                     {7.3L, 10.3L, 25, 30.5L, 50},
+                     {60, 100, 200, 300},
+                     1e-14},
+        AccuracyBand{
+            "Steed near the turning point", {50, 200, 1000}, {50, 52, 180, 199, 990, 1000}, 1e-14},
         AccuracyBand{"far below the double range", {1000, 1500}, {1, 10}, 1e-14}));
 
 struct ClosedFormCase {
@@ -102,7 +116,7 @@ void PrintTo(const ClosedFormCase& c, std::ostream* os) {
 std::vector<ClosedFormCase> HalfIntegerCases() {
   std::vector<ClosedFormCase> cases;
   for (const Extended x : {0.25L, 1.0L, 5.0L, 12.0L, 20.0L, 100.0L}) {
-    const Extended a = std::sqrt(2.0L / (kPi * x)), s = std::sin(x), c = std::cos(x);
+    const Extended a = std::sqrt(kTwoOverPi / x), s = std::sin(x), c = std::cos(x);
     const double tol = 2e-15;
     cases.push_back({0.5L, x, a * s, -a * c, tol});
     cases.push_back({-0.5L, x, a * c, a * s, tol});  // negative fraction, order in (−1, 0)
@@ -144,8 +158,8 @@ class BesselJYSpotTest : public ::testing::TestWithParam<SpotCase> {};
 // search that used to fall back to another order.
 TEST_P(BesselJYSpotTest, ValueOfTheAskedOrder) {
   const SpotCase& c = GetParam();
-  const Extended refJ = boost::math::cyl_bessel_j(c.nu, c.x);
-  const Extended refY = boost::math::cyl_neumann(c.nu, c.x);
+  const Extended refJ = ReferenceJ(c.nu, c.x);
+  const Extended refY = ReferenceY(c.nu, c.x);
   EXPECT_LE(std::fabs(BesselJ(c.nu, c.x) - refJ), 1e-14L * std::fabs(refJ)) << c.why;
   EXPECT_LE(std::fabs(BesselY(c.nu, c.x) - refY), 1e-14L * std::fabs(refY)) << c.why;
 }
@@ -178,23 +192,42 @@ TEST(BesselJYEntries, PairGivesTheNextOrderToo) {
     for (const Extended x : {0.3L, 8.0L, 12.5L, 290.0L, 2000.0L}) {
       Extended j, j1;
       BesselJPair(nu, x, j, j1);
-      const Extended r = boost::math::cyl_bessel_j(nu, x),
-                     r1 = boost::math::cyl_bessel_j(nu + 1, x);
-      const Extended amp = std::hypot(r, boost::math::cyl_neumann(nu, x));
-      const double tol = x > 12 && x < 16 ? 3e-11 : 2e-14;  // Hankel's weak band above 12
+      const Extended r = ReferenceJ(nu, x), r1 = ReferenceJ(nu + 1, x);
+      const Extended amp = std::hypot(r, ReferenceY(nu, x));
+      const double tol = 2e-14;
       EXPECT_LE(ScaledError(j, r, amp, x > nu), tol);
       EXPECT_LE(ScaledError(j1, r1, amp, x > nu + 1), tol);
     }
   }
 }
 
-TEST(BesselJYArguments, ZeroAndTinyArguments) {
-  for (const Extended x : {0.0L, 1e-101L}) {
-    EXPECT_EQ(BesselJ(0, x), 1.0L);
-    EXPECT_EQ(BesselJ(2.5L, x), 0.0L);
-    EXPECT_EQ(BesselY(0, x), -1e300L);
-    EXPECT_EQ(BesselY(3, x), -1e300L);
+TEST(BesselJYArguments, AtZero) {
+  EXPECT_EQ(BesselJ(0, 0), 1.0L);
+  EXPECT_EQ(BesselJ(2.5L, 0), 0.0L);
+  // J of a negative order and every Y have a pole at 0.
+  EXPECT_FAULT(MathFault::Overflow, BesselJ(-0.5L, 0));
+  EXPECT_FAULT(MathFault::Overflow, BesselY(0, 0));
+  EXPECT_FAULT(MathFault::Overflow, BesselY(3, 0));
+}
+
+// Tiny arguments give the true values, far beyond the double range where they lie there:
+// Y_0 ≈ (2/π)(ln(x/2) + γ) ≈ −454 at 1e-310, Y_3 ≈ −(16/π)/x³; Y_10.5 at 1e-1000 is beyond
+// the extended range.
+TEST(BesselJYArguments, TinyArgumentsGiveTheTrueValues) {
+  for (const Extended nu : {0.0L, 0.5L, 1.0L, 3.0L, 10.5L}) {
+    for (const Extended x : {1e-101L, 1e-200L, 1e-310L, 1e-1000L}) {
+      const Extended j = ReferenceJ(nu, x), y = ReferenceY(nu, x);
+      EXPECT_TRUE(testing_support::Close(BesselJ(nu, x), j, 1e-16L * std::fabs(j)))
+          << nu << " " << x;
+      if (std::isinf(y)) {
+        EXPECT_FAULT(MathFault::Overflow, BesselY(nu, x)) << nu << " " << x;
+      } else {
+        EXPECT_TRUE(testing_support::Close(BesselY(nu, x), y, 1e-16L * std::fabs(y)))
+            << nu << " " << x;
+      }
+    }
   }
+  EXPECT_TRUE(testing_support::Close(BesselY(0, 1e-310L), -454.0L, 1.0L));
 }
 
 TEST(BesselJYArguments, NegativeArgumentUsesParityForIntegerOrders) {
@@ -219,12 +252,7 @@ class BesselJYDomainTest : public ::testing::TestWithParam<DomainCase> {};
 
 TEST_P(BesselJYDomainTest, InvalidOperation) {
   const DomainCase& c = GetParam();
-  try {
-    (void)(c.y ? BesselY(c.nu, c.x) : BesselJ(c.nu, c.x));
-    FAIL() << "no error: " << c.why;
-  } catch (const MathError& e) {
-    EXPECT_EQ(e.Kind(), MathFault::InvalidOperation) << c.why;
-  }
+  EXPECT_FAULT(MathFault::InvalidOperation, c.y ? BesselY(c.nu, c.x) : BesselJ(c.nu, c.x)) << c.why;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -236,7 +264,10 @@ INSTANTIATE_TEST_SUITE_P(
                       DomainCase{std::numeric_limits<Extended>::quiet_NaN(), 1, false, "NaN order"},
                       DomainCase{1, std::numeric_limits<Extended>::quiet_NaN(), true, "NaN x"},
                       DomainCase{1, std::numeric_limits<Extended>::infinity(), false, "x = inf"},
-                      DomainCase{3e9L, 1, false, "order beyond the recurrence index range"}));
+                      DomainCase{3e9L, 1, false, "order beyond the accepted range"},
+                      DomainCase{2.1e9L, 2.2e9L, false,
+                                 "order whose recurrence would take seconds"},
+                      DomainCase{1.0000001e7L, 1e7L, true, "just above the largest order"}));
 
 TEST(BesselJYFaults, HugeOrderAtSmallArgumentUnderflowsJAndOverflowsY) {
   ClearFaultFlags();
@@ -244,11 +275,20 @@ TEST(BesselJYFaults, HugeOrderAtSmallArgumentUnderflowsJAndOverflowsY) {
   FpBarrier(j);
   EXPECT_EQ(j, 0.0L);
   EXPECT_FALSE(RaisedFault().has_value()) << "J underflows silently";
-  Extended y = BesselY(5000, 1);
-  FpBarrier(y);
-  EXPECT_TRUE(std::isinf(y));
-  EXPECT_EQ(RaisedFault(), MathFault::Overflow);
-  ClearFaultFlags();
+  EXPECT_FAULT(MathFault::Overflow, BesselY(5000, 1));
+  EXPECT_FAULT(MathFault::Overflow, BesselY(2.5L, 1e-4000L));
+}
+
+// The largest accepted order gives its true value: J_ν(ν) = 2^⅓/(3^⅔·Γ(⅔)·ν^⅓)·(1 + O(ν^−⅔))
+// (DLMF 10.19.8), whose next term is below 1e-6 here; the other points are below the range or
+// bounded by 1.
+TEST(BesselJYLargestOrder, TrueValueAtTheTurningPoint) {
+  const Extended nu = 1e7L;
+  const Extended leading =
+      std::cbrt(2.0L) / (std::cbrt(9.0L) * std::tgamma(2.0L / 3) * std::cbrt(nu));
+  EXPECT_TRUE(testing_support::Close(BesselJ(nu, nu), leading, 1e-6L * leading));
+  EXPECT_EQ(BesselJ(nu, 1), 0.0L);
+  for (const Extended x : {9.9e6L, 1.2e7L, 1e12L}) EXPECT_LE(std::fabs(BesselJ(nu, x)), 1.0L);
 }
 
 }  // namespace

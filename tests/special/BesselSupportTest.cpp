@@ -1,15 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <boost/math/special_functions/bessel.hpp>
 #include <boost/math/special_functions/gamma.hpp>
 #include <cmath>
 
+#include "core/Constants.h"
 #include "special/BesselSupport.h"
 
 namespace orvelta {
 namespace {
-
-const Extended kSqrtPi = std::sqrt(3.14159265358979323846264338327950288L);
 
 struct GammaCase {
   Extended x;
@@ -89,70 +87,6 @@ TEST(PowerIntTest, ExtremeExponents) {
   EXPECT_EQ(PowerInt(-1.0L, 2147483647), -1.0L);
   EXPECT_EQ(PowerInt(0.5L, 0), 1.0L);
 }
-
-// The start index must sit where J_k(x) has fallen to about 10^(-mp): the target lies within one
-// index step of the envelope (steep for tiny x, where one step spans ~50 decades).
-struct StartCase {
-  Extended x;
-  int mp;
-};
-
-void PrintTo(const StartCase& c, std::ostream* os) {
-  *os << "x = " << c.x << ", " << c.mp << " digits";
-}
-
-class BackwardStartTest : public ::testing::TestWithParam<StartCase> {};
-
-TEST_P(BackwardStartTest, LandsWhereTheEnvelopeReachesTheTarget) {
-  const StartCase& c = GetParam();
-  const int m = BackwardStart(c.x, c.mp);
-  ASSERT_GE(m, 2);
-  const double slack = 0.02 * c.mp + 1.0;
-  EXPECT_LT(static_cast<double>(BesselEnvelope(m - 1, c.x)), c.mp + slack)
-      << "x = " << static_cast<double>(c.x) << " m = " << m;
-  EXPECT_GT(static_cast<double>(BesselEnvelope(m + 1, c.x)), c.mp - slack)
-      << "x = " << static_cast<double>(c.x) << " m = " << m;
-}
-
-INSTANTIATE_TEST_SUITE_P(Table, BackwardStartTest,
-                         ::testing::Values(StartCase{0.5L, 200}, StartCase{1.0L, 200},
-                                           StartCase{12.0L, 200}, StartCase{100.0L, 200},
-                                           StartCase{1000.0L, 200}, StartCase{1e-50L, 200},
-                                           StartCase{3.0L, 15}));
-
-struct OrderStartCase {
-  Extended x;
-  int k;
-};
-
-void PrintTo(const OrderStartCase& c, std::ostream* os) {
-  *os << "J_" << c.k << "(" << c.x << ")";
-}
-
-class BackwardStartForOrderTest : public ::testing::TestWithParam<OrderStartCase> {};
-
-// From the returned index, a backward recurrence normalised by J_0 must give J_k to 15 digits.
-TEST_P(BackwardStartForOrderTest, RecurrenceFromTheStartGivesFifteenDigits) {
-  const OrderStartCase& c = GetParam();
-  const int m = BackwardStartForOrder(c.x, c.k, 15);
-  ASSERT_GT(m, c.k);
-  Extended g2 = 0.0L, g1 = 1e-100L, gk = 0.0L;
-  for (int k = m; k >= 0; --k) {
-    const Extended g = 2.0L * (k + 1) / c.x * g1 - g2;
-    g2 = g1;
-    g1 = g;
-    if (k == c.k) gk = g;
-  }
-  const Extended jk = gk * boost::math::cyl_bessel_j(0, c.x) / g1;
-  const Extended ref = boost::math::cyl_bessel_j(c.k, c.x);
-  EXPECT_LE(std::fabs(jk - ref), 1e-14L * std::fabs(ref))
-      << "x = " << static_cast<double>(c.x) << " k = " << c.k << " m = " << m;
-}
-
-INSTANTIATE_TEST_SUITE_P(Table, BackwardStartForOrderTest,
-                         ::testing::Values(OrderStartCase{0.5L, 2}, OrderStartCase{1.0L, 2},
-                                           OrderStartCase{5.0L, 10}, OrderStartCase{1.0L, 40},
-                                           OrderStartCase{30.0L, 50}));
 
 }  // namespace
 }  // namespace orvelta

@@ -179,5 +179,44 @@ TEST(BesselJDerivZerosTest, SameAsMixedWithZeroCoefficientAndInterlaced) {
   }
 }
 
+struct ExactZero {
+  double nu;
+  int k;
+  bool derivative;
+  long double zero;  // from reference_values.py (mpmath besseljzero)
+};
+
+void PrintTo(const ExactZero& c, std::ostream* os) {
+  *os << (c.derivative ? "J'" : "J") << " zero " << c.k << " of order " << c.nu;
+}
+
+// The zeros are polished to the double nearest the true zero, not left a Newton step short.
+class BesselZerosToTheLastDigit : public ::testing::TestWithParam<ExactZero> {};
+
+TEST_P(BesselZerosToTheLastDigit, MatchTheHighPrecisionZero) {
+  const ExactZero& c = GetParam();
+  std::vector<double> z(c.k);
+  if (c.derivative) {
+    BesselJDerivZeros(c.nu, c.k, z.data());
+  } else {
+    BesselJZeros(c.nu, c.k, z.data());
+  }
+  const long double ulp =
+      std::nextafter(static_cast<double>(c.zero), 1e308) - static_cast<double>(c.zero);
+  EXPECT_LE(std::fabs(z[c.k - 1] - c.zero), ulp);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BesselZerosToTheLastDigit,
+                         ::testing::Values(ExactZero{0.7, 50, false, 157.3930295370376926351618L},
+                                           ExactZero{0, 1, false, 2.404825557695772768621632L},
+                                           ExactZero{0, 1000, false, 3140.807295225078628895545L},
+                                           ExactZero{2.5, 7, false, 25.01280320228961246625958L},
+                                           ExactZero{50, 3, false, 67.69740841076477449247833L},
+                                           ExactZero{0.7, 1000, false, 3141.906774661786605210345L},
+                                           ExactZero{2, 2, true, 6.706133194158459146634394L},
+                                           ExactZero{0.7, 50, true, 155.8190166215350108065466L},
+                                           ExactZero{10.3, 100, true,
+                                                     327.8193026521430686436775L}));
+
 }  // namespace
 }  // namespace orvelta

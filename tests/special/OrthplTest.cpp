@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "special/OrthplMX.h"
+#include "support/TestSupport.h"
 
 namespace orvelta {
 namespace {
@@ -23,12 +24,7 @@ namespace {
 using Reference = boost::multiprecision::cpp_bin_float_50;
 using Extended = long double;
 
-// EXPECT_NEAR compares in double; these checks need the extended digits.
-testing::AssertionResult Close(Extended got, Extended want, Extended tolerance) {
-  if (std::fabs(got - want) <= tolerance) return testing::AssertionSuccess();
-  return testing::AssertionFailure() << std::setprecision(21) << got << " differs from " << want
-                                     << " by " << std::fabs(got - want) << " > " << tolerance;
-}
+using testing_support::Close;
 
 enum class Family { Legendre, ChebyshevT, ChebyshevU, Laguerre, Hermite };
 
@@ -316,6 +312,54 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<AccuracyCase>& info) {
       return std::string(Name(info.param.family));
     });
+
+struct OverflowCase {
+  Family family;
+  int n;
+  Extended x;
+};
+
+void PrintTo(const OverflowCase& c, std::ostream* os) {
+  *os << Name(c.family) << "(" << c.n << ", " << c.x << ")";
+}
+
+// A value beyond the extended range is an overflow, never the invalid operation ∞ − ∞ that the
+// next recurrence step would make of it. |H_5000(0)| = 5000!/2500! ≈ 1e9000.
+class OrthplOverflowTest : public testing::TestWithParam<OverflowCase> {};
+
+TEST_P(OrthplOverflowTest, ReportsOverflow) {
+  const OverflowCase& c = GetParam();
+  EXPECT_FAULT(MathFault::Overflow, Evaluate(c.family, c.n, c.x));
+}
+
+INSTANTIATE_TEST_SUITE_P(Beyond, OrthplOverflowTest,
+                         testing::Values(OverflowCase{Family::Hermite, 5000, 0},
+                                         OverflowCase{Family::Legendre, 2, 1e3000L},
+                                         OverflowCase{Family::Legendre, 100000, 1e100L},
+                                         OverflowCase{Family::ChebyshevT, 5000, 1e10L},
+                                         OverflowCase{Family::ChebyshevU, 5000, -1e10L},
+                                         OverflowCase{Family::Laguerre, 5000, -1e10L},
+                                         OverflowCase{Family::Laguerre, 1, 1e4932L * 1e4932L}));
+
+struct LaguerreCase {
+  Extended x;
+  Extended expected;  // from reference_values.py (mpmath laguerre(10000, 0, x))
+};
+
+// Near 0 every L_k is close to 1 and the plain recurrence loses digits to its terms of size k.
+class LaguerreNearZeroTest : public testing::TestWithParam<LaguerreCase> {};
+
+TEST_P(LaguerreNearZeroTest, HighDegreeKeepsItsDigits) {
+  const LaguerreCase& c = GetParam();
+  EXPECT_TRUE(Close(LaguerreL(10000, c.x), c.expected, 1e-15L));
+}
+
+INSTANTIATE_TEST_SUITE_P(Degree10000, LaguerreNearZeroTest,
+                         testing::Values(LaguerreCase{1e-9L, 0.9999900000249974722305724L},
+                                         LaguerreCase{1e-6L, 0.99002496974789876077736L},
+                                         LaguerreCase{1e-4L, 0.2238731370524813535152539L},
+                                         LaguerreCase{1e-3L, 0.2289901739450486014948306L},
+                                         LaguerreCase{0.01L, 0.1678283375030877995937975L}));
 
 }  // namespace
 }  // namespace orvelta

@@ -12,6 +12,7 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "experiment/Experiment.h"
 #include "experiment/view/ResultChart.h"
@@ -42,17 +43,109 @@ QLineEdit* ResultText(QWidget* parent, const char* name) {
   return edit;
 }
 
+// An entry of the table with its object name and initial text.
+QLineEdit* AddEntry(QWidget* parent, TEntry entry) {
+  const TEntryRow& row = *FindEntry(entry);
+  auto* edit = new QLineEdit(QString::fromUtf8(row.Initial), parent);
+  edit->setObjectName(QString::fromUtf8(row.Name));
+  edit->setMaxLength(32767);
+  return edit;
+}
+
 // A condition row: [entry] text [entry] text, each entry where its coefficient stands.
-QHBoxLayout* ConditionRow(QLineEdit* first, const QString& middle, QLineEdit* second,
-                          const QString& tail, QWidget* parent) {
+QHBoxLayout* ConditionRow(QWidget* parent, TEntry first, const QString& middle, TEntry second,
+                          const QString& tail) {
   auto* row = new QHBoxLayout;
   row->setSpacing(4);
-  row->addWidget(first);
-  row->addWidget(Text(parent, middle));
-  row->addWidget(second);
-  row->addWidget(Text(parent, tail));
+  for (auto [entry, text] : {std::pair{first, middle}, std::pair{second, tail}}) {
+    QLineEdit* edit = AddEntry(parent, entry);
+    edit->setFixedWidth(56);
+    row->addWidget(edit);
+    row->addWidget(Text(parent, text));
+  }
   row->addStretch();
   return row;
+}
+
+// A page of the parameter area and its top-to-bottom layout.
+QVBoxLayout* ParameterPage(QWidget*& page, const char* name) {
+  page = new QWidget;
+  page->setObjectName(QString::fromUtf8(name));
+  auto* layout = new QVBoxLayout(page);
+  layout->setContentsMargins(0, 2, 0, 0);
+  layout->setSpacing(3);
+  return layout;
+}
+
+// A group of the column; compact, so the figures stay in view at the window's start size.
+template <class Layout>
+Layout* ColumnGroup(QWidget* column, const char* name, const char* title) {
+  auto* group = new QGroupBox(QString::fromUtf8(title), column);
+  group->setObjectName(QString::fromUtf8(name));
+  auto* layout = new Layout(group);
+  layout->setContentsMargins(6, 4, 6, 6);
+  layout->setSpacing(4);
+  column->layout()->addWidget(group);
+  return layout;
+}
+
+QWidget* BuildTrigonometricPage() {
+  QWidget* trig = nullptr;
+  QVBoxLayout* page = ParameterPage(trig, "NetTabSheet1");
+  page->addWidget(Text(trig, QStringLiteral("<b>Граничные условия</b>")));
+  page->addLayout(ConditionRow(trig, TEntry::EditA1, QStringLiteral("y(0) −"), TEntry::EditB1,
+                               QStringLiteral("y′(0) = 0")));
+  page->addLayout(ConditionRow(trig, TEntry::EditA2, QStringLiteral("y(L) +"), TEntry::EditB2,
+                               QStringLiteral("y′(L) = 0")));
+  auto* form = new QFormLayout;
+  form->addRow(QStringLiteral("Длина отрезка"), AddEntry(trig, TEntry::LenEdit));
+  page->addLayout(form);
+  page->addStretch();
+  return trig;
+}
+
+QWidget* BuildLegendrePage() {
+  QWidget* legendre = nullptr;
+  QVBoxLayout* page = ParameterPage(legendre, "NetTabSheet2");
+  auto* about = Text(legendre, QStringLiteral("Полиномы Лежандра P<sub>n</sub>(x) на отрезке "
+                                              "[−1, 1], P<sub>n</sub>(1) = 1"));
+  about->setWordWrap(true);
+  page->addWidget(about);
+  page->addStretch();
+  return legendre;
+}
+
+// The first kind is selected on a fresh page.
+QWidget* BuildChebyshevPage() {
+  QWidget* chebyshev = nullptr;
+  QVBoxLayout* page = ParameterPage(chebyshev, "NetTabSheet3");
+  auto* first = new QRadioButton(QStringLiteral("многочлены Чебышева 1-го рода"), chebyshev);
+  first->setObjectName(QStringLiteral("RadioButton1"));
+  first->setChecked(true);
+  auto* second = new QRadioButton(QStringLiteral("многочлены Чебышева 2-го рода"), chebyshev);
+  second->setObjectName(QStringLiteral("RadioButton2"));
+  page->addWidget(first);
+  page->addWidget(Text(chebyshev, QStringLiteral("T<sub>n</sub>(x) = cos(n·arccos x)")));
+  page->addWidget(second);
+  page->addWidget(Text(chebyshev, QStringLiteral("U<sub>n</sub>(x) = sin((n+1)·arccos x) / "
+                                                 "sin(arccos x)")));
+  page->addStretch();
+  return chebyshev;
+}
+
+QWidget* BuildBesselPage() {
+  QWidget* bessel = nullptr;
+  QVBoxLayout* page = ParameterPage(bessel, "NetTabSheet6");
+  page->addWidget(Text(bessel, QStringLiteral("<b>Граничные условия</b>")));
+  page->addWidget(Text(bessel, QStringLiteral("|y(0)| &lt; ∞")));
+  page->addLayout(ConditionRow(bessel, TEntry::Edit4, QStringLiteral("y(L) +"), TEntry::Edit5,
+                               QStringLiteral("y′(L) = 0")));
+  auto* form = new QFormLayout;
+  form->addRow(QStringLiteral("Длина отрезка"), AddEntry(bessel, TEntry::LabeledEdit3));
+  form->addRow(QStringLiteral("Порядок функций"), AddEntry(bessel, TEntry::LabeledEdit4));
+  page->addLayout(form);
+  page->addStretch();
+  return bessel;
 }
 
 }  // namespace
@@ -106,19 +199,13 @@ TPageFrame::TPageFrame(QWidget* parent)
   }
   connect(ComboBox1, &QComboBox::currentIndexChanged, this, &TPageFrame::InputsEdited);
   connect(RadioButton1, &QRadioButton::toggled, this, &TPageFrame::InputsEdited);
+  WatchEdits();
 }
 
 TPageFrame::~TPageFrame() = default;
 
 QChart* TPageFrame::Chart() const {
   return FResultView->Chart(TChartKind::Series);
-}
-
-QLineEdit* TPageFrame::AddEntry(QWidget* parent, const char* name, const char* text) {
-  auto* edit = new QLineEdit(QString::fromUtf8(text), parent);
-  edit->setObjectName(QString::fromUtf8(name));
-  edit->setMaxLength(32767);
-  return edit;
 }
 
 QWidget* TPageFrame::BuildColumn() {
@@ -129,140 +216,52 @@ QWidget* TPageFrame::BuildColumn() {
   layout->setContentsMargins(4, 4, 4, 4);
   layout->setSpacing(6);
 
-  // Function entry.
-  auto* functionGroup = new QGroupBox(QStringLiteral(" Ввод функции "), column);
-  functionGroup->setObjectName(QStringLiteral("GroupBox1"));
-  auto* functionLayout = new QVBoxLayout(functionGroup);
-  QLineEdit* func = AddEntry(functionGroup, "FuncEdit", "Sin(pi*x)");
+  auto* functionLayout = ColumnGroup<QVBoxLayout>(column, "GroupBox1", " Ввод функции ");
+  QLineEdit* func = AddEntry(functionLayout->parentWidget(), TEntry::FuncEdit);
   func->setToolTip(QStringLiteral("f(x), например Sin(pi*x), x*(1-x), Hev(x-0.5)"));
   functionLayout->addWidget(func);
-  layout->addWidget(functionGroup);
 
-  // Basis selector and its parameter pages.
-  auto* basisGroup = new QGroupBox(QStringLiteral(" Выбор базисных функций "), column);
-  basisGroup->setObjectName(QStringLiteral("GroupBox2"));
-  auto* basisLayout = new QVBoxLayout(basisGroup);
-  ComboBox1 = new QComboBox(basisGroup);
+  BuildBasisGroup(ColumnGroup<QVBoxLayout>(column, "GroupBox2", " Выбор базисных функций "));
+
+  auto* paramsLayout = ColumnGroup<QFormLayout>(column, "GroupBox3", " Параметры расчёта ");
+  QWidget* params = paramsLayout->parentWidget();
+  paramsLayout->addRow(QStringLiteral("Кол-во членов ряда"), AddEntry(params, TEntry::CountEdit));
+  paramsLayout->addRow(QStringLiteral("Кол-во узлов в сетке"), AddEntry(params, TEntry::GraphEdit));
+
+  auto* errorsLayout = ColumnGroup<QVBoxLayout>(column, "GroupBox4", " Погрешности ");
+  QWidget* errors = errorsLayout->parentWidget();
+  errorsLayout->addWidget(Text(errors, QStringLiteral("по норме Чебышева")));
+  ChebyshevEdit = ResultText(errors, "ChebyshevEdit");
+  errorsLayout->addWidget(ChebyshevEdit);
+  errorsLayout->addWidget(Text(errors, QStringLiteral("по норме Гёльдера")));
+  HelderEdit = ResultText(errors, "HelderEdit");
+  errorsLayout->addWidget(HelderEdit);
+  FiguresTermLabel = Text(errors, QString());
+  FiguresTermLabel->setObjectName(QStringLiteral("FiguresTermLabel"));
+  errorsLayout->addWidget(FiguresTermLabel);
+  layout->addStretch();
+  return column;
+}
+
+// The basis selector and its parameter pages, one page per item.
+void TPageFrame::BuildBasisGroup(QVBoxLayout* basisLayout) {
+  QWidget* group = basisLayout->parentWidget();
+  ComboBox1 = new QComboBox(group);
   ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
   ComboBox1->setEditable(false);
-  ComboBox1->addItems({QStringLiteral("Тригонометрические функции"),
-                       QStringLiteral("Полиномы Лежандра"), QStringLiteral("Полиномы Чебышева"),
-                       QStringLiteral("Функции Бесселя")});
+  for (const TBasisRow& row : kBasisTable) ComboBox1->addItem(QString::fromUtf8(row.Caption));
   ComboBox1->setCurrentIndex(0);
   basisLayout->addWidget(ComboBox1);
 
-  NetPageControl1 = new QStackedWidget(basisGroup);
+  NetPageControl1 = new QStackedWidget(group);
   NetPageControl1->setObjectName(QStringLiteral("NetPageControl1"));
-
-  auto* trig = new QWidget;
-  trig->setObjectName(QStringLiteral("NetTabSheet1"));
-  {
-    auto* page = new QVBoxLayout(trig);
-    page->setContentsMargins(0, 2, 0, 0);
-    page->setSpacing(3);
-    page->addWidget(Text(trig, QStringLiteral("<b>Граничные условия</b>")));
-    QLineEdit* a1 = AddEntry(trig, "EditA1", "1.0");
-    QLineEdit* b1 = AddEntry(trig, "EditB1", "0.0");
-    page->addLayout(
-        ConditionRow(a1, QStringLiteral("y(0) −"), b1, QStringLiteral("y′(0) = 0"), trig));
-    QLineEdit* a2 = AddEntry(trig, "EditA2", "1.0");
-    QLineEdit* b2 = AddEntry(trig, "EditB2", "0.0");
-    page->addLayout(
-        ConditionRow(a2, QStringLiteral("y(L) +"), b2, QStringLiteral("y′(L) = 0"), trig));
-    auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Длина отрезка"), AddEntry(trig, "LenEdit", "1"));
-    page->addLayout(form);
-    page->addStretch();
-    for (QLineEdit* e : {a1, b1, a2, b2}) e->setFixedWidth(56);
-  }
-  auto* legendre = new QWidget;
-  legendre->setObjectName(QStringLiteral("NetTabSheet2"));
-  {
-    auto* page = new QVBoxLayout(legendre);
-    page->setContentsMargins(0, 2, 0, 0);
-    page->setSpacing(3);
-    auto* about = Text(legendre, QStringLiteral("Полиномы Лежандра P<sub>n</sub>(x) на отрезке "
-                                                "[−1, 1], P<sub>n</sub>(1) = 1"));
-    about->setWordWrap(true);
-    page->addWidget(about);
-    page->addStretch();
-  }
-  auto* chebyshev = new QWidget;
-  chebyshev->setObjectName(QStringLiteral("NetTabSheet3"));
-  {
-    auto* page = new QVBoxLayout(chebyshev);
-    page->setContentsMargins(0, 2, 0, 0);
-    page->setSpacing(3);
-    RadioButton1 = new QRadioButton(QStringLiteral("многочлены Чебышева 1-го рода"), chebyshev);
-    RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
-    RadioButton1->setChecked(true);
-    auto* radio2 = new QRadioButton(QStringLiteral("многочлены Чебышева 2-го рода"), chebyshev);
-    radio2->setObjectName(QStringLiteral("RadioButton2"));
-    page->addWidget(RadioButton1);
-    page->addWidget(Text(chebyshev, QStringLiteral("T<sub>n</sub>(x) = cos(n·arccos x)")));
-    page->addWidget(radio2);
-    page->addWidget(Text(chebyshev, QStringLiteral("U<sub>n</sub>(x) = sin((n+1)·arccos x) / "
-                                                   "sin(arccos x)")));
-    page->addStretch();
-  }
-  auto* bessel = new QWidget;
-  bessel->setObjectName(QStringLiteral("NetTabSheet6"));
-  {
-    auto* page = new QVBoxLayout(bessel);
-    page->setContentsMargins(0, 2, 0, 0);
-    page->setSpacing(3);
-    page->addWidget(Text(bessel, QStringLiteral("<b>Граничные условия</b>")));
-    page->addWidget(Text(bessel, QStringLiteral("|y(0)| &lt; ∞")));
-    QLineEdit* a = AddEntry(bessel, "Edit4", "1.0");
-    QLineEdit* b = AddEntry(bessel, "Edit5", "0.0");
-    for (QLineEdit* e : {a, b}) e->setFixedWidth(56);
-    page->addLayout(
-        ConditionRow(a, QStringLiteral("y(L) +"), b, QStringLiteral("y′(L) = 0"), bessel));
-    auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Длина отрезка"), AddEntry(bessel, "LabeledEdit3", "1.0"));
-    form->addRow(QStringLiteral("Порядок функций"), AddEntry(bessel, "LabeledEdit4", "0.7"));
-    page->addLayout(form);
-    page->addStretch();
-  }
-  for (QWidget* page : {trig, legendre, chebyshev, bessel}) NetPageControl1->addWidget(page);
+  for (QWidget* page :
+       {BuildTrigonometricPage(), BuildLegendrePage(), BuildChebyshevPage(), BuildBesselPage()})
+    NetPageControl1->addWidget(page);
   NetPageControl1->setCurrentIndex(0);
+  RadioButton1 = NetPageControl1->findChild<QRadioButton*>(QStringLiteral("RadioButton1"));
   basisLayout->addWidget(NetPageControl1);
-  layout->addWidget(basisGroup);
   connect(ComboBox1, &QComboBox::currentIndexChanged, this, &TPageFrame::ComboBox1Change);
-
-  // Series length and grid.
-  auto* paramsGroup = new QGroupBox(QStringLiteral(" Параметры расчёта "), column);
-  paramsGroup->setObjectName(QStringLiteral("GroupBox3"));
-  auto* paramsLayout = new QFormLayout(paramsGroup);
-  paramsLayout->addRow(QStringLiteral("Кол-во членов ряда"),
-                       AddEntry(paramsGroup, "CountEdit", "10"));
-  paramsLayout->addRow(QStringLiteral("Кол-во узлов в сетке"),
-                       AddEntry(paramsGroup, "GraphEdit", "100"));
-  layout->addWidget(paramsGroup);
-
-  // Result figures.
-  auto* errorsGroup = new QGroupBox(QStringLiteral(" Погрешности "), column);
-  errorsGroup->setObjectName(QStringLiteral("GroupBox4"));
-  auto* errorsLayout = new QVBoxLayout(errorsGroup);
-  errorsLayout->addWidget(Text(errorsGroup, QStringLiteral("по норме Чебышева")));
-  ChebyshevEdit = ResultText(errorsGroup, "ChebyshevEdit");
-  errorsLayout->addWidget(ChebyshevEdit);
-  errorsLayout->addWidget(Text(errorsGroup, QStringLiteral("по норме Гёльдера")));
-  HelderEdit = ResultText(errorsGroup, "HelderEdit");
-  errorsLayout->addWidget(HelderEdit);
-  FiguresTermLabel = Text(errorsGroup, QString());
-  FiguresTermLabel->setObjectName(QStringLiteral("FiguresTermLabel"));
-  errorsLayout->addWidget(FiguresTermLabel);
-  layout->addWidget(errorsGroup);
-  layout->addStretch();
-  // Compact groups, so the figures stay in view at the window's start size.
-  for (QLayout* inner :
-       {static_cast<QLayout*>(functionLayout), static_cast<QLayout*>(basisLayout),
-        static_cast<QLayout*>(paramsLayout), static_cast<QLayout*>(errorsLayout)}) {
-    inner->setContentsMargins(6, 4, 6, 6);
-    inner->setSpacing(4);
-  }
-  return column;
 }
 
 void TPageFrame::ComboBox1Change(int index) {

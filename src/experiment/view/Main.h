@@ -2,6 +2,7 @@
 // TPageFrame: one experiment on a notebook tab. The page is a view: it gathers the entry texts,
 // hands them to the experiment logic, and shows the outcome (a message and a focus, or the
 // chart and the two figures).
+#include <QString>
 #include <QWidget>
 #include <memory>
 
@@ -12,6 +13,7 @@ class QLabel;
 class QLineEdit;
 class QRadioButton;
 class QStackedWidget;
+class QVBoxLayout;
 QT_END_NAMESPACE
 
 namespace orvelta {
@@ -19,6 +21,7 @@ namespace orvelta {
 class TExperiment;
 class TResultView;
 struct TEntryTexts;
+struct TExperimentFile;
 struct TRunResults;
 
 class TPageFrame : public QWidget {
@@ -27,8 +30,21 @@ class TPageFrame : public QWidget {
   explicit TPageFrame(QWidget* parent = nullptr);
   ~TPageFrame() override;
 
-  // The run of this page: validation, then the run, then the results on screen.
+  // The run of this page on the window's thread: validation, then the run, then the results
+  // on screen. A fault passes on to the caller. For scripts and tests; F9 uses StartCalculate.
   void Calculate();
+
+  // F9: validation here, then the run on a thread of its own with the inputs copied, so the
+  // window stays responsive; the results (or the fault's message) arrive when it ends. Returns
+  // false when a run of this page is already going or the validation failed.
+  bool StartCalculate();
+  bool Running() const { return FRun != nullptr; }
+  bool RunPaused() const;
+  // The share of the running run done, 0 … 1.
+  double RunProgress() const;
+  // Ends the running run; the page keeps what it showed before the run.
+  void StopRun();
+  void SetRunPaused(bool paused);
 
   const TExperiment& Experiment() const { return *FExperiment; }
   // The chart of f and S (the series view).
@@ -46,10 +62,37 @@ class TPageFrame : public QWidget {
   void PrintPreview();
   // The inputs and figures of the results shown, as the printout heads them.
   QString ResultsSummary() const;
+  // The page as an experiment file: the entry texts and selections, and the results shown.
+  TExperimentFile Snapshot() const;
+  // Puts a file's texts into the entries and shows its results, if it has them, as a run
+  // would; the page counts as unmodified afterwards.
+  void Restore(const TExperimentFile& file);
+  // Whether an entry, a selection or the results changed since the page was created, opened
+  // or saved.
+  bool IsModified() const { return FModified; }
+  void SetModified(bool modified);
+  // The file the page was opened from or saved to; empty for a new page.
+  const QString& FilePath() const { return FFilePath; }
+  void SetFilePath(const QString& path) { FFilePath = path; }
+
+ signals:
+  void ModifiedChanged(bool modified);
+
+  // A run started, paused, resumed or ended.
+  void RunStateChanged();
 
  private:
+  struct TActiveRun;
+  struct TActiveRunDeleter {
+    void operator()(TActiveRun* run) const;  // stops the run and waits for its thread
+  };
+
+  bool Validate(const TEntryTexts& texts);
+  void BeginRun();
+  void FinishRun();
   void ComboBox1Change(int index);
   QWidget* BuildColumn();
+  void BuildBasisGroup(QVBoxLayout* basisLayout);
   TEntryTexts GatherTexts() const;
   void ShowResults(const TRunResults& results);
   // Results that no longer match the inputs: greyed figures and a note in the status bar.
@@ -57,7 +100,8 @@ class TPageFrame : public QWidget {
   void InputsEdited();
   void BuildChartMenu();
   void ShowFigures(double deviation, double coefficientSum, int n, int total);
-  QLineEdit* AddEntry(QWidget* parent, const char* name, const char* text);
+  void WatchEdits();
+  void KeepResults(const TRunResults& results);
 
   std::unique_ptr<TExperiment> FExperiment;
   TResultView* FResultView = nullptr;
@@ -68,7 +112,12 @@ class TPageFrame : public QWidget {
   QRadioButton* RadioButton1 = nullptr;
   QLineEdit* ChebyshevEdit = nullptr;
   QLineEdit* HelderEdit = nullptr;
-  QLabel* FiguresTermLabel = nullptr;  // which n the figures belong to
+  QLabel* FiguresTermLabel = nullptr;          // which n the figures belong to
+  std::unique_ptr<TRunResults> FShownResults;  // what the chart and the figures show
+  bool FModified = false;
+  QString FFilePath;
+  // Last member: destroyed first, so a running run ends before the widgets it reports to.
+  std::unique_ptr<TActiveRun, TActiveRunDeleter> FRun;
 };
 
 }  // namespace orvelta

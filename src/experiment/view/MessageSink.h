@@ -7,6 +7,9 @@ class QWidget;
 
 namespace orvelta {
 
+// The answers to the question whether to save changes before they would be lost.
+enum class SaveAnswer { Save, Discard, Cancel };
+
 class MessageSink {
  public:
   virtual ~MessageSink() = default;
@@ -18,6 +21,8 @@ class MessageSink {
     (void)detail;
     ShowMessage(parent, text);
   }
+  // One modal box with the question and the buttons Сохранить, Не сохранять and Отмена.
+  virtual SaveAnswer AskSave(QWidget* parent, const QString& question) = 0;
 };
 
 // The sink in force: modal QMessageBox boxes unless a test installed its own.

@@ -1,11 +1,18 @@
 // The page's run: gather the entry texts, let the experiment validate and compute, then show the
-// outcome. The previous chart and figures change only when a run has succeeded.
+// outcome. The previous chart and figures change only when a run has succeeded. F9 runs on a
+// thread of its own: the window copies the validated experiment in and the results out, and the
+// core reports through the run's TRunControl only.
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <exception>
 #include <memory>
+#include <optional>
+#include <thread>
 
 #include "experiment/Experiment.h"
+#include "experiment/RunControl.h"
+#include "experiment/view/ErrorReport.h"
 #include "experiment/view/Main.h"
 #include "experiment/view/MessageSink.h"
 #include "experiment/view/ResultView.h"
@@ -13,52 +20,131 @@
 namespace orvelta {
 
 TEntryTexts TPageFrame::GatherTexts() const {
-  const auto text = [this](const char* name) {
-    const auto* edit = findChild<QLineEdit*>(QString::fromUtf8(name));
-    return edit ? edit->text().toStdString() : std::string();
-  };
   TEntryTexts texts;
-  texts.FuncEdit = text("FuncEdit");
-  texts.CountEdit = text("CountEdit");
-  texts.GraphEdit = text("GraphEdit");
-  texts.EditA1 = text("EditA1");
-  texts.EditB1 = text("EditB1");
-  texts.EditA2 = text("EditA2");
-  texts.EditB2 = text("EditB2");
-  texts.LenEdit = text("LenEdit");
-  texts.Edit4 = text("Edit4");
-  texts.Edit5 = text("Edit5");
-  texts.LabeledEdit3 = text("LabeledEdit3");
-  texts.LabeledEdit4 = text("LabeledEdit4");
+  for (const TEntryRow& row : kEntryTable) {
+    const auto* edit = findChild<QLineEdit*>(QString::fromUtf8(row.Name));
+    texts.*row.Text = edit ? edit->text().toStdString() : std::string();
+  }
   texts.Basis = ComboBox1->currentIndex();
   texts.FirstKind = RadioButton1->isChecked();
   return texts;
 }
 
-void TPageFrame::Calculate() {
+// A run in progress: its own copy of the experiment, its control, and what it yields. The
+// thread writes Results or Error before it posts FinishRun to the page.
+struct TPageFrame::TActiveRun {
+  TRunControl Control;
+  TExperiment Experiment;
+  std::optional<TRunResults> Results;
+  std::exception_ptr Error;
+  std::jthread Thread;
+};
+
+void TPageFrame::TActiveRunDeleter::operator()(TActiveRun* run) const {
+  run->Control.RequestStop();
+  if (run->Thread.joinable()) run->Thread.join();
+  delete run;
+}
+
+// A rejected input counts as a failed run: what is shown no longer answers the inputs.
+bool TPageFrame::Validate(const TEntryTexts& texts) {
+  const TCheckOutcome check = FExperiment->CheckParams(texts);
+  if (check.Ok) return true;
+  MarkStale(true);
+  Messages().ShowMessage(this, QString::fromStdString(check.Message),
+                         QString::fromStdString(check.Detail));
+  // The focus moves only after the box is closed.
+  if (check.Focus != TEntry::Unchanged) {
+    if (auto* edit = findChild<QLineEdit*>(QString::fromUtf8(EntryName(check.Focus)))) {
+      edit->setFocus(Qt::OtherFocusReason);
+      edit->selectAll();
+    }
+  }
+  return false;
+}
+
+// The formula and the edit mark belong to the run from the moment its inputs are taken.
+void TPageFrame::BeginRun() {
   FRunFormula = findChild<QLineEdit*>(QStringLiteral("FuncEdit"))->text();
   FEditedSinceRun = false;
-  MarkStale(true);  // until this run succeeds, what is shown belongs to other inputs
-  const TRunOutcome outcome = FExperiment->Calculate(GatherTexts());
-  if (!outcome.Check.Ok) {
-    Messages().ShowMessage(this, QString::fromStdString(outcome.Check.Message),
-                           QString::fromStdString(outcome.Check.Detail));
-    // The focus moves only after the box is closed.
-    if (outcome.Check.Focus != TEntry::Unchanged) {
-      if (auto* edit = findChild<QLineEdit*>(QString::fromUtf8(EntryName(outcome.Check.Focus)))) {
-        edit->setFocus(Qt::OtherFocusReason);
-        edit->selectAll();
-      }
+}
+
+void TPageFrame::Calculate() {
+  if (Running() || !Validate(GatherTexts())) return;
+  BeginRun();
+  try {
+    ShowResults(FExperiment->Run());
+  } catch (...) {
+    MarkStale(true);
+    throw;
+  }
+}
+
+bool TPageFrame::StartCalculate() {
+  if (Running() || !Validate(GatherTexts())) return false;
+  BeginRun();
+  std::unique_ptr<TActiveRun, TActiveRunDeleter> run(
+      new TActiveRun{{}, *FExperiment, std::nullopt, nullptr, {}});
+  TActiveRun* const state = run.get();
+  state->Thread = std::jthread([this, state] {
+    try {
+      state->Results = state->Experiment.Run(&state->Control);
+    } catch (...) {
+      state->Error = std::current_exception();
     }
+    // Queued to the page: dropped with the page if it is closed meanwhile.
+    QMetaObject::invokeMethod(
+        this, [this] { FinishRun(); }, Qt::QueuedConnection);
+  });
+  FRun = std::move(run);
+  emit RunStateChanged();
+  return true;
+}
+
+void TPageFrame::FinishRun() {
+  if (!FRun) return;
+  const auto run = std::move(FRun);
+  run->Thread.join();
+  emit RunStateChanged();
+  if (run->Results) {
+    // Called from the event loop, where nothing may throw.
+    GuardCommand(this, [&] { ShowResults(*run->Results); });
     return;
   }
-  ShowResults(*outcome.Results);
+  try {
+    std::rethrow_exception(run->Error);
+  } catch (const orvelta::RunStopped&) {
+    // Stopped on request: the previous results stay, still valid unless an input changed
+    // (which marked them already), and there is nothing to report.
+  } catch (...) {
+    MarkStale(true);
+    ReportError(this, std::current_exception());
+  }
+}
+
+bool TPageFrame::RunPaused() const {
+  return FRun && FRun->Control.Paused();
+}
+
+double TPageFrame::RunProgress() const {
+  return FRun ? FRun->Control.Progress() : 0.0;
+}
+
+void TPageFrame::StopRun() {
+  if (FRun) FRun->Control.RequestStop();
+}
+
+void TPageFrame::SetRunPaused(bool paused) {
+  if (!FRun || FRun->Control.Paused() == paused) return;
+  FRun->Control.SetPaused(paused);
+  emit RunStateChanged();
 }
 
 void TPageFrame::ShowResults(const TRunResults& results) {
   // The view draws and re-sums from its own copy; the figures come back via ShowFigures.
   FResultView->ShowResults(std::make_shared<const TRunResults>(results), FRunFormula);
   MarkStale(FEditedSinceRun);
+  KeepResults(results);
 }
 
 }  // namespace orvelta

@@ -189,7 +189,7 @@ QLineSeries* FunctionSeries(QChart* chart) {
   return chart->findChild<QLineSeries*>(QStringLiteral("Series1"));
 }
 
-QLineSeries* SumSeries(QChart* chart) {
+QLineSeries* ApproximationSeries(QChart* chart) {
   return chart->findChild<QLineSeries*>(QStringLiteral("Series2"));
 }
 
@@ -287,7 +287,7 @@ QList<QPointF> ReducedCurve(std::span<const double> x, std::span<const double> y
 void FillResultChart(QChart* chart, std::span<const double> x, std::span<const double> f,
                      std::span<const double> s, int columns) {
   FunctionSeries(chart)->replace(ReducedCurve(x, f, columns));
-  SumSeries(chart)->replace(ReducedCurve(x, s, columns));
+  ApproximationSeries(chart)->replace(ReducedCurve(x, s, columns));
   double low = std::numeric_limits<double>::infinity(), high = -low;
   for (std::span<const double> values : {f, s}) {
     for (const double v : values) low = std::min(low, v), high = std::max(high, v);
@@ -353,12 +353,12 @@ void CaptionChart(QChart* chart, TChartKind kind, const TChartCaption& caption) 
     case TChartKind::Series:
       if (caption.Formula.isEmpty()) {
         FunctionSeries(chart)->setName(QString::fromUtf8(kFunctionTitle));
-        SumSeries(chart)->setName(QString::fromUtf8(kSumTitle));
+        ApproximationSeries(chart)->setName(QString::fromUtf8(kSumTitle));
       } else {
         FunctionSeries(chart)->setName(QString::fromUtf8(kFunctionTitle) + QStringLiteral(" = ") +
                                        caption.Formula);
-        SumSeries(chart)->setName(QString::fromUtf8(kSumTitle) + QStringLiteral(": ") +
-                                  caption.Basis + QStringLiteral(", ") + terms);
+        ApproximationSeries(chart)->setName(QString::fromUtf8(kSumTitle) + QStringLiteral(": ") +
+                                            caption.Basis + QStringLiteral(", ") + terms);
       }
       break;
     case TChartKind::Spectrum:

@@ -42,7 +42,7 @@ QString BasisName(const TSeriesBasis& basis);
 // (Series1 f in red, drawn wide beneath; Series2 S in green on top) and titled axes.
 QChart* CreateResultChart();
 QLineSeries* FunctionSeries(QChart* chart);
-QLineSeries* SumSeries(QChart* chart);
+QLineSeries* ApproximationSeries(QChart* chart);
 
 // log₁₀|c_k| against k as points ("SpectrumSeries").
 QChart* CreateSpectrumChart();

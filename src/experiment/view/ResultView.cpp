@@ -174,7 +174,7 @@ void TResultView::ShowResults(std::shared_ptr<const TRunResults> results, const 
     FSlider->setValue(total);
     FSlider->setPageStep(std::max(1, total / 10));
   }
-  FSlider->setEnabled(total > 1);
+  FSlider->setEnabled(total > 1 && FResults->Basis.Known);
   SetStale(false);
   Redraw();
   for (TChartKind kind : {TChartKind::Series, TChartKind::Spectrum, TChartKind::Error}) {
@@ -197,7 +197,7 @@ void TResultView::SetTerms(int n) {
   // The grid is shared among workers as in a run; the re-sum reads no f, so each worker's f is
   // a stand-in. The result is the same for any number of workers.
   static const auto kNoFunction = [](double) -> Extended { return 0; };
-  const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+  const unsigned workers = DefaultThreadCount();
   const detail::TRunContext context(std::vector<TRealFunction>(workers, TRealFunction(kNoFunction)),
                                     nullptr);
   PartialSums(*FResults, static_cast<std::size_t>(n), FSums, &context);
@@ -242,7 +242,8 @@ void TResultView::SetStale(bool stale) {
     chart->setTitleBrush(stale ? QBrush(Qt::gray) : QBrush(QColor(0x40, 0x40, 0x44)));
     chart->setOpacity(stale ? 0.45 : 1.0);
   }
-  FSlider->setEnabled(!stale && FResults && FResults->Coefficients.size() > 1);
+  FSlider->setEnabled(!stale && FResults && FResults->Coefficients.size() > 1 &&
+                      FResults->Basis.Known);
   if (stale) FReadout->clear();
 }
 

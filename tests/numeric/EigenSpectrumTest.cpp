@@ -14,6 +14,7 @@
 
 #include "core/Extended.h"
 #include "numeric/EigenMX.h"
+#include "numeric/EigenTableRows.h"
 
 namespace orvelta {
 namespace {
@@ -126,13 +127,13 @@ const Problem kProblems[] = {
     {"Neumann at both ends", 0, 1, 0, 1, 1},
 };
 
-class EigenRootsProperties : public ::testing::TestWithParam<Problem> {};
+class EigenSpectrumProperties : public ::testing::TestWithParam<Problem> {};
 
 // Both conditions hold and the k-th eigenfunction has k interior zeros, for N = 10 000.
-TEST_P(EigenRootsProperties, FirstEigenvaluesInOrderAndComplete) {
+TEST_P(EigenSpectrumProperties, FirstEigenvaluesInOrderAndComplete) {
   const Problem& p = GetParam();
   constexpr int kN = 10000;
-  const std::vector<Eigenvalue> roots = EigenRoots(kN, p.a1, p.b1, p.a2, p.b2, p.L);
+  const std::vector<Eigenvalue> roots = EigenSpectrum(kN, p.a1, p.b1, p.a2, p.b2, p.L);
   ASSERT_EQ(roots.size(), static_cast<std::size_t>(kN));
   int failures = 0;
   for (int k = 0; k < kN && failures < 5; ++k) {
@@ -156,25 +157,24 @@ TEST_P(EigenRootsProperties, FirstEigenvaluesInOrderAndComplete) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Problems, EigenRootsProperties, ::testing::ValuesIn(kProblems));
+INSTANTIATE_TEST_SUITE_P(Problems, EigenSpectrumProperties, ::testing::ValuesIn(kProblems));
 
 // The roots of the table the run's documentation gives (three significant digits), and the
 // smallest root that the index rule of the Newton routine skips.
-struct TableRow {
-  Problem p;
-  double roots[4];
-};
+using testing_support::DocumentedEigenRow;
 
-std::ostream& operator<<(std::ostream& os, const TableRow& row) {
-  return os << row.p;
+std::vector<DocumentedEigenRow> DocumentedRowsAndTheMissedRoot() {
+  std::vector<DocumentedEigenRow> rows(std::begin(testing_support::kDocumentedEigenRows),
+                                       std::end(testing_support::kDocumentedEigenRows));
+  rows.push_back({"missed root", 1, 1, 1, 1, 2, {1.72, 4.06, 6.85, 9.83}});
+  return rows;
 }
 
-class EigenRootsTable : public ::testing::TestWithParam<TableRow> {};
+class EigenSpectrumTable : public ::testing::TestWithParam<DocumentedEigenRow> {};
 
-TEST_P(EigenRootsTable, FirstFourRoots) {
-  const TableRow& row = GetParam();
-  const std::vector<Eigenvalue> roots =
-      EigenRoots(4, row.p.a1, row.p.b1, row.p.a2, row.p.b2, row.p.L);
+TEST_P(EigenSpectrumTable, FirstFourRoots) {
+  const DocumentedEigenRow& row = GetParam();
+  const std::vector<Eigenvalue> roots = EigenSpectrum(4, row.a1, row.b1, row.a2, row.b2, row.L);
   for (int k = 0; k < 4; ++k) {
     EXPECT_EQ(roots[k].sign, EigenSign::Positive);
     EXPECT_NEAR(static_cast<double>(roots[k].mu), row.roots[k], 0.006 * row.roots[k])
@@ -182,15 +182,8 @@ TEST_P(EigenRootsTable, FirstFourRoots) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Documented, EigenRootsTable,
-    ::testing::Values(TableRow{{"Robin", 1, 1, 1, 1, 1}, {1.31, 3.67, 6.58, 9.63}},
-                      TableRow{{"Robin, unequal", 2, 1, 1, 3, 1}, {1.26, 3.72, 6.63, 9.66}},
-                      TableRow{{"b1 = 0", 1, 0, 1, 1, 1}, {2.03, 4.91, 7.98, 11.1}},
-                      TableRow{{"b2 = 0", 1, 1, 1, 0, 1}, {2.03, 4.91, 7.98, 11.1}},
-                      TableRow{{"stiff", 5, 0.1, 3, 0.2, 1}, {2.89, 5.80, 8.73, 11.7}},
-                      TableRow{{"pole below pi/2", 1, 1, 0.5, 2, 0.7}, {0.87, 3.40, 6.42, 9.52}},
-                      TableRow{{"missed root", 1, 1, 1, 1, 2}, {1.72, 4.06, 6.85, 9.83}}));
+INSTANTIATE_TEST_SUITE_P(Documented, EigenSpectrumTable,
+                         ::testing::ValuesIn(DocumentedRowsAndTheMissedRoot()));
 
 // Closed forms and the kinds of the non-positive eigenvalues.
 struct ExactRow {
@@ -202,13 +195,13 @@ std::ostream& operator<<(std::ostream& os, const ExactRow& row) {
   return os << row.p;
 }
 
-class EigenRootsExact : public ::testing::TestWithParam<ExactRow> {};
+class EigenSpectrumExact : public ::testing::TestWithParam<ExactRow> {};
 
-TEST_P(EigenRootsExact, KindsAndValues) {
+TEST_P(EigenSpectrumExact, KindsAndValues) {
   const ExactRow& row = GetParam();
   const int n = static_cast<int>(row.expected.size());
   const std::vector<Eigenvalue> roots =
-      EigenRoots(n, row.p.a1, row.p.b1, row.p.a2, row.p.b2, row.p.L);
+      EigenSpectrum(n, row.p.a1, row.p.b1, row.p.a2, row.p.b2, row.p.L);
   ASSERT_EQ(roots.size(), row.expected.size());
   for (int k = 0; k < n; ++k) {
     EXPECT_EQ(roots[k].sign, row.expected[k].sign) << "k = " << k;
@@ -221,7 +214,7 @@ TEST_P(EigenRootsExact, KindsAndValues) {
 constexpr EigenSign kNeg = EigenSign::Negative, kZero = EigenSign::Zero, kPos = EigenSign::Positive;
 
 INSTANTIATE_TEST_SUITE_P(
-    ClosedForms, EigenRootsExact,
+    ClosedForms, EigenSpectrumExact,
     ::testing::Values(
         // h1 = −L, h2 = L: Θ(μ) = μ, and y = −e^{−x} at κ = 1.
         ExactRow{{"decay rate 1, mu = L", 1, -1, 1, 1, 3},
@@ -239,9 +232,9 @@ INSTANTIATE_TEST_SUITE_P(
         ExactRow{{"degenerate pair", -1, 1, -1, 1, 100}, {{100, kNeg}, {100, kNeg}}}));
 
 // Both decay rates 1 and D(0) = L − 2: a negative eigenvalue (no closed form) below a zero one.
-TEST(EigenRoots, NegativeBesideZero) {
+TEST(EigenSpectrum, NegativeBesideZero) {
   const Problem p{"negative and zero", -1, 1, -1, 1, 2};
-  const std::vector<Eigenvalue> roots = EigenRoots(2, p.a1, p.b1, p.a2, p.b2, p.L);
+  const std::vector<Eigenvalue> roots = EigenSpectrum(2, p.a1, p.b1, p.a2, p.b2, p.L);
   ASSERT_EQ(roots.size(), 2u);
   EXPECT_EQ(roots[0].sign, EigenSign::Negative);
   EXPECT_EQ(roots[1].sign, EigenSign::Zero);
@@ -249,9 +242,9 @@ TEST(EigenRoots, NegativeBesideZero) {
   EXPECT_LT(Residual(p.a2, p.b2, Eigenfunction(p, roots[0], p.L)), 64 * kEps * 4);
 }
 
-TEST(EigenRoots, SmallCountsTakeTheLowestEigenvalues) {
-  EXPECT_TRUE(EigenRoots(0, 1, 1, 1, 1, 1).empty());
-  const std::vector<Eigenvalue> one = EigenRoots(1, -1, 1, -1, 1, 10);
+TEST(EigenSpectrum, SmallCountsTakeTheLowestEigenvalues) {
+  EXPECT_TRUE(EigenSpectrum(0, 1, 1, 1, 1, 1).empty());
+  const std::vector<Eigenvalue> one = EigenSpectrum(1, -1, 1, -1, 1, 10);
   ASSERT_EQ(one.size(), 1u);
   EXPECT_EQ(one[0].sign, EigenSign::Negative);
   EXPECT_GT(one[0].mu, 10) << "the more negative of the pair comes first";
@@ -268,11 +261,11 @@ Big Characteristic(const Problem& p, EigenSign sign, const Big& mu) {
   return (a1 * a2 * L * L + b1 * b2 * mu * mu) * sinh(mu) + mu * L * C * cosh(mu);
 }
 
-class EigenRootsReference : public ::testing::TestWithParam<Problem> {};
+class EigenSpectrumReference : public ::testing::TestWithParam<Problem> {};
 
-TEST_P(EigenRootsReference, AgreesWithFiftyDigits) {
+TEST_P(EigenSpectrumReference, AgreesWithFiftyDigits) {
   const Problem& p = GetParam();
-  const std::vector<Eigenvalue> roots = EigenRoots(10000, p.a1, p.b1, p.a2, p.b2, p.L);
+  const std::vector<Eigenvalue> roots = EigenSpectrum(10000, p.a1, p.b1, p.a2, p.b2, p.L);
   Extended worst = 0;
   for (int k : {0, 1, 2, 3, 10, 100, 1000, 9999}) {
     const Eigenvalue& e = roots[k];
@@ -292,7 +285,7 @@ TEST_P(EigenRootsReference, AgreesWithFiftyDigits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Problems, EigenRootsReference,
+    Problems, EigenSpectrumReference,
     ::testing::Values(Problem{"Robin", 1, 1, 1, 1, 1}, Problem{"missed root", 1, 1, 1, 1, 2},
                       Problem{"pole far above", 1, 1, 1, 1, 1e3},
                       Problem{"tiny L", 1, 1, 1, 1, 1e-6}, Problem{"stiff", 5, 0.1, 3, 0.2, 1},
@@ -302,7 +295,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Brute force: sign changes of the pole-free characteristic function on a fine grid, in long
 // double, must be exactly the returned positive roots below the end of the grid.
-TEST(EigenRoots, MatchBruteForceScan) {
+TEST(EigenSpectrum, MatchBruteForceScan) {
   const Problem problems[] = {{"Robin, pole at 2", 1, 1, 1, 1, 2},
                               {"pole at 10", 10, 1, 1, 0.1, 1},
                               {"mixed signs", -1, 1, -2, 1, 3},
@@ -321,7 +314,7 @@ TEST(EigenRoots, MatchBruteForceScan) {
       previous = value;
     }
     std::vector<Extended> positive;
-    for (const Eigenvalue& e : EigenRoots(40, p.a1, p.b1, p.a2, p.b2, p.L))
+    for (const Eigenvalue& e : EigenSpectrum(40, p.a1, p.b1, p.a2, p.b2, p.L))
       if (e.sign == EigenSign::Positive && e.mu < kTop) positive.push_back(e.mu);
     ASSERT_EQ(scanned.size(), positive.size()) << p;
     for (std::size_t k = 0; k < scanned.size(); ++k)
@@ -333,7 +326,7 @@ TEST(EigenRoots, MatchBruteForceScan) {
 // The same scan for coefficient sets of any signs across twelve decades (fixed seed): below μ = 1
 // a geometric grid, where at most two positive roots can lie; above it the roots are at least
 // π/2 apart, so a step of 0.002 separates them.
-TEST(EigenRoots, RandomCoefficientSetsMatchBruteForceScan) {
+TEST(EigenSpectrum, RandomCoefficientSetsMatchBruteForceScan) {
   std::mt19937_64 random(20240611);
   std::uniform_real_distribution<double> unit(-1, 1), decade(-6, 6), lengthDecade(-3, 3);
   auto coefficient = [&] {
@@ -349,7 +342,7 @@ TEST(EigenRoots, RandomCoefficientSetsMatchBruteForceScan) {
     if ((p.a1 == 0 && p.b1 == 0) || (p.a2 == 0 && p.b2 == 0)) continue;
     ++checked;
     std::vector<Extended> positive;
-    for (const Eigenvalue& e : EigenRoots(12, p.a1, p.b1, p.a2, p.b2, p.L))
+    for (const Eigenvalue& e : EigenSpectrum(12, p.a1, p.b1, p.a2, p.b2, p.L))
       if (e.sign == EigenSign::Positive) positive.push_back(e.mu);
     const Extended top = positive.back() - 0.5L;
     while (!positive.empty() && positive.back() >= top) positive.pop_back();
@@ -384,17 +377,18 @@ std::ostream& operator<<(std::ostream& os, const BadInput& in) {
   return os << in.why;
 }
 
-class EigenRootsRejects : public ::testing::TestWithParam<BadInput> {};
+class EigenSpectrumRejects : public ::testing::TestWithParam<BadInput> {};
 
-TEST_P(EigenRootsRejects, InvalidArgument) {
+TEST_P(EigenSpectrumRejects, InvalidArgument) {
   const BadInput& in = GetParam();
-  EXPECT_THROW(EigenRoots(in.N, in.a1, in.b1, in.a2, in.b2, in.L), std::invalid_argument) << in.why;
+  EXPECT_THROW(EigenSpectrum(in.N, in.a1, in.b1, in.a2, in.b2, in.L), std::invalid_argument)
+      << in.why;
 }
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
-INSTANTIATE_TEST_SUITE_P(Domain, EigenRootsRejects,
+INSTANTIATE_TEST_SUITE_P(Domain, EigenSpectrumRejects,
                          ::testing::Values(BadInput{"negative count", -1, 1, 1, 1, 1, 1},
                                            BadInput{"L = 0", 5, 1, 1, 1, 1, 0},
                                            BadInput{"L < 0", 5, 1, 1, 1, 1, -1},

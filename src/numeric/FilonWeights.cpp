@@ -1,6 +1,7 @@
 // Filon's weights α, β, γ (A&S 25.4.47) in closed form, and by their Maclaurin series near 0.
 #include <cmath>
 
+#include "core/SinCos.h"
 #include "numeric/IntegrateMX.h"
 #include "numeric/QuadratureSteps.h"
 
@@ -71,15 +72,15 @@ Extended Horner(const Extended (&coefficients)[N], Extended x) {
 
 }  // namespace
 
-FilonWeights FilonCoefficients(double theta) {
+FilonWeights FilonWeightsAt(double theta) {
   const Extended t = theta;
   if (std::fabs(t) < kSeriesLimit) {
     const Extended t2 = t * t;
     return {static_cast<double>(t * t2 * Horner(kAlpha, t2)),
             static_cast<double>(Horner(kBeta, t2)), static_cast<double>(Horner(kGamma, t2))};
   }
-  const Extended s = std::sin(t);
-  const Extended c = std::cos(t);
+  const Extended s = Sin(t);
+  const Extended c = Cos(t);
   const Extended t2 = t * t;
   const Extended t3 = t2 * t;
   // sin 2θ = 2·sin θ·cos θ
@@ -90,13 +91,13 @@ FilonWeights FilonCoefficients(double theta) {
 }
 
 double FilonAlpha(double theta) {
-  return FilonCoefficients(theta).alpha;
+  return FilonWeightsAt(theta).alpha;
 }
 double FilonBeta(double theta) {
-  return FilonCoefficients(theta).beta;
+  return FilonWeightsAt(theta).beta;
 }
 double FilonGamma(double theta) {
-  return FilonCoefficients(theta).gamma;
+  return FilonWeightsAt(theta).gamma;
 }
 
 }  // namespace orvelta

@@ -132,24 +132,17 @@ Extended NegativeRoot(const Problem& p, Extended lo, Extended hi, int signAtLo) 
   throw MathError(MathFault::InvalidOperation);
 }
 
-void Require(bool condition, const std::string& what) {
-  if (!condition) throw std::invalid_argument("EigenRoots: " + what);
-}
+// How many eigenvalues are negative (0, 1 or 2) and whether 0 is one, with what the search for
+// the negative ones needs: the smallest decay rate −h > 0 (∞ when there is none), a bound
+// beyond every negative root, and the sign of D as λ → −∞.
+struct NonPositive {
+  int negatives = 0;
+  bool zero = false;
+  Extended pole, upper;
+  int signAtMinusInfinity;
+};
 
-}  // namespace
-
-std::vector<Eigenvalue> EigenRoots(int N, double a1, double b1, double a2, double b2, double L) {
-  Require(N >= 0, "N = " + std::to_string(N) + " is negative");
-  Require(std::isfinite(L) && L > 0, "L = " + std::to_string(L) + " is not a finite L > 0");
-  Require(std::isfinite(a1) && std::isfinite(b1) && std::isfinite(a2) && std::isfinite(b2),
-          "a coefficient is not finite");
-  Require(a1 != 0 || b1 != 0, "a1 and b1 are both zero");
-  Require(a2 != 0 || b2 != 0, "a2 and b2 are both zero");
-
-  Problem p{a1, b1, a2, b2, L, {}};
-  p.ends[0] = End{b1 == 0, b1 == 0 ? 0 : p.a1 * p.L / p.b1};
-  p.ends[1] = End{b2 == 0, b2 == 0 ? 0 : p.a2 * p.L / p.b2};
-
+NonPositive CountNonPositive(const Problem& p) {
   // Θ(0+) = −quarter·π/2: each Dirichlet end or end with h > 0 counts +1, h < 0 counts −1.
   int quarter = 0;
   Extended pole = std::numeric_limits<Extended>::infinity();  // smallest decay rate −h > 0
@@ -190,6 +183,33 @@ std::vector<Eigenvalue> EigenRoots(int N, double a1, double b1, double a2, doubl
       negatives = zero || oddNegatives ? 1 : 2;
       break;
   }
+
+  return NonPositive{negatives, zero, pole, upper, signAtMinusInfinity};
+}
+
+void Require(bool condition, const std::string& what) {
+  if (!condition) throw std::invalid_argument("EigenSpectrum: " + what);
+}
+
+}  // namespace
+
+std::vector<Eigenvalue> EigenSpectrum(int N, double a1, double b1, double a2, double b2, double L) {
+  Require(N >= 0, "N = " + std::to_string(N) + " is negative");
+  Require(std::isfinite(L) && L > 0, "L = " + std::to_string(L) + " is not a finite L > 0");
+  Require(std::isfinite(a1) && std::isfinite(b1) && std::isfinite(a2) && std::isfinite(b2),
+          "a coefficient is not finite");
+  Require(a1 != 0 || b1 != 0, "a1 and b1 are both zero");
+  Require(a2 != 0 || b2 != 0, "a2 and b2 are both zero");
+
+  Problem p{a1, b1, a2, b2, L, {}};
+  p.ends[0] = End{b1 == 0, b1 == 0 ? 0 : p.a1 * p.L / p.b1};
+  p.ends[1] = End{b2 == 0, b2 == 0 ? 0 : p.a2 * p.L / p.b2};
+
+  const NonPositive below = CountNonPositive(p);
+  const int negatives = below.negatives;
+  const bool zero = below.zero;
+  const Extended pole = below.pole, upper = below.upper;
+  const int signAtMinusInfinity = below.signAtMinusInfinity;
 
   std::vector<Eigenvalue> out;
   out.reserve(static_cast<std::size_t>(N));

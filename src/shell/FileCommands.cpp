@@ -1,0 +1,256 @@
+// The main window's file commands: experiment files opened into tabs and saved from them, and
+// closing that never drops a modified tab without asking.
+#include <QAction>
+#include <QCloseEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QSettings>
+#include <QTabWidget>
+
+#include "experiment/ExperimentFile.h"
+#include "experiment/view/ErrorReport.h"
+#include "experiment/view/Main.h"
+#include "experiment/view/MessageSink.h"
+#include "shell/Basic.h"
+
+namespace orvelta {
+
+namespace {
+
+constexpr int kMaxRecentFiles = 8;
+constexpr const char* kRecentFilesKey = "RecentFiles";
+
+QSettings Settings() {
+  return QSettings(QStringLiteral("Orvelta"), QStringLiteral("Orvelta"));
+}
+
+// One spelling per file, so that two names of it find the same tab.
+QString FileKey(const QString& path) {
+  const QFileInfo info(path);
+  const QString canonical = info.canonicalFilePath();
+  return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
+}
+
+std::string NativePath(const QString& path) {
+  return QFile::encodeName(path).toStdString();
+}
+
+void ShowMessage(QWidget* parent, const std::string& text) {
+  Messages().ShowMessage(parent, QString::fromStdString(text));
+}
+
+// The dialogs of Открыть and Сохранить как...: "Quarndel File (*.qnd)" preselected, default
+// extension qnd. Returns the chosen file's absolute path, or an empty text when cancelled.
+QString RunExperimentDialog(QWidget* parent, QFileDialog::AcceptMode mode,
+                            const QString& suggested) {
+  const bool opening = mode == QFileDialog::AcceptOpen;
+  QFileDialog dialog(parent);
+  dialog.setObjectName(opening ? QStringLiteral("OpenDialog") : QStringLiteral("SaveDialog"));
+  dialog.setFileMode(opening ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  dialog.setAcceptMode(mode);
+  const QString qnd = QStringLiteral("Quarndel File (*.qnd)");
+  dialog.setNameFilters({QStringLiteral("Все файлы (*.*)"), qnd});
+  dialog.selectNameFilter(qnd);
+  dialog.setDefaultSuffix(QStringLiteral("qnd"));
+  if (!suggested.isEmpty()) dialog.selectFile(suggested);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return QFileInfo(dialog.selectedFiles().first()).absoluteFilePath();
+}
+
+}  // namespace
+
+TPageFrame* TBasicForm::Page(int index) const {
+  return qobject_cast<TPageFrame*>(MainNotebook->widget(index));
+}
+
+TPageFrame* TBasicForm::OpenFile(const QString& path) {
+  const QString key = FileKey(path);
+  for (int i = 0; i < MainNotebook->count(); ++i) {
+    TPageFrame* page = Page(i);
+    if (page && !page->FilePath().isEmpty() && FileKey(page->FilePath()) == key) {
+      MainNotebook->setCurrentIndex(i);
+      return page;
+    }
+  }
+  const QString absolute = QFileInfo(path).absoluteFilePath();
+  const TExperimentReadOutcome read = ReadExperimentFile(NativePath(absolute));
+  if (!read.File) {
+    ShowMessage(this, read.Message);
+    RemoveRecentFile(absolute);
+    return nullptr;
+  }
+  TPageFrame* page = AddPage(QFileInfo(absolute).fileName());
+  page->Restore(*read.File);
+  page->SetFilePath(absolute);
+  UpdateCaption(page);
+  AddRecentFile(absolute);
+  return page;
+}
+
+void TBasicForm::AOpenExecute() {
+  const QString path = ChooseFile(this);
+  if (!path.isEmpty()) OpenFile(path);
+}
+
+bool TBasicForm::SavePage(TPageFrame* page, bool askName) {
+  QString path = page->FilePath();
+  if (askName || path.isEmpty()) {
+    const QString suggested = path.isEmpty() ? page->windowTitle() + QStringLiteral(".qnd") : path;
+    path = ChooseSaveFile(this, suggested);
+    if (path.isEmpty()) return false;
+    if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".qnd");
+    path = QFileInfo(path).absoluteFilePath();
+    // Two tabs on one file would overwrite each other's work.
+    for (int i = 0; i < MainNotebook->count(); ++i) {
+      TPageFrame* other = Page(i);
+      if (other && other != page && !other->FilePath().isEmpty() &&
+          FileKey(other->FilePath()) == FileKey(path)) {
+        Messages().ShowMessage(
+            this, QStringLiteral("Файл «%1» открыт на другой вкладке; закройте её или выберите "
+                                 "другое имя")
+                      .arg(path));
+        return false;
+      }
+    }
+  }
+  const std::string failure = WriteExperimentFile(NativePath(path), page->Snapshot());
+  if (!failure.empty()) {
+    ShowMessage(this, failure);
+    return false;
+  }
+  page->SetFilePath(path);
+  page->setWindowTitle(QFileInfo(path).fileName());
+  page->SetModified(false);
+  UpdateCaption(page);
+  AddRecentFile(path);
+  return true;
+}
+
+void TBasicForm::Action3Execute() {
+  if (TPageFrame* page = Page(MainNotebook->currentIndex())) SavePage(page, false);
+}
+
+void TBasicForm::Action8Execute() {
+  if (TPageFrame* page = Page(MainNotebook->currentIndex())) SavePage(page, true);
+}
+
+// Stops at the first tab whose save is cancelled or fails, so no question comes after it.
+void TBasicForm::Action9Execute() {
+  for (int i = 0; i < MainNotebook->count(); ++i) {
+    TPageFrame* page = Page(i);
+    if (!page || !page->IsModified()) continue;
+    MainNotebook->setCurrentIndex(i);
+    if (!SavePage(page, false)) return;
+  }
+}
+
+bool TBasicForm::ReleasePage(TPageFrame* page) {
+  if (!page || !page->IsModified()) return true;
+  MainNotebook->setCurrentWidget(page);  // the user sees which experiment is meant
+  switch (Messages().AskSave(
+      this, QStringLiteral("Сохранить изменения в «%1»?").arg(page->windowTitle()))) {
+    case SaveAnswer::Save:
+      return SavePage(page, false);
+    case SaveAnswer::Discard:
+      return true;
+    case SaveAnswer::Cancel:
+      break;
+  }
+  return false;
+}
+
+bool TBasicForm::CloseTab(int index) {
+  TPageFrame* page = Page(index);
+  if (index < 0 || index >= MainNotebook->count() || !ReleasePage(page)) return false;
+  QWidget* widget = MainNotebook->widget(index);
+  MainNotebook->removeTab(index);
+  delete widget;  // a running run is stopped and its thread joined first
+  UpdateRunState();
+  return true;
+}
+
+void TBasicForm::ACloseExecute() {
+  CloseTab(MainNotebook->currentIndex());
+}
+
+bool TBasicForm::CloseAllTabs() {
+  for (int i = 0; i < MainNotebook->count(); ++i)
+    if (!ReleasePage(Page(i))) return false;
+  while (MainNotebook->count() > 0) {
+    QWidget* widget = MainNotebook->widget(0);
+    MainNotebook->removeTab(0);
+    delete widget;
+  }
+  UpdateRunState();
+  return true;
+}
+
+void TBasicForm::ACloseAllExecute() {
+  CloseAllTabs();
+}
+
+void TBasicForm::Action7Execute() {
+  close();
+}
+
+void TBasicForm::closeEvent(QCloseEvent* event) {
+  bool released = false;
+  GuardCommand(this, [this, &released] { released = CloseAllTabs(); });
+  if (released) {
+    event->accept();
+  } else {
+    event->ignore();
+  }
+}
+
+void TBasicForm::UpdateCaption(TPageFrame* page) {
+  const int index = MainNotebook->indexOf(page);
+  if (index < 0) return;
+  MainNotebook->setTabText(
+      index, page->windowTitle() + (page->IsModified() ? QStringLiteral("*") : QString()));
+  MainNotebook->setTabToolTip(index, page->FilePath());
+}
+
+void TBasicForm::LoadRecentFiles() {
+  FRecentFiles = Settings().value(QString::fromLatin1(kRecentFilesKey)).toStringList();
+  while (FRecentFiles.size() > kMaxRecentFiles) FRecentFiles.removeLast();
+  FillRecentMenu();
+}
+
+void TBasicForm::AddRecentFile(const QString& path) {
+  FRecentFiles.removeAll(path);
+  FRecentFiles.prepend(path);
+  while (FRecentFiles.size() > kMaxRecentFiles) FRecentFiles.removeLast();
+  Settings().setValue(QString::fromLatin1(kRecentFilesKey), FRecentFiles);
+  FillRecentMenu();
+}
+
+void TBasicForm::RemoveRecentFile(const QString& path) {
+  if (FRecentFiles.removeAll(path) == 0) return;
+  Settings().setValue(QString::fromLatin1(kRecentFilesKey), FRecentFiles);
+  FillRecentMenu();
+}
+
+void TBasicForm::FillRecentMenu() {
+  if (!RecentMenu) return;
+  RecentMenu->clear();
+  for (int i = 0; i < FRecentFiles.size(); ++i) {
+    const QString path = FRecentFiles[i];
+    QAction* action = RecentMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(path));
+    connect(action, &QAction::triggered, this,
+            [this, path] { GuardCommand(this, [this, path] { OpenFile(path); }); });
+  }
+  RecentMenu->menuAction()->setEnabled(!FRecentFiles.isEmpty());
+}
+
+QString ChooseExperimentFile(QWidget* parent) {
+  return RunExperimentDialog(parent, QFileDialog::AcceptOpen, QString());
+}
+
+QString ChooseExperimentSaveFile(QWidget* parent, const QString& suggested) {
+  return RunExperimentDialog(parent, QFileDialog::AcceptSave, suggested);
+}
+
+}  // namespace orvelta

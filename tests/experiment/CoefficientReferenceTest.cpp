@@ -1,0 +1,96 @@
+// Whole runs against coefficients computed from their definitions by mpmath at 30 digits
+// (CoefficientReference.py, which shares nothing with the run: its own eigenvalue search, its
+// own quadrature). The coefficients of an orthogonal expansion do not depend on N, so one run
+// at N = 1000 checks the indices of the shorter runs as well.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "experiment/Experiment.h"
+#include "support/TestSupport.h"
+
+namespace orvelta {
+namespace {
+
+struct ReferenceCase {
+  const char* name;
+  TEntryTexts texts;
+  std::vector<std::pair<int, long double>> coefficients;
+
+  ReferenceCase With(std::vector<std::pair<int, long double>> values) const {
+    ReferenceCase c = *this;
+    c.coefficients = std::move(values);
+    return c;
+  }
+};
+
+void PrintTo(const ReferenceCase& c, std::ostream* os) {
+  *os << c.name << " (f = " << c.texts.FuncEdit << ")";
+}
+
+ReferenceCase Bessel(const char* name, const char* f, const char* nu, const char* a, const char* b,
+                     const char* len) {
+  TEntryTexts t;
+  t.Basis = kBesselBasis;
+  t.FuncEdit = f;
+  t.LabeledEdit4 = nu;
+  t.Edit4 = a;
+  t.Edit5 = b;
+  t.LabeledEdit3 = len;
+  return {name, t, {}};
+}
+
+ReferenceCase Trig(const char* name, const char* f, const char* a1, const char* b1, const char* a2,
+                   const char* b2) {
+  TEntryTexts t;
+  t.FuncEdit = f;
+  t.EditA1 = a1;
+  t.EditB1 = b1;
+  t.EditA2 = a2;
+  t.EditB2 = b2;
+  return {name, t, {}};
+}
+
+ReferenceCase Polynomial(const char* name, const char* f, char family) {
+  TEntryTexts t;
+  t.Basis = family == 'P' ? kLegendreBasis : kChebyshevBasis;
+  t.FirstKind = family != 'U';
+  t.FuncEdit = f;
+  return {name, t, {}};
+}
+
+const ReferenceCase kCases[] = {
+#include "experiment/CoefficientReference.inc"
+};
+
+// The target: every coefficient true to 1e-12·max|f| (max|f| taken on the run's grid). The
+// Bessel norms and weights use BesselJ, today good to about 1e-11 relative between x = 12 and
+// 16, which the coefficients with zeros there carry: those rows allow 3e-12·max|f|.
+constexpr long double kTolerance = 1e-12L;
+constexpr long double kBesselTolerance = 3e-12L;
+
+class CoefficientReferenceTest : public ::testing::TestWithParam<ReferenceCase> {};
+
+TEST_P(CoefficientReferenceTest, EveryCoefficientMatchesItsDefinition) {
+  const ReferenceCase& c = GetParam();
+  TEntryTexts t = c.texts;
+  t.CountEdit = std::to_string(c.coefficients.back().first + 1);
+  t.GraphEdit = "100";
+  TExperiment page;
+  const TRunOutcome outcome = page.Calculate(t);
+  ASSERT_TRUE(outcome.Check.Ok) << outcome.Check.Message;
+  const TArray& got = outcome.Results->Coefficients;
+  const long double tolerance = t.Basis == kBesselBasis ? kBesselTolerance : kTolerance;
+  long double scale = 0;
+  for (const double f : outcome.Results->FValues) scale = std::fmax(scale, std::fabs(f));
+  for (const auto& [k, want] : c.coefficients)
+    EXPECT_TRUE(testing_support::Close(got[k], want, tolerance * scale)) << "c_" << k;
+}
+
+INSTANTIATE_TEST_SUITE_P(Bases, CoefficientReferenceTest, ::testing::ValuesIn(kCases));
+
+}  // namespace
+}  // namespace orvelta

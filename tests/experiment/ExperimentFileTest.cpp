@@ -1,0 +1,348 @@
+// Experiment files: what is written reads back as it was, a run from an opened file equals the
+// run that was saved, every kind of damaged file is refused with its message, and a save either
+// replaces the file whole or leaves it as it was.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "core/AtomicFile.h"
+#include "core/MathError.h"
+#include "experiment/ExperimentFile.h"
+
+namespace orvelta {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A fresh folder per test, removed afterwards.
+class TempFolder : public ::testing::Test {
+ protected:
+  TempFolder() {
+    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(name.begin(), name.end(), '/', '_');
+    folder = fs::temp_directory_path() /
+             ("orvelta-file-test-" + std::to_string(::getpid()) + "-" + name);
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+  }
+  ~TempFolder() override { fs::remove_all(folder); }
+  std::string Path(const char* name) const { return (folder / name).string(); }
+  std::vector<std::string> Listing() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+      names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  static std::string Contents(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  static void Put(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+  }
+  fs::path folder;
+};
+
+void ExpectSameResults(const TRunResults& got, const TRunResults& want) {
+  EXPECT_EQ(got.Grid, want.Grid);
+  EXPECT_EQ(got.FValues, want.FValues);
+  EXPECT_EQ(got.Sums, want.Sums);
+  ASSERT_EQ(got.Coefficients.size(), want.Coefficients.size());
+  for (std::size_t k = 0; k < got.Coefficients.size(); ++k)
+    EXPECT_EQ(static_cast<double>(got.Coefficients[k]), static_cast<double>(want.Coefficients[k]))
+        << "c" << k;
+  EXPECT_EQ(got.Roots, want.Roots);
+  EXPECT_EQ(got.Eigenvalues, want.Eigenvalues);
+  EXPECT_EQ(got.Deviation, want.Deviation);
+  EXPECT_EQ(got.CoefficientSum, want.CoefficientSum);
+}
+
+// ---- round trips ----
+
+struct RoundTrip {
+  const char* why;
+  std::function<void(TEntryTexts&)> edit;
+};
+
+void PrintTo(const RoundTrip& c, std::ostream* os) {
+  *os << c.why;
+}
+
+class FileRoundTrip : public ::testing::TestWithParam<RoundTrip> {};
+
+// Every text as typed, including those the validation would refuse: a file keeps the page.
+TEST_P(FileRoundTrip, TextsReadBackUnchanged) {
+  TExperimentFile file;
+  GetParam().edit(file.Texts);
+  const TExperimentReadOutcome read = ParseExperimentText(ExperimentText(file), "a.qnd");
+  ASSERT_TRUE(read.File) << read.Message;
+  EXPECT_TRUE(read.File->Texts == file.Texts);
+  EXPECT_FALSE(read.File->Results);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, FileRoundTrip,
+    ::testing::Values(
+        RoundTrip{"initial texts", [](TEntryTexts&) {}},
+        RoundTrip{"every basis and the second kind",
+                  [](TEntryTexts& t) { t.Basis = kBesselBasis, t.FirstKind = false; }},
+        RoundTrip{"Legendre", [](TEntryTexts& t) { t.Basis = kLegendreBasis; }},
+        RoundTrip{"Chebyshev second kind",
+                  [](TEntryTexts& t) { t.Basis = kChebyshevBasis, t.FirstKind = false; }},
+        RoundTrip{"texts the validation refuses, kept as typed",
+                  [](TEntryTexts& t) {
+                    t.CountEdit = "abc", t.EditB2 = "1,5", t.LenEdit = "", t.FuncEdit = "Sin(x";
+                  }},
+        RoundTrip{"quotes, backslashes and blanks",
+                  [](TEntryTexts& t) { t.FuncEdit = "  \"x\" \\ 'y' ", t.Edit4 = " 1.0 "; }},
+        RoundTrip{"Cyrillic and a character beyond the BMP",
+                  [](TEntryTexts& t) { t.FuncEdit = "Синус(x) \xF0\x9D\x9C\x8B"; }},
+        RoundTrip{"the longest text an entry holds, in two-byte characters", [](TEntryTexts& t) {
+                    t.FuncEdit.clear();
+                    for (std::size_t i = 0; i < kMaxEntryTextLength; ++i) t.FuncEdit += "ж";
+                  }}));
+
+struct RunCase {
+  const char* why;
+  std::function<void(TEntryTexts&)> edit;
+};
+
+void PrintTo(const RunCase& c, std::ostream* os) {
+  *os << c.why;
+}
+
+class FileRun : public TempFolder, public ::testing::WithParamInterface<RunCase> {};
+
+// The saved results are what the page showed, and the opened texts run to the same numbers.
+TEST_P(FileRun, OpenedFileShowsAndRunsAsSaved) {
+  TExperimentFile file;
+  GetParam().edit(file.Texts);
+  TExperiment page;
+  TRunOutcome run = page.Calculate(file.Texts);
+  ASSERT_TRUE(run.Check.Ok) << run.Check.Message;
+  file.Results = *run.Results;
+  const std::string path = Path("run.qnd");
+  ASSERT_EQ(WriteExperimentFile(path, file), "");
+
+  const TExperimentReadOutcome read = ReadExperimentFile(path);
+  ASSERT_TRUE(read.File) << read.Message;
+  ASSERT_TRUE(read.File->Results);
+  ExpectSameResults(*read.File->Results, *run.Results);
+  TExperiment opened;
+  const TRunOutcome again = opened.Calculate(read.File->Texts);
+  ASSERT_TRUE(again.Check.Ok) << again.Check.Message;
+  ExpectSameResults(*again.Results, *run.Results);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bases, FileRun,
+    ::testing::Values(
+        RunCase{"trigonometric closed form", [](TEntryTexts&) {}},
+        RunCase{"trigonometric with roots",
+                [](TEntryTexts& t) { t.EditB1 = "1", t.FuncEdit = "x", t.CountEdit = "4"; }},
+        RunCase{"Legendre", [](TEntryTexts& t) { t.Basis = kLegendreBasis; }},
+        RunCase{"Chebyshev second kind",
+                [](TEntryTexts& t) { t.Basis = kChebyshevBasis, t.FirstKind = false; }},
+        RunCase{"Bessel", [](TEntryTexts& t) { t.Basis = kBesselBasis, t.CountEdit = "3"; }}));
+
+TEST(FileFormat, UnknownKeysAreIgnoredAndMissingEntriesReadAsInitialTexts) {
+  const std::string text = R"({"format": "orvelta-experiment", "version": 1, "later": [1, 2],
+    "basis": "legendre", "entries": {"CountEdit": "7", "Comment": "for the seminar"},
+    "results": null})";
+  const TExperimentReadOutcome read = ParseExperimentText(text, "a.qnd");
+  ASSERT_TRUE(read.File) << read.Message;
+  TEntryTexts want;
+  want.CountEdit = "7";
+  want.Basis = kLegendreBasis;
+  EXPECT_TRUE(read.File->Texts == want);
+  EXPECT_FALSE(read.File->Results);
+}
+
+TEST(FileFormat, ByteOrderMarkInFrontIsAccepted) {
+  const std::string text = "\xEF\xBB\xBF" + ExperimentText(TExperimentFile{});
+  EXPECT_TRUE(ParseExperimentText(text, "a.qnd").File);
+}
+
+TEST(FileFormat, NumberBeyondTheDoubleRangeLeavesNoFaultFlag) {
+  const std::string text =
+      R"({"format": "orvelta-experiment", "version": 1, "basis": "trig", "entries": {},
+          "results": {"deviation": 1e999}})";
+  EXPECT_FALSE(ParseExperimentText(text, "a.qnd").File);
+  EXPECT_FALSE(RaisedFault());
+}
+
+// ---- damaged files ----
+
+struct DamagedFile {
+  const char* why;
+  std::string text;
+  const char* message;  // after "Файл «a.qnd» "
+};
+
+void PrintTo(const DamagedFile& c, std::ostream* os) {
+  *os << c.why;
+}
+
+// A file of the right format and version with the given members.
+std::string WithTop(const std::string& members) {
+  return R"({"format": "orvelta-experiment", "version": 1, "basis": "trig", )" + members + "}";
+}
+std::string WithEntries(const std::string& entries) {
+  return WithTop(R"("entries": {)" + entries + "}");
+}
+// Results of a run with two grid points and one coefficient, with extra members after them.
+std::string ResultsWith(const std::string& more) {
+  std::string base = R"("deviation": 0.5, "coefficient_sum": 1, "grid": [0, 1], "f": [1, 2],
+                        "sums": [1, 2], "coefficients": [1])";
+  return WithTop(R"("entries": {}, "results": {)" + base + more + "}");
+}
+
+class FileRefused : public ::testing::TestWithParam<DamagedFile> {};
+
+TEST_P(FileRefused, WithItsMessageNamingTheFile) {
+  const TExperimentReadOutcome read = ParseExperimentText(GetParam().text, "a.qnd");
+  EXPECT_FALSE(read.File);
+  EXPECT_EQ(read.Message, std::string("Файл «a.qnd» ") + GetParam().message);
+}
+
+constexpr const char* kNotOurs = "не является файлом эксперимента";
+
+INSTANTIATE_TEST_SUITE_P(
+    Damaged, FileRefused,
+    ::testing::Values(
+        DamagedFile{"empty file", "", kNotOurs}, DamagedFile{"plain text", "Sin(pi*x)\n", kNotOurs},
+        DamagedFile{"JSON of another shape", "[1, 2]", kNotOurs},
+        DamagedFile{"object without a format", R"({"version": 1})", kNotOurs},
+        DamagedFile{"another program's format", R"({"format": "quarndel", "version": 1})",
+                    kNotOurs},
+        DamagedFile{"cut off in the middle", R"({"format": "orvelta-experiment", "vers)",
+                    "повреждён: ошибка в записи JSON (байт 39)"},
+        DamagedFile{"no version", R"({"format": "orvelta-experiment", "basis": "trig"})",
+                    "повреждён: нет версии формата (целого числа от 1)"},
+        DamagedFile{"version as a text", R"({"format": "orvelta-experiment", "version": "1"})",
+                    "повреждён: нет версии формата (целого числа от 1)"},
+        DamagedFile{"version zero", R"({"format": "orvelta-experiment", "version": 0})",
+                    "повреждён: нет версии формата (целого числа от 1)"},
+        DamagedFile{"newer version", R"({"format": "orvelta-experiment", "version": 2})",
+                    "записан более новой версией программы (версия формата 2, эта версия читает "
+                    "версию 1); откройте его в новой версии Орвелты"},
+        DamagedFile{"no entries", WithTop(R"("x": 1)"), "повреждён: нет записи «entries»"},
+        DamagedFile{"entries as a list", WithTop(R"("entries": [])"),
+                    "повреждён: запись «entries» не является объектом"},
+        DamagedFile{"entry as a number", WithEntries(R"("CountEdit": 10)"),
+                    "повреждён: текст поля «CountEdit» не является строкой"},
+        DamagedFile{"entry with a line break", WithEntries(R"("FuncEdit": "x\n+1")"),
+                    "повреждён: текст поля «FuncEdit» содержит управляющий знак"},
+        DamagedFile{
+            "entry longer than an entry holds",
+            WithEntries(R"("FuncEdit": ")" + std::string(kMaxEntryTextLength + 1, 'x') + "\""),
+            "повреждён: текст поля «FuncEdit» длиннее 32767 знаков"},
+        DamagedFile{"no basis", R"({"format": "orvelta-experiment", "version": 1, "entries": {}})",
+                    "повреждён: нет записи «basis»"},
+        DamagedFile{"unknown basis",
+                    R"({"format": "orvelta-experiment", "version": 1, "basis": "hermite",
+                        "entries": {}})",
+                    "повреждён: неизвестный базис «hermite»"},
+        DamagedFile{"basis as a selector index",
+                    R"({"format": "orvelta-experiment", "version": 1, "basis": 0,
+                        "entries": {}})",
+                    "повреждён: неизвестный базис 0"},
+        DamagedFile{"unknown Chebyshev kind",
+                    WithTop(R"("entries": {}, "chebyshev_kind": "third")"),
+                    "повреждён: неизвестный род многочленов Чебышева «third»"},
+        DamagedFile{"results as a list", WithTop(R"("entries": {}, "results": [])"),
+                    "повреждён: запись «results» не является объектом"},
+        DamagedFile{"results without the grid", WithTop(R"("entries": {}, "results":
+                    {"deviation": 0, "coefficient_sum": 0})"),
+                    "повреждён: в результатах нет массива «grid»"},
+        DamagedFile{"results without a figure", WithTop(R"("entries": {}, "results": {})"),
+                    "повреждён: в результатах нет числа «deviation»"},
+        DamagedFile{"negative coefficient sum",
+                    WithTop(R"("entries": {}, "results": {"deviation": 0, "coefficient_sum": -1})"),
+                    "повреждён: результат «coefficient_sum» отрицателен"},
+        DamagedFile{"a text among the sums", ResultsWith(R"(, "sums": [1, "2"])"),
+                    "повреждён: элемент массива «sums» не является числом"},
+        DamagedFile{"a null among the grid points",
+                    WithTop(R"("entries": {}, "results": {"deviation": 0, "coefficient_sum": 0,
+                        "grid": [0, null]})"),
+                    "повреждён: элемент массива «grid» не является числом"},
+        DamagedFile{"number beyond the double range",
+                    WithTop(R"("entries": {}, "results": {"deviation": 1e999})"),
+                    "повреждён: число вне допустимого диапазона"},
+        DamagedFile{"sums shorter than the grid", ResultsWith(R"(, "sums": [1])"),
+                    "повреждён: массивы «grid», «f» и «sums» результатов должны быть одной "
+                    "длины, не меньше 2"},
+        DamagedFile{"no coefficient", ResultsWith(R"(, "coefficients": [])"),
+                    "повреждён: в результатах нет ни одного коэффициента"},
+        DamagedFile{"roots without eigenvalues", ResultsWith(R"(, "roots": [3.1])"),
+                    "повреждён: в результатах нет массива «eigenvalues»"},
+        DamagedFile{"a root too many", ResultsWith(R"(, "roots": [1, 2], "eigenvalues": [1, 4])"),
+                    "повреждён: массивы «roots» и «eigenvalues» результатов не соответствуют "
+                    "коэффициентам"}));
+
+TEST(FileFormat, FileBeyondTheSizeLimitIsRefusedUnread) {
+  const std::string text =
+      WithTop(R"("entries": {}, "pad": ")" + std::string(kMaxExperimentFileSize, ' ') + "\"");
+  EXPECT_EQ(ParseExperimentText(text, "big.qnd").Message,
+            "Файл «big.qnd» слишком велик для файла эксперимента (больше 100 МБ)");
+}
+
+// ---- the file system ----
+
+TEST_F(TempFolder, MissingFileAndFolderAreNamedInTheMessage) {
+  const std::string missing = Path("missing.qnd");
+  EXPECT_EQ(ReadExperimentFile(missing).Message,
+            "Не удалось открыть файл «" + missing + "»: файл не найден");
+  EXPECT_EQ(ReadExperimentFile(folder.string()).Message,
+            "Не удалось открыть файл «" + folder.string() + "»: это папка, а не файл");
+  const std::string nowhere = Path("no-such-folder/a.qnd");
+  EXPECT_EQ(WriteExperimentFile(nowhere, TExperimentFile{}),
+            "Не удалось сохранить файл «" + nowhere + "»: папка не найдена");
+}
+
+TEST_F(TempFolder, SaveReplacesTheFileWholeAndLeavesNoTemporary) {
+  const std::string path = Path("lab.qnd");
+  Put(path, "old contents");
+  ::chmod(path.c_str(), 0640);
+  TExperimentFile file;
+  file.Texts.FuncEdit = "x*(1-x)";
+  ASSERT_EQ(WriteExperimentFile(path, file), "");
+  EXPECT_EQ(Contents(path), ExperimentText(file));
+  EXPECT_EQ(Listing(), std::vector<std::string>{"lab.qnd"});
+  struct stat info {};
+  ASSERT_EQ(::stat(path.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0640u) << "the replaced file keeps its permissions";
+}
+
+TEST_F(TempFolder, SaveThroughALinkReplacesTheFileItNames) {
+  Put(Path("real.qnd"), "old contents");
+  fs::create_symlink("real.qnd", Path("link.qnd"));
+  ASSERT_EQ(WriteExperimentFile(Path("link.qnd"), TExperimentFile{}), "");
+  EXPECT_TRUE(fs::is_symlink(Path("link.qnd")));
+  EXPECT_EQ(Contents(Path("real.qnd")), ExperimentText(TExperimentFile{}));
+  EXPECT_EQ(Listing(), (std::vector<std::string>{"link.qnd", "real.qnd"}));
+}
+
+TEST_F(TempFolder, FailedSaveKeepsWhatWasThereAndRemovesItsTemporary) {
+  // A folder in the file's place: the temporary is written, the rename over it fails.
+  fs::create_directory(Path("lab.qnd"));
+  Put(Path("lab.qnd/inside"), "kept");
+  const std::error_code error = WriteFileAtomically(Path("lab.qnd"), "new");
+  EXPECT_TRUE(error);
+  EXPECT_EQ(Listing(), std::vector<std::string>{"lab.qnd"});
+  EXPECT_EQ(Contents(Path("lab.qnd/inside")), "kept");
+  EXPECT_NE(WriteExperimentFile(Path("lab.qnd"), TExperimentFile{}), "");
+  EXPECT_EQ(Listing(), std::vector<std::string>{"lab.qnd"});
+}
+
+}  // namespace
+}  // namespace orvelta

@@ -1,0 +1,336 @@
+// The window's file commands: what is saved opens as it was (with its chart, without a run),
+// a modified tab is never dropped without the question, and every refusal names the file.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QMenu>
+#include <QRadioButton>
+#include <QSettings>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "experiment/ExperimentFile.h"
+#include "experiment/view/Main.h"
+#include "experiment/view/ResultChart.h"
+#include "shell/Basic.h"
+#include "tests/shell/CapturedMessages.h"
+
+namespace orvelta {
+namespace {
+
+// The recent files live in the settings, which the test process shares between its tests.
+struct FreshSettings {
+  FreshSettings() { QSettings(QStringLiteral("Orvelta"), QStringLiteral("Orvelta")).clear(); }
+};
+
+class FileCommands : public ::testing::Test, private FreshSettings {
+ protected:
+  FileCommands() {
+    // Every save dialog answers with the next name in line, or cancels when none is left.
+    form.ChooseSaveFile = [this](QWidget*, const QString& suggested) {
+      suggestions << suggested;
+      return saveNames.isEmpty() ? QString() : saveNames.takeFirst();
+    };
+    form.show();
+    QApplication::setActiveWindow(&form);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+  }
+  void Trigger(const char* name) { form.Action(name)->trigger(); }
+  QTabWidget* Notebook() { return form.Notebook(); }
+  TPageFrame* Page(int index) { return qobject_cast<TPageFrame*>(Notebook()->widget(index)); }
+  TPageFrame* Current() { return Page(Notebook()->currentIndex()); }
+  QLineEdit* Entry(TPageFrame* page, const char* name) {
+    return page->findChild<QLineEdit*>(QString::fromUtf8(name));
+  }
+  QString Path(const char* name) const { return folder.filePath(QString::fromUtf8(name)); }
+  // A new tab whose formula was changed, so that closing it asks.
+  TPageFrame* ModifiedPage() {
+    Trigger("ANew");
+    Entry(Current(), "FuncEdit")->setText(QStringLiteral("x*(1-x)"));
+    return Current();
+  }
+  QString Open(const QString& path) {
+    form.ChooseFile = [path](QWidget*) { return path; };
+    Trigger("AOpen");
+    return path;
+  }
+
+  QTemporaryDir folder;
+  CapturedMessages messages;
+  QStringList saveNames;
+  QStringList suggestions;
+  TBasicForm form;
+};
+
+TEST_F(FileCommands, SaveAsksForANameOnlyTheFirstTime) {
+  TPageFrame* page = ModifiedPage();
+  EXPECT_EQ(Notebook()->tabText(0), QStringLiteral("Эксперимент №1*"));
+  saveNames << Path("lab");  // the extension is added
+  Trigger("Action3");
+  EXPECT_EQ(suggestions, QStringList{QStringLiteral("Эксперимент №1.qnd")});
+  EXPECT_EQ(Notebook()->tabText(0), QStringLiteral("lab.qnd"));
+  EXPECT_EQ(page->FilePath(), Path("lab.qnd"));
+  EXPECT_FALSE(page->IsModified());
+
+  Entry(page, "CountEdit")->setText(QStringLiteral("7"));
+  EXPECT_EQ(Notebook()->tabText(0), QStringLiteral("lab.qnd*"));
+  QTest::keySequence(&form, QKeySequence(QStringLiteral("Ctrl+S")));
+  EXPECT_EQ(suggestions.size(), 1) << "a named tab saves in place";
+  EXPECT_EQ(Notebook()->tabText(0), QStringLiteral("lab.qnd"));
+  const TExperimentReadOutcome read = ReadExperimentFile(Path("lab.qnd").toStdString());
+  ASSERT_TRUE(read.File) << read.Message;
+  EXPECT_EQ(read.File->Texts.FuncEdit, "x*(1-x)");
+  EXPECT_EQ(read.File->Texts.CountEdit, "7");
+  EXPECT_TRUE(messages.texts.isEmpty());
+}
+
+TEST_F(FileCommands, SaveAsAlwaysAsksAndMovesTheTabToTheNewFile) {
+  ModifiedPage();
+  saveNames << Path("a.qnd") << Path("b.qnd");
+  Trigger("Action3");
+  Trigger("Action8");
+  EXPECT_EQ(suggestions, (QStringList{QStringLiteral("Эксперимент №1.qnd"), Path("a.qnd")}));
+  EXPECT_EQ(Notebook()->tabText(0), QStringLiteral("b.qnd"));
+  EXPECT_TRUE(QFile::exists(Path("a.qnd")));
+  EXPECT_TRUE(QFile::exists(Path("b.qnd")));
+}
+
+TEST_F(FileCommands, CancelledOrFailedSaveKeepsTheTabModified) {
+  TPageFrame* page = ModifiedPage();
+  Trigger("Action3");  // the dialog is cancelled
+  EXPECT_TRUE(messages.texts.isEmpty());
+  const QString nowhere = Path("no-such-folder/lab.qnd");
+  saveNames << nowhere;
+  Trigger("Action3");
+  ASSERT_EQ(messages.texts.size(), 1);
+  EXPECT_EQ(messages.texts[0],
+            QStringLiteral("Не удалось сохранить файл «%1»: папка не найдена").arg(nowhere));
+  EXPECT_TRUE(page->IsModified());
+  EXPECT_TRUE(page->FilePath().isEmpty());
+  EXPECT_EQ(Notebook()->tabText(0), QStringLiteral("Эксперимент №1*"));
+}
+
+TEST_F(FileCommands, OpenedFileShowsItsInputsAndResultsWithoutARun) {
+  TPageFrame* saved = ModifiedPage();
+  saved->findChild<QComboBox*>(QStringLiteral("ComboBox1"))->setCurrentIndex(kChebyshevBasis);
+  saved->findChild<QRadioButton*>(QStringLiteral("RadioButton2"))->setChecked(true);
+  Entry(saved, "GraphEdit")->setText(QStringLiteral("20"));
+  Entry(saved, "EditB2")->setText(QStringLiteral("1,5"));  // kept as typed, though refused
+  saved->Calculate();
+  ASSERT_TRUE(messages.texts.isEmpty()) << messages.texts.join('\n').toStdString();
+  const QString deviation = Entry(saved, "ChebyshevEdit")->text();
+  const QList<QPointF> sums = ApproximationSeries(saved->Chart())->points();
+  saveNames << Path("cheb.qnd");
+  Trigger("Action3");
+  Trigger("AClose");
+  ASSERT_EQ(Notebook()->count(), 0);
+
+  Open(Path("cheb.qnd"));
+  ASSERT_EQ(Notebook()->count(), 1);
+  TPageFrame* opened = Current();
+  EXPECT_EQ(Notebook()->tabText(0), QStringLiteral("cheb.qnd"));
+  EXPECT_FALSE(opened->IsModified());
+  EXPECT_EQ(opened->findChild<QComboBox*>(QStringLiteral("ComboBox1"))->currentIndex(),
+            kChebyshevBasis);
+  EXPECT_TRUE(opened->findChild<QRadioButton*>(QStringLiteral("RadioButton2"))->isChecked());
+  EXPECT_EQ(Entry(opened, "EditB2")->text(), QStringLiteral("1,5"));
+  EXPECT_EQ(Entry(opened, "ChebyshevEdit")->text(), deviation);
+  EXPECT_EQ(ApproximationSeries(opened->Chart())->points(), sums);
+
+  opened->Calculate();
+  EXPECT_EQ(Entry(opened, "ChebyshevEdit")->text(), deviation) << "a run gives the same";
+  EXPECT_EQ(ApproximationSeries(opened->Chart())->points(), sums);
+}
+
+TEST_F(FileCommands, OpeningAnOpenFileSwitchesToItsTab) {
+  ASSERT_EQ(WriteExperimentFile(Path("lab.qnd").toStdString(), TExperimentFile{}), "");
+  Open(Path("lab.qnd"));
+  Trigger("ANew");
+  Open(folder.path() + QStringLiteral("/./lab.qnd"));
+  EXPECT_EQ(Notebook()->count(), 2);
+  EXPECT_EQ(Notebook()->currentIndex(), 0);
+}
+
+TEST_F(FileCommands, FileThatCannotBeReadOpensNothing) {
+  QFile file(Path("notes.qnd"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("Sin(pi*x)\n");
+  file.close();
+  Open(Path("notes.qnd"));
+  Open(Path("missing.qnd"));
+  EXPECT_EQ(Notebook()->count(), 0);
+  EXPECT_EQ(messages.texts,
+            (QStringList{
+                QStringLiteral("Файл «%1» не является файлом эксперимента").arg(Path("notes.qnd")),
+                QStringLiteral("Не удалось открыть файл «%1»: файл не найден")
+                    .arg(Path("missing.qnd"))}));
+}
+
+TEST_F(FileCommands, SavingOverTheFileOfAnotherTabIsRefused) {
+  ASSERT_EQ(WriteExperimentFile(Path("lab.qnd").toStdString(), TExperimentFile{}), "");
+  Open(Path("lab.qnd"));
+  ModifiedPage();
+  saveNames << Path("lab.qnd");
+  Trigger("Action3");
+  ASSERT_EQ(messages.texts.size(), 1);
+  EXPECT_EQ(messages.texts[0],
+            QStringLiteral("Файл «%1» открыт на другой вкладке; закройте её или выберите другое "
+                           "имя")
+                .arg(Path("lab.qnd")));
+  EXPECT_TRUE(Current()->IsModified());
+}
+
+TEST_F(FileCommands, SaveAllSavesEveryModifiedTabAndAsksNamesForNewOnes) {
+  ASSERT_EQ(WriteExperimentFile(Path("named.qnd").toStdString(), TExperimentFile{}), "");
+  Open(Path("named.qnd"));
+  Entry(Current(), "CountEdit")->setText(QStringLiteral("5"));
+  Trigger("ANew");  // unmodified: not saved
+  ModifiedPage();
+  saveNames << Path("new.qnd");
+  Trigger("Action9");
+  EXPECT_EQ(suggestions, QStringList{QStringLiteral("Эксперимент №3.qnd")});
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(Page(i)->IsModified()) << i;
+  EXPECT_EQ(ReadExperimentFile(Path("named.qnd").toStdString()).File->Texts.CountEdit, "5");
+  EXPECT_TRUE(QFile::exists(Path("new.qnd")));
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 2)
+      << "no temporary is left beside the files";
+}
+
+// ---- the question before a modified tab goes ----
+
+enum class CloseWay { CloseCommand, TabCloseButton, CloseAll, Exit, CloseBox };
+
+struct CloseCase {
+  const char* why;
+  CloseWay way;
+  SaveAnswer answer;
+  bool closed;  // the tab is gone (and the window, for Выход and the close box)
+  bool saved;
+};
+
+void PrintTo(const CloseCase& c, std::ostream* os) {
+  *os << c.why;
+}
+
+class ClosePrompt : public FileCommands, public ::testing::WithParamInterface<CloseCase> {};
+
+TEST_P(ClosePrompt, AsksAndDoesWhatTheAnswerSays) {
+  const CloseCase& c = GetParam();
+  ModifiedPage();
+  messages.answers << c.answer;
+  saveNames << Path("kept.qnd");
+  switch (c.way) {
+    case CloseWay::CloseCommand:
+      Trigger("AClose");
+      break;
+    case CloseWay::TabCloseButton:
+      emit Notebook()->tabBar()->tabCloseRequested(0);
+      break;
+    case CloseWay::CloseAll:
+      Trigger("ACloseAll");
+      break;
+    case CloseWay::Exit:
+      Trigger("Action7");
+      break;
+    case CloseWay::CloseBox:
+      form.close();
+      break;
+  }
+  EXPECT_EQ(messages.questions,
+            QStringList{QStringLiteral("Сохранить изменения в «Эксперимент №1»?")});
+  EXPECT_EQ(Notebook()->count(), c.closed ? 0 : 1);
+  EXPECT_EQ(QFile::exists(Path("kept.qnd")), c.saved);
+  if (c.way == CloseWay::Exit || c.way == CloseWay::CloseBox) {
+    EXPECT_EQ(form.isVisible(), !c.closed);
+  }
+  if (!c.closed) {
+    EXPECT_TRUE(Current()->IsModified());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, ClosePrompt,
+    ::testing::Values(
+        CloseCase{"Закрыть, save", CloseWay::CloseCommand, SaveAnswer::Save, true, true},
+        CloseCase{"Закрыть, discard", CloseWay::CloseCommand, SaveAnswer::Discard, true, false},
+        CloseCase{"Закрыть, cancel", CloseWay::CloseCommand, SaveAnswer::Cancel, false, false},
+        CloseCase{"tab button, save", CloseWay::TabCloseButton, SaveAnswer::Save, true, true},
+        CloseCase{"tab button, cancel", CloseWay::TabCloseButton, SaveAnswer::Cancel, false, false},
+        CloseCase{"Закрыть всё, discard", CloseWay::CloseAll, SaveAnswer::Discard, true, false},
+        CloseCase{"Закрыть всё, cancel", CloseWay::CloseAll, SaveAnswer::Cancel, false, false},
+        CloseCase{"Выход, save", CloseWay::Exit, SaveAnswer::Save, true, true},
+        CloseCase{"Выход, cancel", CloseWay::Exit, SaveAnswer::Cancel, false, false},
+        CloseCase{"close box, discard", CloseWay::CloseBox, SaveAnswer::Discard, true, false},
+        CloseCase{"close box, cancel", CloseWay::CloseBox, SaveAnswer::Cancel, false, false}));
+
+TEST_F(FileCommands, SaveChosenButCancelledKeepsTheTab) {
+  ModifiedPage();
+  messages.answers << SaveAnswer::Save;  // and then the save dialog is cancelled
+  Trigger("AClose");
+  EXPECT_EQ(Notebook()->count(), 1);
+}
+
+TEST_F(FileCommands, CancelAtTheSecondTabClosesNoneOfThem) {
+  ModifiedPage();
+  ModifiedPage();
+  messages.answers << SaveAnswer::Discard << SaveAnswer::Cancel;
+  form.close();
+  EXPECT_EQ(messages.questions.size(), 2);
+  EXPECT_EQ(Notebook()->count(), 2);
+  EXPECT_TRUE(form.isVisible());
+}
+
+TEST_F(FileCommands, RunResultsCountAsAChange) {
+  Trigger("ANew");
+  EXPECT_FALSE(Current()->IsModified());
+  Current()->Calculate();
+  EXPECT_TRUE(Current()->IsModified());
+  EXPECT_EQ(Notebook()->tabText(0), QStringLiteral("Эксперимент №1*"));
+}
+
+// ---- recent files ----
+
+QStringList MenuTexts(const QMenu* menu) {
+  QStringList texts;
+  for (const QAction* action : menu->actions()) texts << action->text();
+  return texts;
+}
+
+TEST_F(FileCommands, RecentFilesListTheLatestFirstAndOpenFromTheMenu) {
+  auto* recent = form.findChild<QMenu*>(QStringLiteral("RecentMenu"));
+  ASSERT_NE(recent, nullptr);
+  EXPECT_EQ(recent->title(), QStringLiteral("Временные файлы"));
+  EXPECT_FALSE(recent->menuAction()->isEnabled()) << "nothing used yet";
+  ModifiedPage();
+  saveNames << Path("a.qnd");
+  Trigger("Action3");
+  ASSERT_EQ(WriteExperimentFile(Path("b.qnd").toStdString(), TExperimentFile{}), "");
+  Open(Path("b.qnd"));
+  EXPECT_TRUE(recent->menuAction()->isEnabled());
+  EXPECT_EQ(MenuTexts(recent), (QStringList{QStringLiteral("&1 ") + Path("b.qnd"),
+                                            QStringLiteral("&2 ") + Path("a.qnd")}));
+
+  Trigger("ACloseAll");
+  recent->actions().at(1)->trigger();
+  ASSERT_EQ(Notebook()->count(), 1);
+  EXPECT_EQ(Notebook()->tabText(0), QStringLiteral("a.qnd"));
+  EXPECT_EQ(form.RecentFiles().first(), Path("a.qnd"));
+
+  // The list outlives the window, and a file that is gone leaves it when it fails to open.
+  QFile::remove(Path("b.qnd"));
+  TBasicForm again;
+  EXPECT_EQ(again.RecentFiles(), (QStringList{Path("a.qnd"), Path("b.qnd")}));
+  again.findChild<QMenu*>(QStringLiteral("RecentMenu"))->actions().at(1)->trigger();
+  EXPECT_EQ(again.Notebook()->count(), 0);
+  EXPECT_EQ(again.RecentFiles(), QStringList{Path("a.qnd")});
+}
+
+}  // namespace
+}  // namespace orvelta
