@@ -11,6 +11,7 @@
 // - an arithmetic fault is thrown as MathError (also from the compilation of a literal beyond
 //   the single-precision range), a fractional polynomial degree as DegreeError, an exhausted
 //   memory as ExperimentError; a zero search that does not converge is MathError (invalid op.);
+//   a coefficient stage that would exceed its evaluation or work budget is QuadratureBudgetError;
 //   all derive from std::runtime_error and carry the text to show.
 #include <cstdint>
 #include <optional>
