@@ -40,27 +40,26 @@ int TermCount(int n, Extended sinTheta) {
   return 0;
 }
 
-// sin θ, cos θ and cos α_0, sin α_0 from the angle the node is sought in.
+// The node's angle is θ = θ_0 + δ with θ_0 = (i - 1/4)π/(n + 1/2), so that
+// α_0 = (n + 1/2)θ - π/4 = iπ - π/2 + (n + 1/2)δ exactly, and cos α_0 = (-1)^i sin t,
+// sin α_0 = -(-1)^i cos t with t = (n + 1/2)δ small: no large argument reaches sin and cos.
+// Only sin θ and cos θ see θ_0 rounded, and they vary slowly.
 struct TAngle {
   Extended sinTheta, cosTheta, cosAlpha, sinAlpha;
 };
 
-// α_0 = (n + 1/2)θ - π/4
-TAngle FromTheta(int n, Extended theta) {
-  const Extended y = (n + 0.5L) * theta;
-  const Extended sy = std::sin(y), cy = std::cos(y);
-  const Extended r = 1 / std::sqrt(Extended(2));
-  return {std::sin(theta), std::cos(theta), (cy + sy) * r, (sy - cy) * r};
-}
+struct TBase {
+  Extended angle;  // θ_0, or φ_0 = π/2 - θ_0 = π(n + 1 - 2i)/(2n + 1), both rounded
+  bool inPhi;      // next to 0 the node is x = sin(φ_0 - δ), which keeps its relative accuracy
+  int sign;        // (-1)^i
+};
 
-// α_0 = nπ/2 - (n + 1/2)φ, with cos(nπ/2) and sin(nπ/2) exact from n mod 4
-TAngle FromPhi(int n, Extended phi) {
-  static constexpr int kCosQuarter[4] = {1, 0, -1, 0}, kSinQuarter[4] = {0, 1, 0, -1};
-  const Extended y = (n + 0.5L) * phi;
-  const Extended sy = std::sin(y), cy = std::cos(y);
-  const int q = n % 4;
-  return {std::cos(phi), std::sin(phi), kCosQuarter[q] * cy + kSinQuarter[q] * sy,
-          kSinQuarter[q] * cy - kCosQuarter[q] * sy};
+TAngle At(int n, const TBase& base, Extended delta) {
+  const Extended t = (n + 0.5L) * delta;
+  const Extended st = std::sin(t), ct = std::cos(t);
+  const Extended near = base.inPhi ? base.angle - delta : base.angle + delta;
+  const Extended sn = std::sin(near), cn = std::cos(near);
+  return {base.inPhi ? cn : sn, base.inPhi ? sn : cn, base.sign * st, -base.sign * ct};
 }
 
 struct TValueSlope {
@@ -85,19 +84,38 @@ TValueSlope Evaluate(int n, int terms, const TAngle& a, Extended factor) {
   return {factor * value, factor * slope};
 }
 
-// Newton's method on the expansion in θ (forward) or in φ = π/2 - θ.
-TNodeWeight ExpansionNode(int n, int terms, Extended angle, bool inPhi, Extended factor) {
-  const auto at = [&](Extended v) { return inPhi ? FromPhi(n, v) : FromTheta(n, v); };
+// Newton's method on the expansion in δ, from the estimate given.
+TNodeWeight ExpansionNode(int n, int terms, const TBase& base, Extended delta, Extended factor) {
   for (int step = 0;; ++step) {
     if (step == kNewtonLimit) NoConvergence();
-    const TValueSlope p = Evaluate(n, terms, at(angle), factor);
-    const Extended d = p.value / p.slope;  // dθ = -d, dφ = +d
-    angle += inPhi ? d : -d;
+    const TValueSlope p = Evaluate(n, terms, At(n, base, delta), factor);
+    const Extended d = p.value / p.slope;
+    delta -= d;
     if (std::fabs(d) <= kNewtonStep) break;
   }
-  const TAngle a = at(angle);
+  const TAngle a = At(n, base, delta);
   const TValueSlope p = Evaluate(n, terms, a, factor);
   return {a.cosTheta, 2 / (p.slope * p.slope)};
+}
+
+// j_{0,i}: the first six zeros from DLMF Table 10.21.1 (to 25 digits, by mpmath), McMahon's
+// expansion beyond (DLMF 10.21.19 with ν = 0, four terms: error below 1e-13 from i = 7).
+Extended BesselJ0Zero(int i) {
+  static constexpr Extended kFirst[] = {
+      2.404825557695772768621632L, 5.520078110286310649596604L, 8.653727912911012216954199L,
+      11.79153443901428161374304L, 14.93091770848778594776259L, 18.07106396791092254314788L,
+  };
+  if (i <= static_cast<int>(std::size(kFirst))) return kFirst[i - 1];
+  const Extended beta = (i - 0.25L) * kPi, r = 1 / (8 * beta), r2 = r * r;
+  return beta + r * (1 - r2 * (124.0L / 3 - r2 * (120928.0L / 15 - r2 * (401743168.0L / 105))));
+}
+
+// θ_i ≈ α + (α cot α - 1)/(8α(n + 1/2)²) with α = j_{0,i}/(n + 1/2) (Bogaert, SIAM J. Sci.
+// Comput. 36 (2014), the first two terms of his expansion): off by O(n⁻⁴), so that Newton's
+// method needs one step and the check.
+Extended ThetaEstimate(int n, int i) {
+  const Extended v = n + 0.5L, alpha = BesselJ0Zero(i) / v;
+  return alpha + (alpha / std::tan(alpha) - 1) / (8 * alpha * v * v);
 }
 
 // Next to x = 1 the recurrence in Reinsch's form, which takes u = 1 - x = 2 sin²(θ/2) instead
@@ -124,7 +142,7 @@ Extended HalfVersine(Extended theta) {
 }
 
 TNodeWeight RecurrenceNodeInTheta(int n, int i) {
-  Extended theta = kPi * (i - 0.25L) / (n + 0.5L);
+  Extended theta = ThetaEstimate(n, i);
   for (int step = 0;; ++step) {
     if (step == kNewtonLimit) NoConvergence();
     const Extended u = HalfVersine(theta);
@@ -175,21 +193,17 @@ Extended StieltjesFactor(int n) {
 }
 
 TNodeWeight AsymptoticNode(int n, int i, Extended factor) {
-  // θ_i ≈ (i - 1/4)π/(n + 1/2), so φ_i ≈ π(n + 1 - 2i)/(2n + 1), exactly 0 at an odd n's middle
-  // node; Tricomi's x ≈ (1 - (n - 1)/(8n³))·cos θ (A&S 22.16.6) corrects either angle by
-  // (n - 1)/(8n³)·cot θ.
-  const Extended nn = n;
-  const Extended theta = kPi * (i - 0.25L) / (nn + 0.5L);
-  const Extended phi = kPi * (n + 1 - 2 * i) / (2 * nn + 1);
-  const bool inPhi = phi < kPi / 4;
-  const int terms = TermCount(n, inPhi ? std::cos(phi) : std::sin(theta));
+  const Extended theta0 = kPi * (i - 0.25L) / (n + 0.5L);
+  const int numerator = n + 1 - 2 * i;  // 0 at an odd n's middle node, which is exactly 0
+  const Extended phi0 = kPi * numerator / (2 * static_cast<Extended>(n) + 1);
+  const TBase base{phi0 < kPi / 4 ? phi0 : theta0, phi0 < kPi / 4, i % 2 == 0 ? 1 : -1};
+  const int terms = TermCount(n, base.inPhi ? std::cos(phi0) : std::sin(theta0));
   if (terms == 0) {
     // Only the outer nodes need θ; inner ones (at small n) keep the recurrence in x.
-    return theta < kPi / 4 ? RecurrenceNodeInTheta(n, i) : NewtonNode(n, i);
+    return theta0 < kPi / 4 ? RecurrenceNodeInTheta(n, i) : NewtonNode(n, i);
   }
-  const Extended shift = (nn - 1) / (8 * nn * nn * nn);
-  if (inPhi) return ExpansionNode(n, terms, phi - shift * std::tan(phi), true, factor);
-  return ExpansionNode(n, terms, theta + shift / std::tan(theta), false, factor);
+  const Extended delta = numerator == 0 ? 0 : ThetaEstimate(n, i) - theta0;
+  return ExpansionNode(n, terms, base, delta, factor);
 }
 
 }  // namespace orvelta::gauss_legendre
