@@ -25,9 +25,11 @@ namespace {
 // 2·kTermFloor/(n + 1/2) in θ and the weight by about 2·kTermFloor relative: far below
 // extended rounding.
 constexpr Extended kTermFloor = 1e-22L;
-// A node whose expansion needs more terms is left to the recurrence; with n·sin θ ≥ 30 about
-// 30 terms suffice, so only a fixed number of nodes next to ±1 (about 10 at each end) go there.
+// A node whose expansion needs more terms is left to the recurrence. The terms shrink like
+// m!/(2n sin θ)^m, so 40 of them reach kTermFloor once 2n sin θ ≳ 56, i.e. from about the ninth
+// node on: only a fixed handful next to ±1, whatever n, take the O(n) path.
 constexpr int kTermLimit = 40;
+
 // Number of terms that bring h_m/(2 sin θ)^m under kTermFloor, or 0 beyond kTermLimit.
 int TermCount(int n, Extended sinTheta) {
   const Extended u = 1 / (2 * sinTheta);
