@@ -134,6 +134,13 @@ void WriteCsv(const TRunResults& r) {
 int Run(RunOptions& o) {
   o.texts.Basis = kBasisNames.at(o.basis);
   o.texts.FirstKind = o.kind == "first";
+  // A chart name that cannot work is a usage error, found before the run spends its time.
+  if (!o.plot.empty()) {
+    if (const std::string usage = PlotUsageError(o.plot); !usage.empty()) {
+      std::cerr << "chart: " << usage << '\n';
+      return 2;
+    }
+  }
   TExperiment page;
   try {
     TRunOutcome outcome = page.Calculate(o.texts);
@@ -155,8 +162,8 @@ int Run(RunOptions& o) {
     if (!o.plot.empty()) {
       const std::string failure = WritePlot(o.plot, r, o.plotWidth, o.plotHeight);
       if (!failure.empty()) {
-        std::cerr << "chart: " << failure << '\n';
-        return 2;
+        std::cerr << kWriteFailedMessage << ": " << o.plot << ": " << failure << '\n';
+        return kExitWriteFailed;
       }
     }
     return 0;
@@ -186,14 +193,17 @@ Output (numbers with "." as decimal separator):
         coefficient_sum, deviation_text, coefficient_sum_text
   csv   columns x,f,S, one row per grid point
   --plot FILE also writes the chart of f and S as FILE (.svg or .png),
-        --plot-width by --plot-height pixels, without needing a display
+        --plot-width by --plot-height pixels, without needing a display; the
+        file appears whole or not at all (an existing one stays as it was)
 
 Exit status:
   0  success
   1  rejected input: the page's message and the entry at fault on stderr
   2  usage error
   3  the run failed: an arithmetic fault, the degree error, lack of memory or
-     a zero search that did not converge (its text on stderr))";
+     a zero search that did not converge (its text on stderr)
+  4  could not write the output (the chart file or the standard output): the
+     path and the reason on stderr; no partial file is left behind)";
 
 }  // namespace
 

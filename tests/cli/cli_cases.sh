@@ -7,6 +7,9 @@ workdir=$(mktemp -d)
 trap 'rm -rf "$workdir"' EXIT
 passed=0
 failed=0
+# A disk that is always full, for the cases of an output that cannot be written.
+ln -s /dev/full "$workdir/full.svg"
+ln -s /dev/full "$workdir/full.png"
 while IFS='|' read -r status pattern arguments; do
   [[ -z "$status" || "$status" == \#* ]] && continue
   eval "args=($arguments)"
@@ -44,8 +47,27 @@ done <<'CASES'
 3|Деление на ноль|run --function "1/(x-0.5)" --nodes 2
 0|deviation|run --plot chart.svg
 0|deviation|run --plot chart.png --plot-width 600 --plot-height 400
-2|chart:|run --plot chart.txt
+2|chart: the chart file must end in .svg or .png|run --plot chart.txt
+4|could not write the output: full.svg: No space left on device|run --plot full.svg
+4|could not write the output: full.png: No space left on device|run --plot full.png --format csv
+4|could not write the output: missing/chart.svg: No such file or directory|run --plot missing/chart.svg
 CASES
+# Results that cannot reach the standard output are a failure too, not a success.
+status=0
+output=$("$cli" eval "x" 1 2>&1 >/dev/full) || status=$?
+if [[ $status -eq 4 && "$output" == "could not write the output: standard output" ]]; then
+  passed=$((passed + 1))
+else
+  failed=$((failed + 1))
+  echo "FAILED: eval to a full standard output: status $status, \"$output\""
+fi
+# A failed write leaves no temporary file beside its target.
+if leftovers=$(find "$workdir" -name '.*.tmp-*') && [[ -z "$leftovers" ]]; then
+  passed=$((passed + 1))
+else
+  failed=$((failed + 1))
+  echo "FAILED: temporary files left behind: $leftovers"
+fi
 # The chart files of the --plot cases exist and hold what their names promise.
 if grep -q '<svg' "$workdir/chart.svg" 2>/dev/null && grep -q 'S(x)' "$workdir/chart.svg" &&
   [[ "$(head -c 4 "$workdir/chart.png" 2>/dev/null | tail -c 3)" == "PNG" ]]; then

@@ -1,0 +1,124 @@
+#include "core/AtomicFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <climits>
+#include <string>
+#include <system_error>
+#include <vector>
+
+namespace orvelta {
+
+namespace {
+
+std::string Reason(int error) {
+  return std::generic_category().message(error);
+}
+
+// Writes every byte, going on after a partial write or a signal; false with errno set otherwise.
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+std::string Folder(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// The file a path finally names: symbolic links are followed, so writing through a link
+// replaces the file it points to and keeps the link. A dangling link is replaced itself.
+int ResolveLinks(std::string& path, struct stat& info, bool& exists) {
+  for (int hops = 0; hops < 40; ++hops) {
+    if (::lstat(path.c_str(), &info) != 0) {
+      exists = false;
+      return errno == ENOENT ? 0 : errno;
+    }
+    exists = true;
+    if (!S_ISLNK(info.st_mode)) return 0;
+    std::vector<char> target(static_cast<std::size_t>(PATH_MAX) + 1);
+    const ssize_t length = ::readlink(path.c_str(), target.data(), target.size() - 1);
+    if (length < 0) return errno;
+    std::string next(target.data(), static_cast<std::size_t>(length));
+    if (next.empty() || next.front() != '/') next = Folder(path) + '/' + next;
+    struct stat pointed;
+    if (::stat(next.c_str(), &pointed) != 0 && errno == ENOENT) return 0;  // dangling
+    path = std::move(next);
+  }
+  return ELOOP;
+}
+
+// A device, pipe or socket cannot be replaced by a rename; it gets the bytes directly.
+std::string WriteDirect(const std::string& path, std::string_view bytes) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+  if (fd < 0) return Reason(errno);
+  const bool written = WriteAll(fd, bytes);
+  const int error = errno;
+  if (::close(fd) != 0 && written) return Reason(errno);
+  return written ? std::string() : Reason(error);
+}
+
+}  // namespace
+
+std::string WriteFileWhole(const std::string& path, std::string_view bytes) {
+  if (path.empty()) return Reason(ENOENT);
+  std::string target = path;
+  struct stat info {};
+  bool exists = false;
+  if (const int error = ResolveLinks(target, info, exists)) return Reason(error);
+  if (exists && S_ISDIR(info.st_mode)) return Reason(EISDIR);
+  if (exists && !S_ISREG(info.st_mode) && !S_ISLNK(info.st_mode)) return WriteDirect(target, bytes);
+
+  // A hidden name beside the target, unique per process and call; O_EXCL never reuses a file.
+  static std::atomic<unsigned> serial{0};
+  const std::string folder = Folder(target);
+  const std::size_t slash = target.rfind('/');
+  const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+  std::string temporary;
+  int fd = -1;
+  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+    temporary = folder + "/." + name + ".tmp-" + std::to_string(::getpid()) + '-' +
+                std::to_string(serial.fetch_add(1));
+    fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST) return Reason(errno);
+  }
+  if (fd < 0) return Reason(EEXIST);
+
+  // Every step must succeed before the rename; the first failure names the reason.
+  bool ok = !exists || !S_ISREG(info.st_mode) || ::fchmod(fd, info.st_mode & 07777) == 0;
+  ok = ok && WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  int error = ok ? 0 : errno;
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    error = errno;
+  }
+  if (ok && ::rename(temporary.c_str(), target.c_str()) != 0) {
+    ok = false;
+    error = errno;
+  }
+  if (!ok) {
+    ::unlink(temporary.c_str());
+    return Reason(error);
+  }
+  // The rename itself reaches the disk with the folder; a folder that cannot be synced (some
+  // file systems refuse) does not make the written file any less whole.
+  if (const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
+  return {};
+}
+
+}  // namespace orvelta
