@@ -1,6 +1,7 @@
 // orvelta-cli eval TEXT X...: compiles TEXT and prints f(X) with t = z = 0 for each X, one line
-// each, or the fault that ended that evaluation.
+// each in extended precision, or the fault that ended that evaluation.
 #include <charconv>
+#include <cstdio>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -26,11 +27,12 @@ bool ParseReal(const std::string& text, double& value) {
   return error == std::errc() && end == last && first != last;
 }
 
-std::string FormatReal(double value) {
+// All 21 significant digits of the extended value: enough to read back the 64-bit mantissa,
+// and no value below the double range prints as 0.
+std::string FormatReal(long double value) {
   char buffer[64];
-  const auto result =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 17);
-  return std::string(buffer, result.ptr);
+  std::snprintf(buffer, sizeof buffer, "%.21Lg", value);
+  return buffer;
 }
 
 struct EvalOptions {
@@ -62,7 +64,7 @@ int RunEval(const EvalOptions& options) {
   int status = 0;
   for (const double x : points) {
     try {
-      std::cout << FormatReal(f.Evaluate(x, 0, 0)) << '\n';
+      std::cout << FormatReal(f.EvaluateExtended(x, 0, 0)) << '\n';
     } catch (const MathError& e) {
       std::cout << "error: " << FaultName(e.Kind()) << '\n';
       status = 3;

@@ -31,6 +31,8 @@ done <<'CASES'
 1|^4 prBadNumber|parse "2x"
 3|error: overflow|parse "1e39"
 0|^0.5$|eval "1/x" 2
+0|^0.333333333333333333342$|eval "1/x" 3
+0|^2.3187378362263190[0-9]*e-2869$|eval "BesselJ(1000,x)" 1
 3|error: division-by-zero|eval "1/x" 0
 3|Первый аргумент должен быть положительным|eval "LegendreP(1.5,x)" 0.5
 1|Встречена неизвестная функция или оператор|eval "sin(x)" 1
