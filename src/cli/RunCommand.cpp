@@ -14,6 +14,7 @@
 #include "core/MathError.h"
 #include "experiment/Experiment.h"
 #include "experiment/ResultFormat.h"
+#include "experiment/RunEstimate.h"
 #include "expr/DegreeError.h"
 
 namespace orvelta::cli {
@@ -28,7 +29,10 @@ struct RunOptions {
   std::string plot;  // chart file (.svg or .png), empty for none
   int plotWidth = 1200;
   int plotHeight = 800;
+  bool noTimeLimit = false;  // run even when the forecast exceeds a minute
 };
+
+constexpr const char* kNoTimeLimitHint = "Чтобы всё же выполнить расчёт, добавьте --no-time-limit";
 
 const std::map<std::string, std::int32_t> kBasisNames = {{"trig", kTrigonometricBasis},
                                                          {"legendre", kLegendreBasis},
@@ -143,7 +147,16 @@ int Run(RunOptions& o) {
   }
   TExperiment page;
   try {
-    TRunOutcome outcome = page.Calculate(o.texts);
+    TRunOutcome outcome;
+    outcome.Check = page.CheckParams(o.texts);
+    if (outcome.Check.Ok && !o.noTimeLimit) {
+      // A run of minutes would look like a hang; it is refused before it starts.
+      if (const double seconds = EstimateRunSeconds(page); seconds > kRunTimeLimitSeconds) {
+        std::cerr << RunTooLongMessage(seconds) << '\n' << kNoTimeLimitHint << '\n';
+        return 1;
+      }
+    }
+    if (outcome.Check.Ok) outcome.Results = page.Run();
     if (!outcome.Check.Ok) {
       std::cerr << outcome.Check.Message << '\n';
       if (outcome.Check.Focus != TEntry::Unchanged)
@@ -196,9 +209,14 @@ Output (numbers with "." as decimal separator):
         --plot-width by --plot-height pixels, without needing a display; the
         file appears whole or not at all (an existing one stays as it was)
 
+Before the run starts its time is forecast from the measured cost of f and the
+number of evaluations the run makes; a run forecast above a minute is refused
+(status 1, the forecast on stderr) unless --no-time-limit is given.
+
 Exit status:
   0  success
-  1  rejected input: the page's message and the entry at fault on stderr
+  1  rejected input: the page's message and the entry at fault on stderr, or a
+     run forecast above a minute
   2  usage error
   3  the run failed: an arithmetic fault, the degree error, lack of memory or
      a zero search that did not converge (its text on stderr)
@@ -244,6 +262,8 @@ void AddRunCommand(CLI::App& app, int& exitCode) {
   command->add_option("--plot-height", o->plotHeight, "chart height in pixels")
       ->check(CLI::Range(150, 8000))
       ->capture_default_str();
+  command->add_flag("--no-time-limit", o->noTimeLimit,
+                    "run even when the run is forecast to take more than a minute");
   command->footer(kFooter);
   command->callback([o, &exitCode] { exitCode = Run(*o); });
 }

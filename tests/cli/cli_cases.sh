@@ -50,6 +50,9 @@ done <<'CASES'
 0|deviation|run --plot chart.svg
 0|deviation|run --plot chart.png --plot-width 600 --plot-height 400
 2|chart: the chart file must end in .svg or .png|run --plot chart.txt
+1|^Расчёт займёт около [0-9]+ с, больше минуты|run --function "LegendreP(100000,x)" --terms 10000 --nodes 1000
+1|^Чтобы всё же выполнить расчёт, добавьте --no-time-limit$|run --basis legendre --function "LegendreP(100000,x)" --terms 1 --nodes 1000000
+0|coefficient sum|run --no-time-limit --terms 3 --nodes 4
 4|could not write the output: full.svg: No space left on device|run --plot full.svg
 4|could not write the output: full.png: No space left on device|run --plot full.png --format csv
 4|could not write the output: missing/chart.svg: No such file or directory|run --plot missing/chart.svg
