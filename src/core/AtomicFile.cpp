@@ -60,10 +60,18 @@ int ResolveLinks(std::string& path, struct stat& info, bool& exists) {
   return ELOOP;
 }
 
-// A device, pipe or socket cannot be replaced by a rename; it gets the bytes directly.
+// A device, pipe or socket cannot be replaced by a rename; it gets the bytes directly. A pipe
+// that nobody reads would block the open for ever; opened without blocking it fails at once
+// (ENXIO), and the writes then block as usual while a reader drains it.
 std::string WriteDirect(const std::string& path, std::string_view bytes) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return Reason(errno);
+  if (const int flags = ::fcntl(fd, F_GETFL);
+      flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) < 0) {
+    const int error = errno;
+    ::close(fd);
+    return Reason(error);
+  }
   const bool written = WriteAll(fd, bytes);
   const int error = errno;
   if (::close(fd) != 0 && written) return Reason(errno);

@@ -83,6 +83,13 @@ TEST_F(AtomicFileTest, DeviceIsWrittenInPlace) {
   EXPECT_TRUE(fs::is_character_file("/dev/null"));
 }
 
+// A pipe nobody reads must not hang the writer.
+TEST_F(AtomicFileTest, PipeWithoutReaderFailsAtOnce) {
+  ASSERT_EQ(::mkfifo(Path("pipe.svg").c_str(), 0600), 0);
+  EXPECT_EQ(WriteFileWhole(Path("pipe.svg"), "bytes"), "No such device or address");
+  EXPECT_TRUE(fs::is_fifo(folder_ / "pipe.svg"));
+}
+
 struct FailureCase {
   const char* why;
   const char* target;  // relative to the test's folder
