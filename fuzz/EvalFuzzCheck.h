@@ -4,7 +4,8 @@
 // read eight at a time as further values of x. The formula is evaluated at fixed points and at
 // those values; every evaluation either throws MathError or DegreeError or returns a finite
 // value, and the same x evaluated again gives the same bits (the record's scratch leaks nothing
-// from one evaluation into the next).
+// from one evaluation into the next). The unrounded value faults where the value does and
+// rounds to it.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -71,6 +72,22 @@ inline std::string EvalFuzzFault(const std::uint8_t* data, std::size_t size) {
       return out.str();
     }
     values.push_back(value);
+    std::optional<long double> extended;
+    try {
+      extended = f.EvaluateExtended(x, 0, 0);
+    } catch (const MathError&) {
+      ClearFaultFlags();
+    } catch (const DegreeError&) {
+    }
+    if (extended.has_value() != value.has_value() ||
+        (value && static_cast<double>(*extended) != *value)) {
+      std::ostringstream out;
+      out.precision(21);
+      out << "f(" << x << "): the unrounded value "
+          << (extended ? std::to_string(static_cast<double>(*extended)) : "faults")
+          << " disagrees with the value " << (value ? std::to_string(*value) : "fault");
+      return out.str();
+    }
   }
   // Again in reverse order, so each point follows a different one than the first time.
   for (std::size_t i = points.size(); i-- > 0;) {
