@@ -69,7 +69,7 @@ double SecondsPerCall(G&& g, double a, double b) {
   return sweeps[sweeps.size() / 2];
 }
 
-// Thrown by the pilot's f once the pilot has used its share of evaluations.
+// Thrown by the pilot's f once the pilot's time is spent.
 struct PilotSpent {};
 
 // Seconds per adaptive coefficient integral: the dearest of the last, middle and first terms'
