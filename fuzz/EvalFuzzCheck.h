@@ -40,6 +40,16 @@ inline std::optional<double> EvaluateOrFault(TMathFunction& f, double x) {
   return std::nullopt;
 }
 
+// A value in full for a report, or "fault".
+template <class T>
+std::string Shown(const std::optional<T>& value) {
+  if (!value) return "fault";
+  std::ostringstream out;
+  out.precision(21);
+  out << *value;
+  return out.str();
+}
+
 // An empty text when the input behaves, otherwise what went wrong.
 inline std::string EvalFuzzFault(const std::uint8_t* data, std::size_t size) {
   const std::string_view input(reinterpret_cast<const char*>(data), size);
@@ -83,9 +93,8 @@ inline std::string EvalFuzzFault(const std::uint8_t* data, std::size_t size) {
         (value && static_cast<double>(*extended) != *value)) {
       std::ostringstream out;
       out.precision(21);
-      out << "f(" << x << "): the unrounded value "
-          << (extended ? std::to_string(static_cast<double>(*extended)) : "faults")
-          << " disagrees with the value " << (value ? std::to_string(*value) : "fault");
+      out << "f(" << x << "): the unrounded value " << Shown(extended)
+          << " disagrees with the value " << Shown(value);
       return out.str();
     }
   }
@@ -98,8 +107,7 @@ inline std::string EvalFuzzFault(const std::uint8_t* data, std::size_t size) {
       std::ostringstream out;
       out.precision(17);
       out << "f(" << points[i] << ") changed between evaluations: ";
-      out << (values[i] ? std::to_string(*values[i]) : "fault") << " then "
-          << (again ? std::to_string(*again) : "fault");
+      out << Shown(values[i]) << " then " << Shown(again);
       return out.str();
     }
   }
