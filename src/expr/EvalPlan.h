@@ -33,6 +33,9 @@ struct EvalPlan {
   std::vector<EvalConstant> Constants;
   std::vector<EvalVarLoad> VarLoads;
   std::vector<EvalStep> Steps;  // in descending node order
+  // Node 1 folded at compile time: its value before the rounding to double.
+  bool RootFolded = false;
+  long double RootValue = 0;
 };
 
 }  // namespace orvelta

@@ -46,6 +46,7 @@ void TMathFunction::PrepareEvaluation() {
   Plan.Constants.clear();
   Plan.VarLoads.clear();
   Plan.Steps.clear();
+  Plan.RootFolded = false;
   if (NodeCount == 0 || Ops.size() <= NodeCount || Args.size() <= NodeCount) return;
   if (Values.size() <= NodeCount) Values.resize(NodeCount + 1);
   if (Slots.size() <= kFirstLiteralSlot) Slots.resize(kFirstLiteralSlot);
@@ -93,6 +94,7 @@ void TMathFunction::PrepareEvaluation() {
       try {
         Extended unused;
         if (ComputeStep(step, folded.data(), 0.0, folded[i], unused)) {
+          if (i == 1) Plan.RootFolded = true, Plan.RootValue = unused;
           constant[i] = 1;
           Plan.Constants.push_back({i, folded[i]});
           continue;
@@ -106,6 +108,17 @@ void TMathFunction::PrepareEvaluation() {
 }
 
 double TMathFunction::Evaluate(double x, double t, double z) {
+  return Replay<false>(x, t, z, nullptr);
+}
+
+long double TMathFunction::EvaluateExtended(double x, double t, double z) {
+  long double root = 0;
+  Replay<true>(x, t, z, &root);
+  return root;
+}
+
+template <bool KeepRoot>
+double TMathFunction::Replay(double x, double t, double z, long double* root) {
   // A table filled or resized without Parse gets its plan here.
   if (Plan.NodeCount != NodeCount || Plan.Source != Ops.data() || Values.size() <= NodeCount)
       [[unlikely]] {
@@ -133,10 +146,14 @@ double TMathFunction::Evaluate(double x, double t, double z) {
       throw MathError(MathFault::InvalidOperation);
     values[load.Node] = value;
   }
+  if constexpr (KeepRoot) *root = Plan.RootFolded ? Plan.RootValue : values[1];
   for (const EvalStep& step : Plan.Steps) {
-    Extended unused;
-    if (!ComputeStep(step, values, x, values[step.Node], unused)) [[unlikely]] {
+    Extended value;
+    if (!ComputeStep(step, values, x, values[step.Node], value)) [[unlikely]] {
       ThrowStepFault(step, values, x);
+    }
+    if constexpr (KeepRoot) {
+      if (step.Node == 1) *root = value;
     }
   }
   return values[1];

@@ -1,8 +1,8 @@
 #include "experiment/view/ResultChart.h"
 
+#include <QBuffer>
 #include <QChart>
 #include <QChartView>
-#include <QFileInfo>
 #include <QGraphicsScene>
 #include <QGuiApplication>
 #include <QImage>
@@ -126,12 +126,10 @@ void FillResultChart(QChart* chart, std::span<const double> x, std::span<const d
   yAxis->applyNiceNumbers();  // round tick values; the range only widens
 }
 
-QString ExportResultChart(const QString& path, std::span<const double> x, std::span<const double> f,
-                          std::span<const double> s, int width, int height) {
-  const QString suffix = QFileInfo(path).suffix().toLower();
-  if (suffix != QLatin1String("svg") && suffix != QLatin1String("png")) {
-    return QStringLiteral("the chart file must end in .svg or .png");
-  }
+QByteArray RenderResultChart(const QString& format, std::span<const double> x,
+                             std::span<const double> f, std::span<const double> s, int width,
+                             int height) {
+  if (format != QLatin1String("svg") && format != QLatin1String("png")) return {};
   // The chart is laid out on a scene of its own at the image's size, so no window is needed.
   QGraphicsScene scene;
   QChart* chart = CreateResultChart();
@@ -144,9 +142,12 @@ QString ExportResultChart(const QString& path, std::span<const double> x, std::s
     scene.render(&painter, QRectF(0, 0, width, height), QRectF(0, 0, width, height));
   };
 
-  if (suffix == QLatin1String("svg")) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  if (format == QLatin1String("svg")) {
     QSvgGenerator svg;
-    svg.setFileName(path);
+    svg.setOutputDevice(&buffer);
     svg.setSize(QSize(width, height));
     svg.setViewBox(QRect(0, 0, width, height));
     // Text is laid out at the screen's resolution; the file must state the same one, or the
@@ -156,18 +157,18 @@ QString ExportResultChart(const QString& path, std::span<const double> x, std::s
     }
     svg.setTitle(QString::fromUtf8(kTitle));
     QPainter painter;
-    if (!painter.begin(&svg)) return QStringLiteral("cannot write ") + path;
+    if (!painter.begin(&svg)) return {};
     render(painter);
     painter.end();
-    return {};
+    return bytes;
   }
   QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::white);
   QPainter painter(&image);
   render(painter);
   painter.end();
-  if (!image.save(path, "PNG")) return QStringLiteral("cannot write ") + path;
-  return {};
+  if (!image.save(&buffer, "PNG")) return {};
+  return bytes;
 }
 
 }  // namespace orvelta

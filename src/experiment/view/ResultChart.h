@@ -1,5 +1,6 @@
 #pragma once
 // The result chart: f and its partial sum S over the grid, shared by the page and the export.
+#include <QByteArray>
 #include <QList>
 #include <QPointF>
 #include <QString>
@@ -27,9 +28,10 @@ QList<QPointF> ReducedCurve(std::span<const double> x, std::span<const double> y
 void FillResultChart(QChart* chart, std::span<const double> x, std::span<const double> f,
                      std::span<const double> s, int columns);
 
-// Writes the chart of the curves as an SVG or PNG image (chosen by the file's extension).
-// Returns an empty text on success, otherwise the reason.
-QString ExportResultChart(const QString& path, std::span<const double> x, std::span<const double> f,
-                          std::span<const double> s, int width, int height);
+// Draws the chart of the curves as an SVG or PNG image (format "svg" or "png") and returns the
+// image's bytes, empty for another format; the caller writes them (whole) where it wants.
+QByteArray RenderResultChart(const QString& format, std::span<const double> x,
+                             std::span<const double> f, std::span<const double> s, int width,
+                             int height);
 
 }  // namespace orvelta
