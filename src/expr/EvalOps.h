@@ -169,6 +169,18 @@ inline Extended PowerWhole(double a, std::uint32_t m) {
   }
 }
 
+// The least magnitude that rounds to an infinite double, nearest-even: halfway between DBL_MAX
+// and 2^1024, where the tie goes up because DBL_MAX's last mantissa bit is 1.
+inline constexpr Extended kRoundsToDoubleInfinity = 0x1p1024L - 0x1p970L;
+static_assert(static_cast<double>(kRoundsToDoubleInfinity - 0x1p969L) ==
+              std::numeric_limits<double>::max());
+
+// r rounded to double (the control word's round-to-nearest) and stored by the x87 itself: GCC
+// would store it to the stack and copy it through an SSE register.
+inline void StoreRounded(double& out, Extended r) {
+  asm("fstpl %0" : "=m"(out) : "t"(r) : "st");
+}
+
 inline Extended Ext(double value) {
   return value;
 }
@@ -325,10 +337,14 @@ inline bool ComputeStep(const EvalStep& step, const double* v, double x, double&
       break;  // not reached: the plan admits known opcodes only
   }
   value = r;
-  const double rounded = static_cast<double>(r);
-  if (!std::isfinite(rounded)) [[unlikely]]
-    return false;
-  out = rounded;
+  // Tested in extended precision, so the rounded value goes straight to its node instead of
+  // through a stack slot and an SSE register (two store-forwarding waits a step).
+  if (std::fabs(r) <= std::numeric_limits<double>::max()) [[likely]] {
+    StoreRounded(out, r);
+    return true;
+  }
+  if (!(std::fabs(r) < kRoundsToDoubleInfinity)) return false;
+  StoreRounded(out, r);  // just above DBL_MAX: rounds down to it
   return true;
 }
 
