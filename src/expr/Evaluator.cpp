@@ -102,6 +102,12 @@ void TMathFunction::PrepareEvaluation() {
     }
     Plan.Steps.push_back(step);
   }
+  // Constant nodes and named-constant slots are written here once: no step writes them, so
+  // they keep these values through every evaluation of this plan.
+  for (const EvalConstant& c : Plan.Constants) Values[c.Node] = c.Value;
+  Slots[kSlotEulerGamma] = kSlotEulerGammaValue;
+  Slots[kSlotPi] = kSlotPiValue;
+  Slots[kSlotE] = kSlotEValue;
   Plan.Ready = true;
 }
 
@@ -114,15 +120,11 @@ double TMathFunction::Evaluate(double x, double t, double z) {
   if (!Plan.Ready) throw std::logic_error("the formula is not compiled");
 
   double* slots = Slots.data();
-  slots[kSlotEulerGamma] = kSlotEulerGammaValue;
   slots[kSlotX] = x;
   slots[kSlotT] = t;
   slots[kSlotZ] = z;
-  slots[kSlotPi] = kSlotPiValue;
-  slots[kSlotE] = kSlotEValue;
 
   double* values = Values.data();
-  for (const EvalConstant& c : Plan.Constants) values[c.Node] = c.Value;
   for (const EvalVarLoad& load : Plan.VarLoads) {
     // Taken from the arguments rather than read back from the slots just written, which
     // would make every evaluation wait on store forwarding.
