@@ -181,6 +181,14 @@ inline void StoreRounded(double& out, Extended r) {
   asm("fstpl %0" : "=m"(out) : "t"(r) : "st");
 }
 
+// Stores a result that is exactly an operand's double or a small whole number, so finite and
+// unchanged by rounding: it needs neither the x87 nor the test.
+inline bool Exact(double& out, Extended& value, double result) {
+  out = result;
+  value = result;
+  return true;
+}
+
 inline Extended Ext(double value) {
   return value;
 }
@@ -209,8 +217,7 @@ inline bool ComputeStep(const EvalStep& step, const double* v, double x, double&
       r = Ext(a) / b;
       break;
     case opNeg:
-      r = -a;
-      break;
+      return Exact(out, value, -a);
     case opSqr:
       r = Ext(a) * a;
       break;
@@ -279,23 +286,18 @@ inline bool ComputeStep(const EvalStep& step, const double* v, double x, double&
       break;
     }
     case opSgn:
-      r = a == 0 ? 0 : (a > 0 ? 1 : -1);
-      break;  // |a|/a
+      return Exact(out, value, a == 0 ? 0 : (a > 0 ? 1 : -1));  // |a|/a
     case opAbs:
-      r = std::fabs(a);
-      break;
+      return Exact(out, value, std::fabs(a));
     case opHev:
-      r = a >= 0 ? 1 : 0;
-      break;
+      return Exact(out, value, a >= 0 ? 1 : 0);
     case opSat:
-      r = a >= 0 ? a : 0;
-      break;
+      return Exact(out, value, a >= 0 ? a : 0);
     case opImp:
       r = std::fabs(a) > 1 ? 0 : 1 - std::fabs(Ext(a));
       break;
     case opRct:
-      r = std::fabs(a) > 1 ? 0 : 1;
-      break;
+      return Exact(out, value, std::fabs(a) > 1 ? 0 : 1);
     case opHat:
       r = HatPulse(a);
       break;
@@ -330,8 +332,7 @@ inline bool ComputeStep(const EvalStep& step, const double* v, double x, double&
       r = BesselK(a, b);
       break;
     case opIf:
-      r = x < a ? b : c;
-      break;
+      return Exact(out, value, x < a ? b : c);
     default:
       r = QuietNaN();
       break;  // not reached: the plan admits known opcodes only

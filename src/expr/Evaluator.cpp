@@ -6,6 +6,7 @@
 // a value is not finite is the step run again with cleared status flags, to name the kind by
 // the core's rule (ClassifyNonFinite) from that step's flags alone.
 // The flags are never cleared on the normal path: clearing them costs more than most formulas.
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -35,6 +36,21 @@ double ConstantSlotValue(std::uint32_t slot, const std::vector<double>& slots) {
   // is no number the first run could store.
   ClearFaultFlags();
   throw MathError(MathFault::InvalidOperation);
+}
+
+// Writes the variable leaves in plan order; a non-finite variable fails at its first leaf.
+void LoadVariables(const std::vector<EvalVarLoad>& loads, double* values, double x, double t,
+                   double z) {
+  for (const EvalVarLoad& load : loads) {
+    // Taken from the arguments rather than read back from the slots just written, which
+    // would make every evaluation wait on store forwarding.
+    const double value = load.Slot == kSlotX ? x : (load.Slot == kSlotT ? t : z);
+    // A variable is stored like any other value, so it must be finite too. It is an invalid
+    // operand whatever it is, not classified as a result would be: no operation made it.
+    if (!std::isfinite(value)) [[unlikely]]
+      throw MathError(MathFault::InvalidOperation);
+    values[load.Node] = value;
+  }
 }
 
 }  // namespace
@@ -108,6 +124,8 @@ void TMathFunction::PrepareEvaluation() {
   Slots[kSlotEulerGamma] = kSlotEulerGammaValue;
   Slots[kSlotPi] = kSlotPiValue;
   Slots[kSlotE] = kSlotEValue;
+  Plan.ReadsTOrZ = std::any_of(Plan.VarLoads.begin(), Plan.VarLoads.end(),
+                               [](const EvalVarLoad& load) { return load.Slot != kSlotX; });
   Plan.Ready = true;
 }
 
@@ -125,15 +143,14 @@ double TMathFunction::Evaluate(double x, double t, double z) {
   slots[kSlotZ] = z;
 
   double* values = Values.data();
-  for (const EvalVarLoad& load : Plan.VarLoads) {
-    // Taken from the arguments rather than read back from the slots just written, which
-    // would make every evaluation wait on store forwarding.
-    const double value = load.Slot == kSlotX ? x : (load.Slot == kSlotT ? t : z);
-    // A variable is stored like any other value, so it must be finite too. It is an invalid
-    // operand whatever it is, not classified as a result would be: no operation made it.
-    if (!std::isfinite(value)) [[unlikely]]
+  if (!Plan.ReadsTOrZ) [[likely]] {
+    // The usual formula of x alone: one test serves all its leaves, and the first of them
+    // would have failed before any was written.
+    if (!Plan.VarLoads.empty() && !std::isfinite(x)) [[unlikely]]
       throw MathError(MathFault::InvalidOperation);
-    values[load.Node] = value;
+    for (const EvalVarLoad& load : Plan.VarLoads) values[load.Node] = x;
+  } else {
+    LoadVariables(Plan.VarLoads, values, x, t, z);
   }
   for (const EvalStep& step : Plan.Steps) {
     Extended unused;
