@@ -138,6 +138,8 @@ void RatioGauss(benchmark::State& state) {
 BENCHMARK(RatioPolynomial)->Name("RunRatio/Polynomial");
 BENCHMARK(RatioIf)->Name("RunRatio/If");
 BENCHMARK(RatioGauss)->Name("RunRatio/Gauss");
+// The fixed cost of one call, which no formula avoids: a single leaf.
+BENCHMARK_CAPTURE(RunEvaluate, Leaf, "x");
 BENCHMARK_CAPTURE(RunEvaluate, Sine, "Sin(pi*x)");
 BENCHMARK(RunNative<NativeSine>)->Name("RunNative/Sine");
 BENCHMARK_CAPTURE(RunEvaluate, Polynomial, "1+2*x+3*x^2+4*x^3");
