@@ -1,10 +1,14 @@
 // Evaluation of a compiled formula. PrepareEvaluation turns the node table into flat lists
-// once per compilation: constant nodes with their values, loads of the variables, and the
-// remaining nodes as steps in descending order. Evaluate then replays them.
+// once per compilation: constant nodes with their values (written into the record there and
+// then), loads of the variables, and the remaining nodes as steps in descending order.
+// Evaluate then replays the loads and the steps.
 //
-// Faults: every stored value must be finite, so each step tests its rounded result. Only when
-// a value is not finite is the step run again with cleared status flags, to name the kind by
-// the core's rule (ClassifyNonFinite) from that step's flags alone.
+// Faults: every stored value must be finite, so each step tests whether its value rounds to a
+// finite double before storing it (a branch per step; testing the status flags once at the
+// end instead would miss the NaN and infinities some functions return without raising one,
+// and would need the flags cleared at every call). Only when a value is not finite is the
+// step run again with cleared status flags, to name the kind by the core's rule
+// (ClassifyNonFinite) from that step's flags alone.
 // The flags are never cleared on the normal path: clearing them costs more than most formulas.
 #include <algorithm>
 #include <cmath>
