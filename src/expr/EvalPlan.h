@@ -28,6 +28,7 @@ struct EvalConstant {
 
 struct EvalPlan {
   bool Ready = false;            // the table was well formed when the plan was built
+  bool ReadsTOrZ = false;        // some variable leaf reads t or z, not x
   std::uint32_t NodeCount = 0;   // the NodeCount the plan was built for
   const void* Source = nullptr;  // Ops.data() at build time: a copied or rebuilt table differs
   std::vector<EvalConstant> Constants;
