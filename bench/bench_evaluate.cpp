@@ -3,9 +3,11 @@
 // the ratio Evaluate/native is the figure of interest.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 #include <vector>
 
+#include "core/Constants.h"
 #include "expr/MathParser.h"
 #include "special/BesselMX.h"
 
@@ -13,7 +15,7 @@ namespace {
 
 using orvelta::Extended;
 
-constexpr double kPi = 3.141592653589793;
+constexpr double kPi = orvelta::kPiDouble;
 
 // 1001 points on [0, 1], the experiment's default grid.
 const std::vector<double>& Grid() {
@@ -51,10 +53,14 @@ void RunNative(benchmark::State& state) {
   }
 }
 
-double D(Extended v) { return static_cast<double>(v); }
+double D(Extended v) {
+  return static_cast<double>(v);
+}
 
 // Sin(pi*x)
-double NativeSine(double x) { return D(std::sin(Extended{D(Extended{kPi} * x)})); }
+double NativeSine(double x) {
+  return D(std::sin(Extended{D(Extended{kPi} * x)}));
+}
 
 // 1+2*x+3*x^2+4*x^3, nested to the right as compiled; x^3 by square-and-multiply is x·(x·x).
 double NativePolynomial(double x) {
@@ -81,8 +87,59 @@ double NativeIf(double x) {
 }
 
 // BesselJ(0.5,x)
-double NativeBessel(double x) { return D(orvelta::BesselJ(0.5L, x)); }
+double NativeBessel(double x) {
+  return D(orvelta::BesselJ(0.5L, x));
+}
 
+// Evaluate and its native twin over the whole grid in turns within one run, so that the ratio
+// compares the two under the same machine load: counters ns (Evaluate), native_ns and ratio.
+template <double (*Native)(double)>
+void RunRatio(benchmark::State& state, const char* text) {
+  using Clock = std::chrono::steady_clock;
+  orvelta::TMathFunction f;
+  if (f.Parse(text) != orvelta::prOk) {
+    state.SkipWithError("the formula does not compile");
+    return;
+  }
+  const std::vector<double>& grid = Grid();
+  Clock::duration ours{}, native{};
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    for (double x : grid) {
+      const double value = f.Evaluate(x, 0, 0);
+      benchmark::DoNotOptimize(value);
+    }
+    const auto middle = Clock::now();
+    for (double x : grid) {
+      const double value = Native(x);
+      benchmark::DoNotOptimize(value);
+    }
+    native += Clock::now() - middle;
+    ours += middle - start;
+  }
+  const double evaluations = static_cast<double>(state.iterations()) * grid.size();
+  const double oursNs = std::chrono::duration<double, std::nano>(ours).count() / evaluations;
+  const double nativeNs = std::chrono::duration<double, std::nano>(native).count() / evaluations;
+  state.counters["ns"] = oursNs;
+  state.counters["native_ns"] = nativeNs;
+  state.counters["ratio"] = oursNs / nativeNs;
+}
+
+void RatioPolynomial(benchmark::State& state) {
+  RunRatio<NativePolynomial>(state, "1+2*x+3*x^2+4*x^3");
+}
+void RatioIf(benchmark::State& state) {
+  RunRatio<NativeIf>(state, "if(0.5,x,1-x)");
+}
+void RatioGauss(benchmark::State& state) {
+  RunRatio<NativeGauss>(state, "Exp(-x^2)*Cos(5*x)");
+}
+
+BENCHMARK(RatioPolynomial)->Name("RunRatio/Polynomial");
+BENCHMARK(RatioIf)->Name("RunRatio/If");
+BENCHMARK(RatioGauss)->Name("RunRatio/Gauss");
+// The fixed cost of one call, which no formula avoids: a single leaf.
+BENCHMARK_CAPTURE(RunEvaluate, Leaf, "x");
 BENCHMARK_CAPTURE(RunEvaluate, Sine, "Sin(pi*x)");
 BENCHMARK(RunNative<NativeSine>)->Name("RunNative/Sine");
 BENCHMARK_CAPTURE(RunEvaluate, Polynomial, "1+2*x+3*x^2+4*x^3");

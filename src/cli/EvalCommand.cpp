@@ -1,6 +1,7 @@
 // orvelta-cli eval TEXT X...: compiles TEXT and prints f(X) with t = z = 0 for each X, one line
-// each, or the fault that ended that evaluation.
+// each in extended precision, or the fault that ended that evaluation.
 #include <charconv>
+#include <cstdio>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -56,7 +57,7 @@ int RunEval(const EvalOptions& options) {
   int status = 0;
   for (const double x : points) {
     try {
-      std::cout << FormatReal(f.Evaluate(x, 0, 0)) << '\n';
+      std::cout << FormatExtended(f.EvaluateExtended(x, 0, 0)) << '\n';
     } catch (const MathError& e) {
       std::cout << "error: " << FaultName(e.Kind()) << '\n';
       status = 3;

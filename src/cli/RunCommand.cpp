@@ -16,6 +16,7 @@
 #include "experiment/ExperimentFile.h"
 #include "experiment/ResultFormat.h"
 #include "experiment/RunControl.h"
+#include "experiment/RunEstimate.h"
 #include "expr/DegreeError.h"
 
 namespace orvelta::cli {
@@ -33,8 +34,11 @@ struct RunOptions {
   std::string save;  // experiment file to write after a successful run, empty for none
   int plotWidth = 1200;
   int plotHeight = 800;
-  unsigned threads = 0;  // worker threads, 0 for one per core
+  unsigned threads = 0;      // worker threads, 0 for one per core
+  bool noTimeLimit = false;  // run even when the forecast exceeds a minute
 };
+
+constexpr const char* kNoTimeLimitHint = "Чтобы всё же выполнить расчёт, добавьте --no-time-limit";
 
 std::vector<double> AsDoubles(const TArray& values) {
   return std::vector<double>(values.begin(), values.end());
@@ -113,13 +117,29 @@ int Run(RunOptions& o, const CLI::App& command) {
   if (!o.open.empty() && !TakeFromFile(o, command)) return 1;
   o.texts.Basis = FindBasis(o.basis)->Index;
   o.texts.FirstKind = o.kind == kFirstKindKey;
+  // A chart name that cannot work is a usage error, found before the run spends its time.
+  if (!o.plot.empty()) {
+    if (const std::string usage = PlotUsageError(o.plot); !usage.empty()) {
+      std::cerr << "chart: " << usage << '\n';
+      return 2;
+    }
+  }
   TExperiment page;
   try {
-    TRunControl control;
-    TRunOutcome outcome = [&] {
+    TRunOutcome outcome;
+    outcome.Check = page.CheckParams(o.texts);
+    if (outcome.Check.Ok && !o.noTimeLimit) {
+      // A run of minutes would look like a hang; it is refused before it starts.
+      if (const double seconds = EstimateRunSeconds(page); seconds > kRunTimeLimitSeconds) {
+        std::cerr << RunTooLongMessage(seconds) << '\n' << kNoTimeLimitHint << '\n';
+        return 1;
+      }
+    }
+    if (outcome.Check.Ok) {
+      TRunControl control;
       const TRunMonitor monitor(control);
-      return page.Calculate(o.texts, &control, o.threads);
-    }();
+      outcome.Results = page.Run(&control, o.threads);
+    }
     if (!outcome.Check.Ok) {
       std::cerr << outcome.Check.Message << '\n';
       if (!outcome.Check.Detail.empty()) std::cerr << outcome.Check.Detail << '\n';
@@ -140,15 +160,15 @@ int Run(RunOptions& o, const CLI::App& command) {
       const std::string failure = WriteExperimentFile(o.save, TExperimentFile{o.texts, r});
       if (!failure.empty()) {
         std::cerr << failure << '\n';
-        return 4;
+        return kExitWriteFailed;
       }
     }
     if (!o.plot.empty()) {
       const std::string failure =
           WritePlot(o.plot, o.plotView, o.texts.FuncEdit, r, o.plotWidth, o.plotHeight);
       if (!failure.empty()) {
-        std::cerr << "chart: " << failure << '\n';
-        return 2;
+        std::cerr << kWriteFailedMessage << ": " << o.plot << ": " << failure << '\n';
+        return kExitWriteFailed;
       }
     }
     return 0;
@@ -182,8 +202,13 @@ Output (numbers with "." as decimal separator):
         coefficient_sum, deviation_text, coefficient_sum_text
   csv   columns x,f,S, one row per grid point
   --plot FILE also writes the chart of f and S as FILE (.svg or .png),
-        --plot-width by --plot-height pixels, without needing a display;
+        --plot-width by --plot-height pixels, without needing a display; the
+        file appears whole or not at all (an existing one stays as it was);
         --plot-view spectrum draws log10|c_k| against k instead, error |S - f|
+
+Before the run starts its time is forecast from the measured cost of f and the
+number of evaluations the run makes; a run forecast above a minute is refused
+(status 1, the forecast on stderr) unless --no-time-limit is given.
 
 Experiment files: --open FILE starts from the entries, basis and kind saved in
 FILE, and every option given on the command line replaces its part; the texts
@@ -192,12 +217,15 @@ basis, kind and results of a successful run, the same file the window opens.
 
 Exit status:
   0  success
-  1  rejected input: the page's message and the entry at fault on stderr; or
-     a file of --open that cannot be read (its message on stderr)
+  1  rejected input: the page's message and the entry at fault on stderr; a
+     file of --open that cannot be read (its message on stderr); or a run
+     forecast above a minute without --no-time-limit
   2  usage error
   3  the run failed: an arithmetic fault, the degree error, lack of memory or
      a zero search that did not converge (its text on stderr)
-  4  the file of --save could not be written (its message on stderr)
+  4  could not write the output (the chart file, the file of --save or the
+     standard output): the path and the reason on stderr; no partial file is
+     left behind
   130 stopped by Ctrl+C ("Расчёт остановлен" on stderr)
 
 A run that lasts over half a second shows its progress on stderr when stderr
@@ -243,6 +271,8 @@ void AddRunCommand(CLI::App& app, int& exitCode) {
   command->add_option("--threads", o->threads, "worker threads (0: one per core)")
       ->check(CLI::Range(0u, kMaxThreadCount))
       ->capture_default_str();
+  command->add_flag("--no-time-limit", o->noTimeLimit,
+                    "run even when the run is forecast to take more than a minute");
   command->footer(kFooter);
   command->callback([o, command, &exitCode] { exitCode = Run(*o, *command); });
 }

@@ -40,5 +40,11 @@ int main(int argc, char** argv) {
     std::cerr << "error: " << e.what() << '\n';
     return 3;
   }
+  // Results on a full disk or a closed pipe are lost: that must not end as a success.
+  std::cout.flush();
+  if (!std::cout) {
+    std::cerr << orvelta::cli::kWriteFailedMessage << ": standard output\n";
+    return orvelta::cli::kExitWriteFailed;
+  }
   return exitCode;
 }

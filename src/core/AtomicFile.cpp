@@ -6,84 +6,132 @@
 
 #include <atomic>
 #include <cerrno>
-#include <filesystem>
+#include <climits>
+#include <string>
+#include <system_error>
+#include <vector>
 
 namespace orvelta {
 
 namespace {
 
-std::error_code LastError() {
-  return {errno, std::generic_category()};
+std::string Reason(int error) {
+  return std::generic_category().message(error);
 }
 
-// Writes all of contents, going on after a short write or an interrupted call.
-bool WriteAll(int fd, std::string_view contents) {
-  while (!contents.empty()) {
-    const ssize_t written = ::write(fd, contents.data(), contents.size());
+// Writes every byte, going on after a partial write or a signal; false with errno set otherwise.
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
     if (written < 0) {
       if (errno == EINTR) continue;
       return false;
     }
-    contents.remove_prefix(static_cast<std::size_t>(written));
+    bytes.remove_prefix(static_cast<std::size_t>(written));
   }
   return true;
 }
 
-// A fresh name beside the target: hidden, so a folder listing does not show it while it exists,
-// and unique within the process and across processes by the pid and a counter.
-std::string TemporaryName(const std::filesystem::path& target, unsigned attempt) {
-  static std::atomic<unsigned> counter{0};
-  const std::filesystem::path folder = target.parent_path();
-  std::string name = ".";
-  name.append(target.filename().string());
-  for (const unsigned part : {static_cast<unsigned>(::getpid()), counter++, attempt})
-    name.append(".").append(std::to_string(part));
-  name.append(".tmp");
-  return (folder.empty() ? std::filesystem::path(name) : folder / name).string();
+std::string Folder(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// The file a path finally names: symbolic links are followed, so writing through a link
+// replaces the file it points to and keeps the link. A dangling link is replaced itself.
+int ResolveLinks(std::string& path, struct stat& info, bool& exists) {
+  for (int hops = 0; hops < 40; ++hops) {
+    if (::lstat(path.c_str(), &info) != 0) {
+      exists = false;
+      return errno == ENOENT ? 0 : errno;
+    }
+    exists = true;
+    if (!S_ISLNK(info.st_mode)) return 0;
+    std::vector<char> target(static_cast<std::size_t>(PATH_MAX) + 1);
+    const ssize_t length = ::readlink(path.c_str(), target.data(), target.size() - 1);
+    if (length < 0) return errno;
+    std::string next(target.data(), static_cast<std::size_t>(length));
+    if (next.empty() || next.front() != '/') next = Folder(path) + '/' + next;
+    struct stat pointed;
+    if (::stat(next.c_str(), &pointed) != 0 && errno == ENOENT) return 0;  // dangling
+    path = std::move(next);
+  }
+  return ELOOP;
+}
+
+// A device, pipe or socket cannot be replaced by a rename; it gets the bytes directly. A pipe
+// that nobody reads would block the open for ever; opened without blocking it fails at once
+// (ENXIO), and the writes then block as usual while a reader drains it.
+int WriteDirect(const std::string& path, std::string_view bytes) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return errno;
+  if (const int flags = ::fcntl(fd, F_GETFL);
+      flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) < 0) {
+    const int error = errno;
+    ::close(fd);
+    return error;
+  }
+  const bool written = WriteAll(fd, bytes);
+  const int error = errno;
+  if (::close(fd) != 0 && written) return errno;
+  return written ? 0 : error;
 }
 
 }  // namespace
 
-std::error_code WriteFileAtomically(const std::string& given, std::string_view contents) {
-  // A link to the file stays a link: the file it names is the one replaced.
-  std::filesystem::path target(given);
-  std::error_code ignored;
-  if (std::filesystem::is_symlink(target, ignored)) {
-    const std::filesystem::path resolved = std::filesystem::weakly_canonical(target, ignored);
-    if (!ignored) target = resolved;
-  }
-  const std::string path = target.string();
-  if (target.filename().empty()) return std::make_error_code(std::errc::is_a_directory);
+int WriteFileWholeError(const std::string& path, std::string_view bytes) {
+  if (path.empty()) return ENOENT;
+  std::string target = path;
+  struct stat info {};
+  bool exists = false;
+  if (const int error = ResolveLinks(target, info, exists)) return error;
+  if (exists && S_ISDIR(info.st_mode)) return EISDIR;
+  if (exists && !S_ISREG(info.st_mode) && !S_ISLNK(info.st_mode)) return WriteDirect(target, bytes);
+
+  // A hidden name beside the target, unique per process and call; O_EXCL never reuses a file.
+  static std::atomic<unsigned> serial{0};
+  const std::string folder = Folder(target);
+  const std::size_t slash = target.rfind('/');
+  const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
   std::string temporary;
   int fd = -1;
-  for (unsigned attempt = 0; fd < 0 && attempt < 100; ++attempt) {
-    temporary = TemporaryName(target, attempt);
-    // 0666 less the umask, as for any new file; an existing target lends its own mode below.
+  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+    temporary = folder + "/." + name + ".tmp-" + std::to_string(::getpid()) + '-' +
+                std::to_string(serial.fetch_add(1));
     fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST) return LastError();
+    if (fd < 0 && errno != EEXIST) return errno;
   }
-  if (fd < 0) return std::make_error_code(std::errc::file_exists);
+  if (fd < 0) return EEXIST;
 
-  struct stat existing {};
-  if (::stat(path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode))
-    ::fchmod(fd, existing.st_mode & 07777);
-  std::error_code error;
-  if (!WriteAll(fd, contents) || ::fsync(fd) != 0) error = LastError();
-  if (::close(fd) != 0 && !error) error = LastError();
-  if (!error && ::rename(temporary.c_str(), path.c_str()) != 0) error = LastError();
-  if (error) {
+  // Every step must succeed before the rename; the first failure names the reason.
+  bool ok = !exists || !S_ISREG(info.st_mode) || ::fchmod(fd, info.st_mode & 07777) == 0;
+  ok = ok && WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  int error = ok ? 0 : errno;
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    error = errno;
+  }
+  if (ok && ::rename(temporary.c_str(), target.c_str()) != 0) {
+    ok = false;
+    error = errno;
+  }
+  if (!ok) {
     ::unlink(temporary.c_str());
     return error;
   }
-  // The rename itself reaches the disk with the folder's entry; a failure here loses nothing
-  // that a reader could see, so it is not reported.
-  const std::filesystem::path folder = target.parent_path();
-  const int folderFd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
-  if (folderFd >= 0) {
-    ::fsync(folderFd);
-    ::close(folderFd);
+  // The rename itself reaches the disk with the folder; a folder that cannot be synced (some
+  // file systems refuse) does not make the written file any less whole.
+  if (const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
   }
-  return {};
+  return 0;
+}
+
+std::string WriteFileWhole(const std::string& path, std::string_view bytes) {
+  const int error = WriteFileWholeError(path, bytes);
+  return error == 0 ? std::string() : Reason(error);
 }
 
 }  // namespace orvelta

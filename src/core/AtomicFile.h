@@ -1,15 +1,19 @@
 #pragma once
-// Whole-file writes that a crash or a full disk cannot leave half done: the contents go to a
-// temporary file beside the target, are flushed to the disk, and the temporary is renamed over
-// the target. A reader sees either the old file or the complete new one.
+// Writing a file whole: a reader (or the user after a full disk or a crash) finds either the old
+// file or the complete new one, never a truncated one. Shared by every writer of output files.
 #include <string>
 #include <string_view>
-#include <system_error>
 
 namespace orvelta {
 
-// Writes contents to path. On failure the target is as it was, the temporary is removed and
-// the system's error is returned; an empty error code means success.
-std::error_code WriteFileAtomically(const std::string& path, std::string_view contents);
+// Writes bytes as the file at path. A regular file (new or existing, also through symbolic
+// links) is written to a temporary file in the same folder, flushed to the disk and renamed
+// over the target, keeping an existing file's permissions; any failure removes the temporary
+// file and leaves the target as it was. A device or pipe (/dev/stdout) is written directly.
+// Returns an empty text on success, otherwise the system's reason (e.g. "No space left on
+// device").
+std::string WriteFileWhole(const std::string& path, std::string_view bytes);
+// The same, returning 0 or the errno of the failure, for callers that word the reason themselves.
+int WriteFileWholeError(const std::string& path, std::string_view bytes);
 
 }  // namespace orvelta

@@ -106,7 +106,7 @@ void RunBessel(const TRunParams& p, const TRunContext& context, TRunResults& r) 
   r.Eigenvalues.resize(z.size());
   // λ = (z/L)² leaves the double range for L below about 1e-150: an overflow, never a silent ∞.
   for (std::size_t k = 0; k < z.size(); ++k)
-    r.Eigenvalues[k] = StoreFinite((z[k] / L) * (z[k] / L));
+    r.Eigenvalues[k] = FiniteDouble((z[k] / L) * (z[k] / L));
 
   auto termValues = [&](double x, Extended* e) {
     if (powerTerm) e[0] = std::pow(Extended(x), static_cast<Extended>(nu));

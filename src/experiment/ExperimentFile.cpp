@@ -282,9 +282,9 @@ TExperimentReadOutcome ReadExperimentFile(const std::string& path) {
 }
 
 std::string WriteExperimentFile(const std::string& path, const TExperimentFile& file) {
-  const std::error_code error = WriteFileAtomically(path, ExperimentText(file));
-  if (!error) return {};
-  return "Не удалось сохранить файл " + Quoted(path) + ": " + SystemReason(error.value(), true);
+  const int error = WriteFileWholeError(path, ExperimentText(file));
+  if (error == 0) return {};
+  return "Не удалось сохранить файл " + Quoted(path) + ": " + SystemReason(error, true);
 }
 
 }  // namespace orvelta

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "core/Constants.h"
 #include "core/MathError.h"
 #include "core/SinCos.h"
 #include "experiment/Pipelines.h"
@@ -16,7 +17,6 @@ namespace orvelta {
 
 namespace {
 
-using detail::kPi;  // the run's π, so the closed-form frequencies round as there
 using detail::TTrigTerm;
 
 // Grid points between two exact evaluations of a rotated sine: the rotation's error grows by

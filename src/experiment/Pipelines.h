@@ -7,16 +7,12 @@
 
 #include "core/Extended.h"
 #include "core/MathError.h"
+#include "core/Constants.h"
 #include "core/RealFunction.h"
 #include "experiment/Experiment.h"
 #include "experiment/RunContext.h"
 
 namespace orvelta::detail {
-
-// Absolute tolerance of every integral of the run.
-inline constexpr double kIntegralTolerance = 1e-6;
-// π in extended precision, as the closed-form frequencies use it.
-inline constexpr Extended kPi = 3.1415926535897932385L;
 
 struct TRunParams {
   double A1, B1, A2, B2, Order, Len;

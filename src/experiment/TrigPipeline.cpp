@@ -89,7 +89,7 @@ void GeneralCase(const TRunParams& p, std::vector<TTrigTerm>& terms,
     // λ = ±(μ/L)² leaves the double range for L below about 1e-150: an overflow, never ∞.
     switch (eigen[k].sign) {
       case EigenSign::Positive:
-        r.Eigenvalues[k] = StoreFinite(kappa * kappa);
+        r.Eigenvalues[k] = FiniteDouble(kappa * kappa);
         integrals[k] = PositiveTerm(p, mu, terms[k]);
         break;
       case EigenSign::Zero:
@@ -97,7 +97,7 @@ void GeneralCase(const TRunParams& p, std::vector<TTrigTerm>& terms,
         integrals[k] = ZeroTerm(p, terms[k]);
         break;
       case EigenSign::Negative:
-        r.Eigenvalues[k] = StoreFinite(-kappa * kappa);
+        r.Eigenvalues[k] = FiniteDouble(-kappa * kappa);
         integrals[k] = NegativeTerm(p, mu, terms[k]);
         break;
     }

@@ -166,6 +166,26 @@ inline Extended PowerWhole(double a, std::uint32_t m) {
   return WholePower(a, m);
 }
 
+// The least magnitude that rounds to an infinite double, nearest-even: halfway between DBL_MAX
+// and 2^1024, where the tie goes up because DBL_MAX's last mantissa bit is 1.
+inline constexpr Extended kRoundsToDoubleInfinity = 0x1p1024L - 0x1p970L;
+static_assert(static_cast<double>(kRoundsToDoubleInfinity - 0x1p969L) ==
+              std::numeric_limits<double>::max());
+
+// r rounded to double (the control word's round-to-nearest) and stored by the x87 itself: GCC
+// would store it to the stack and copy it through an SSE register.
+inline void StoreRounded(double& out, Extended r) {
+  asm("fstpl %0" : "=m"(out) : "t"(r) : "st");
+}
+
+// Stores a result that is exactly an operand's double or a small whole number, so finite and
+// unchanged by rounding: it needs neither the x87 nor the test.
+inline bool Exact(double& out, Extended& value, double result) {
+  out = result;
+  value = result;
+  return true;
+}
+
 inline Extended Ext(double value) {
   return value;
 }
@@ -194,8 +214,7 @@ inline bool ComputeStep(const EvalStep& step, const double* v, double x, double&
       r = Ext(a) / b;
       break;
     case opNeg:
-      r = -a;
-      break;
+      return Exact(out, value, -a);
     case opSqr:
       r = Ext(a) * a;
       break;
@@ -264,23 +283,18 @@ inline bool ComputeStep(const EvalStep& step, const double* v, double x, double&
       break;
     }
     case opSgn:
-      r = a == 0 ? 0 : (a > 0 ? 1 : -1);
-      break;  // |a|/a
+      return Exact(out, value, a == 0 ? 0 : (a > 0 ? 1 : -1));  // |a|/a
     case opAbs:
-      r = std::fabs(a);
-      break;
+      return Exact(out, value, std::fabs(a));
     case opHev:
-      r = a >= 0 ? 1 : 0;
-      break;
+      return Exact(out, value, a >= 0 ? 1 : 0);
     case opSat:
-      r = a >= 0 ? a : 0;
-      break;
+      return Exact(out, value, a >= 0 ? a : 0);
     case opImp:
       r = std::fabs(a) > 1 ? 0 : 1 - std::fabs(Ext(a));
       break;
     case opRct:
-      r = std::fabs(a) > 1 ? 0 : 1;
-      break;
+      return Exact(out, value, std::fabs(a) > 1 ? 0 : 1);
     case opHat:
       r = HatPulse(a);
       break;
@@ -315,17 +329,20 @@ inline bool ComputeStep(const EvalStep& step, const double* v, double x, double&
       r = BesselK(a, b);
       break;
     case opIf:
-      r = x < a ? b : c;
-      break;
+      return Exact(out, value, x < a ? b : c);
     default:
       r = QuietNaN();
       break;  // not reached: the plan admits known opcodes only
   }
   value = r;
-  const double rounded = static_cast<double>(r);
-  if (!std::isfinite(rounded)) [[unlikely]]
-    return false;
-  out = rounded;
+  // Tested in extended precision, so the rounded value goes straight to its node instead of
+  // through a stack slot and an SSE register (two store-forwarding waits a step).
+  if (std::fabs(r) <= std::numeric_limits<double>::max()) [[likely]] {
+    StoreRounded(out, r);
+    return true;
+  }
+  if (!(std::fabs(r) < kRoundsToDoubleInfinity)) return false;
+  StoreRounded(out, r);  // just above DBL_MAX: rounds down to it
   return true;
 }
 

@@ -28,11 +28,15 @@ struct EvalConstant {
 
 struct EvalPlan {
   bool Ready = false;            // the table was well formed when the plan was built
+  bool ReadsTOrZ = false;        // some variable leaf reads t or z, not x
   std::uint32_t NodeCount = 0;   // the NodeCount the plan was built for
   const void* Source = nullptr;  // Ops.data() at build time: a copied or rebuilt table differs
   std::vector<EvalConstant> Constants;
   std::vector<EvalVarLoad> VarLoads;
   std::vector<EvalStep> Steps;  // in descending node order
+  // Node 1 folded at compile time: its value before the rounding to double.
+  bool RootFolded = false;
+  long double RootValue = 0;
 };
 
 }  // namespace orvelta

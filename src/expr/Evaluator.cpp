@@ -1,11 +1,16 @@
 // Evaluation of a compiled formula. PrepareEvaluation turns the node table into flat lists
-// once per compilation: constant nodes with their values, loads of the variables, and the
-// remaining nodes as steps in descending order. Evaluate then replays them.
+// once per compilation: constant nodes with their values (written into the record there and
+// then), loads of the variables, and the remaining nodes as steps in descending order.
+// Evaluate then replays the loads and the steps.
 //
-// Faults: every stored value must be finite, so each step tests its rounded result. Only when
-// a value is not finite is the step run again with cleared status flags, to name the kind by
-// the core's rule (ClassifyNonFinite) from that step's flags alone.
+// Faults: every stored value must be finite, so each step tests whether its value rounds to a
+// finite double before storing it (a branch per step; testing the status flags once at the
+// end instead would miss the NaN and infinities some functions return without raising one,
+// and would need the flags cleared at every call). Only when a value is not finite is the
+// step run again with cleared status flags, to name the kind by the core's rule
+// (ClassifyNonFinite) from that step's flags alone.
 // The flags are never cleared on the normal path: clearing them costs more than most formulas.
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -37,6 +42,21 @@ double ConstantSlotValue(std::uint32_t slot, const std::vector<double>& slots) {
   throw MathError(MathFault::InvalidOperation);
 }
 
+// Writes the variable leaves in plan order; a non-finite variable fails at its first leaf.
+void LoadVariables(const std::vector<EvalVarLoad>& loads, double* values, double x, double t,
+                   double z) {
+  for (const EvalVarLoad& load : loads) {
+    // Taken from the arguments rather than read back from the slots just written, which
+    // would make every evaluation wait on store forwarding.
+    const double value = load.Slot == kSlotX ? x : (load.Slot == kSlotT ? t : z);
+    // A variable is stored like any other value, so it must be finite too. It is an invalid
+    // operand whatever it is, not classified as a result would be: no operation made it.
+    if (!std::isfinite(value)) [[unlikely]]
+      throw MathError(MathFault::InvalidOperation);
+    values[load.Node] = value;
+  }
+}
+
 }  // namespace
 
 void TMathFunction::PrepareEvaluation() {
@@ -46,6 +66,7 @@ void TMathFunction::PrepareEvaluation() {
   Plan.Constants.clear();
   Plan.VarLoads.clear();
   Plan.Steps.clear();
+  Plan.RootFolded = false;
   if (NodeCount == 0 || Ops.size() <= NodeCount || Args.size() <= NodeCount) return;
   if (Values.size() <= NodeCount) Values.resize(NodeCount + 1);
   if (Slots.size() <= kFirstLiteralSlot) Slots.resize(kFirstLiteralSlot);
@@ -93,6 +114,7 @@ void TMathFunction::PrepareEvaluation() {
       try {
         Extended unused;
         if (ComputeStep(step, folded.data(), 0.0, folded[i], unused)) {
+          if (i == 1) Plan.RootFolded = true, Plan.RootValue = unused;
           constant[i] = 1;
           Plan.Constants.push_back({i, folded[i]});
           continue;
@@ -102,10 +124,29 @@ void TMathFunction::PrepareEvaluation() {
     }
     Plan.Steps.push_back(step);
   }
+  // Constant nodes and named-constant slots are written here once: no step writes them, so
+  // they keep these values through every evaluation of this plan.
+  for (const EvalConstant& c : Plan.Constants) Values[c.Node] = c.Value;
+  Slots[kSlotEulerGamma] = kSlotEulerGammaValue;
+  Slots[kSlotPi] = kSlotPiValue;
+  Slots[kSlotE] = kSlotEValue;
+  Plan.ReadsTOrZ = std::any_of(Plan.VarLoads.begin(), Plan.VarLoads.end(),
+                               [](const EvalVarLoad& load) { return load.Slot != kSlotX; });
   Plan.Ready = true;
 }
 
 double TMathFunction::Evaluate(double x, double t, double z) {
+  return Replay<false>(x, t, z, nullptr);
+}
+
+long double TMathFunction::EvaluateExtended(double x, double t, double z) {
+  long double root = 0;
+  Replay<true>(x, t, z, &root);
+  return root;
+}
+
+template <bool KeepRoot>
+double TMathFunction::Replay(double x, double t, double z, long double* root) {
   // A table filled or resized without Parse gets its plan here.
   if (Plan.NodeCount != NodeCount || Plan.Source != Ops.data() || Values.size() <= NodeCount)
       [[unlikely]] {
@@ -114,29 +155,28 @@ double TMathFunction::Evaluate(double x, double t, double z) {
   if (!Plan.Ready) throw std::logic_error("the formula is not compiled");
 
   double* slots = Slots.data();
-  slots[kSlotEulerGamma] = kSlotEulerGammaValue;
   slots[kSlotX] = x;
   slots[kSlotT] = t;
   slots[kSlotZ] = z;
-  slots[kSlotPi] = kSlotPiValue;
-  slots[kSlotE] = kSlotEValue;
 
   double* values = Values.data();
-  for (const EvalConstant& c : Plan.Constants) values[c.Node] = c.Value;
-  for (const EvalVarLoad& load : Plan.VarLoads) {
-    // Taken from the arguments rather than read back from the slots just written, which
-    // would make every evaluation wait on store forwarding.
-    const double value = load.Slot == kSlotX ? x : (load.Slot == kSlotT ? t : z);
-    // A variable is stored like any other value, so it must be finite too. It is an invalid
-    // operand whatever it is, not classified as a result would be: no operation made it.
-    if (!std::isfinite(value)) [[unlikely]]
+  if (!Plan.ReadsTOrZ) [[likely]] {
+    // The usual formula of x alone: one test serves all its leaves, and the first of them
+    // would have failed before any was written.
+    if (!Plan.VarLoads.empty() && !std::isfinite(x)) [[unlikely]]
       throw MathError(MathFault::InvalidOperation);
-    values[load.Node] = value;
+    for (const EvalVarLoad& load : Plan.VarLoads) values[load.Node] = x;
+  } else {
+    LoadVariables(Plan.VarLoads, values, x, t, z);
   }
+  if constexpr (KeepRoot) *root = Plan.RootFolded ? Plan.RootValue : values[1];
   for (const EvalStep& step : Plan.Steps) {
-    Extended unused;
-    if (!ComputeStep(step, values, x, values[step.Node], unused)) [[unlikely]] {
+    Extended value;
+    if (!ComputeStep(step, values, x, values[step.Node], value)) [[unlikely]] {
       ThrowStepFault(step, values, x);
+    }
+    if constexpr (KeepRoot) {
+      if (step.Node == 1) *root = value;
     }
   }
   return values[1];

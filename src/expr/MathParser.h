@@ -117,6 +117,9 @@ class TMathFunction {
   // Value of the compiled formula for the given variables. Throws MathError for an arithmetic
   // fault at the failing node, DegreeError for a polynomial degree with a fractional part.
   double Evaluate(double x, double t, double z);
+  // Evaluate, returning the formula's last operation before its rounding to double, so a value
+  // beyond the double range (J_1000(1) ≈ 2.3e-2869) keeps its digits. Inner nodes are doubles.
+  long double EvaluateExtended(double x, double t, double z);
 
  private:
   // The splitter itself (ParseRange, FindTopLevel, SwapAddSub, SwapMulDiv) lives with its
@@ -125,6 +128,9 @@ class TMathFunction {
 
   // Called by Parse after a successful compilation: builds the evaluator's plan.
   void PrepareEvaluation();
+  // The evaluation itself; with KeepRoot it also writes node 1's unrounded value to *root.
+  template <bool KeepRoot>
+  double Replay(double x, double t, double z, long double* root);
 
   EvalPlan Plan;
 };

@@ -28,13 +28,6 @@ Extended Divide(Extended numerator, Extended denominator) {
   return numerator / denominator;
 }
 
-// Storing an extended value as a double follows the program's one rule (StoreFinite): beyond
-// the double range is an overflow, and a NaN or an infinity is classified as RequireFinite
-// does, so an infinity from a division by zero says so.
-double ToDouble(Extended value) {
-  return StoreFinite(value);
-}
-
 // arctan(1/y) on the principal branch, π/2 near y = 0: values in (−π/2, 0) ∪ (0, π/2].
 Extended ArcCot(Extended y) {
   return std::fabs(y) <= kArcCotThreshold ? kPi / 2 : std::atan(1 / y);
@@ -49,7 +42,7 @@ Extended Q(Extended mu, Extended a1, Extended b1, Extended a2, Extended b2, Exte
 
 double EigenCharFunc(double mu, double a1, double b1, double a2, double b2, double L) {
   const Extended m = mu;
-  return ToDouble(m - ArcCot(Q(m, a1, b1, a2, b2, L)));
+  return FiniteDouble(m - ArcCot(Q(m, a1, b1, a2, b2, L)));
 }
 
 double EigenCharDeriv(double mu, double a1, double b1, double a2, double b2, double L) {
@@ -57,7 +50,7 @@ double EigenCharDeriv(double mu, double a1, double b1, double a2, double b2, dou
   const Extended q = Q(m, A1, B1, A2, B2, len);
   const Extended C = A1 * B2 + A2 * B1;
   const Extended dq = Divide(m * m * B1 * B2 + A1 * A2 * len * len, m * m * len * C);
-  return ToDouble(1 + dq / (1 + q * q));
+  return FiniteDouble(1 + dq / (1 + q * q));
 }
 
 double EigenRoot(int n, double a1, double b1, double a2, double b2, double L) {
@@ -66,13 +59,13 @@ double EigenRoot(int n, double a1, double b1, double a2, double b2, double L) {
   if (B1 * B2 != 0) {
     const Extended radicand = (A2 * B1 * len + A1 * B2 * len + A1 * A2 * len * len) / (B1 * B2);
     if (!(radicand >= 0)) throw MathError(MathFault::InvalidOperation);
-    mu = ToDouble(std::sqrt(radicand));
+    mu = FiniteDouble(std::sqrt(radicand));
   }
   const Extended target = n * kPi;
   for (int step = 0; step < kMaxNewtonSteps; ++step) {
     const Extended g = EigenCharFunc(mu, a1, b1, a2, b2, L);
     const Extended dg = EigenCharDeriv(mu, a1, b1, a2, b2, L);
-    const double next = ToDouble(mu - Divide(g - target, dg));
+    const double next = FiniteDouble(mu - Divide(g - target, dg));
     if (std::fabs(static_cast<Extended>(next) - mu) < kStepTolerance) return next;
     mu = next;
   }

@@ -52,7 +52,7 @@ PanelWeights WeightsFor(const FilonRun& run, double h, const PanelWeights* known
 double Coarse(double h, const FilonWeights& w, const Node& na, const Node& nm, const Node& nb) {
   const Extended cosEnds = na.f * na.c - nb.f * nb.c;
   const Extended sinEnds = (na.f * na.s + nb.f * nb.s) / 2;
-  return StoreFinite(h * (w.alpha * cosEnds + w.beta * sinEnds + w.gamma * (nm.f * nm.s)));
+  return FiniteDouble(h * (w.alpha * cosEnds + w.beta * sinEnds + w.gamma * (nm.f * nm.s)));
 }
 
 // Two panels of half-width d/4: the α terms at m cancel and fm takes the full β weight.
@@ -61,7 +61,7 @@ double Fine(double h, const FilonWeights& w, const Node& na, const Node& n1, con
   const Extended cosEnds = na.f * na.c - nb.f * nb.c;
   const Extended sinEnds = (na.f * na.s + nb.f * nb.s) / 2;
   const Extended sinQuarters = n1.f * n1.s + n3.f * n3.s;
-  return StoreFinite(
+  return FiniteDouble(
       h * (w.alpha * cosEnds + w.beta * (sinEnds + nm.f * nm.s) + w.gamma * sinQuarters));
 }
 
@@ -83,7 +83,7 @@ bool QuarterPointsFitTheParabola(double d, Extended fa, Extended f1, Extended fm
 
 double FilonStep(FilonRun& run, double a, double b, const Node& na, const Node& nm, const Node& nb,
                  const PanelWeights* known) {
-  const double d = StoreFinite(Extended(b) - a);
+  const double d = FiniteDouble(Extended(b) - a);
   const double m = static_cast<double>((Extended(a) + b) / 2);
   const double h1 = d / 2;
   if (std::fabs(d) < run.minWidth || m == a || m == b)
@@ -100,7 +100,7 @@ double FilonStep(FilonRun& run, double a, double b, const Node& na, const Node& 
   const Node n3 = Sample(run, x3, f3);
   const PanelWeights fineWeights = WeightsFor(run, d / 4, nullptr);
   const double fine = Fine(d / 4, fineWeights.w, na, n1, nm, n3, nb);
-  const double refined = StoreFinite(fine + (Extended(fine) - coarse) / 15);
+  const double refined = FiniteDouble(fine + (Extended(fine) - coarse) / 15);
   // With the budget spent the step ends with the best value its five samples give.
   if (run.evalCount > kEvalBudget) {
     run.budgetSpent = true;
@@ -111,7 +111,7 @@ double FilonStep(FilonRun& run, double a, double b, const Node& na, const Node& 
     return refined;
 
   const double left = FilonStep(run, a, m, na, n1, nm, &fineWeights);
-  return StoreFinite(Extended(left) + FilonStep(run, m, b, nm, n3, nb, &fineWeights));
+  return FiniteDouble(Extended(left) + FilonStep(run, m, b, nm, n3, nb, &fineWeights));
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ QuadratureResult CountedBesselIntegral(TRealFunction f, double a, double b, doub
                                        double eps) {
   const auto integrand = [f, c, nu](double x) -> Extended {
     const Extended xf = x * f(x);
-    return StoreFinite(xf * BesselJ(nu, Extended(c) * x));
+    return FiniteDouble(xf * BesselJ(nu, Extended(c) * x));
   };
   GaussRun run{integrand, eps, MinWidth(a, b), 0};
   const double value = GaussStep(run, a, b);

@@ -21,7 +21,7 @@ double GaussStep(GaussRun& run, double a, double b) {
   // Nodes ±√0.6 of the 3-point rule (A&S 25.4.30, n = 3), in extended precision.
   static const Extended kSqrt06 = std::sqrt(0.6L);
 
-  const double d = StoreFinite(Extended(b) - a);
+  const double d = FiniteDouble(Extended(b) - a);
   const double m = static_cast<double>((Extended(a) + b) / 2);
   const Extended offset = kSqrt06 * d / 2;
   // Left node, midpoint, right node, in this order.
@@ -29,7 +29,7 @@ double GaussStep(GaussRun& run, double a, double b) {
   const Extended g2 = run.g(m);
   const Extended g3 = run.g(static_cast<double>(m + offset));
   run.evalCount += 3;
-  const double gauss3 = StoreFinite(d * (5 * g1 + 8 * g2 + 5 * g3) / 18);
+  const double gauss3 = FiniteDouble(d * (5 * g1 + 8 * g2 + 5 * g3) / 18);
 
   if (std::fabs(d) < run.minWidth || m == a || m == b) return gauss3;
   if (run.evalCount > kEvalBudget) {
@@ -40,14 +40,14 @@ double GaussStep(GaussRun& run, double a, double b) {
   Extended sum = 0;
   for (int i = 0; i < 4; ++i) sum += kWeights4[i] * run.g(MapToInterval(a, b, kNodes4[i]));
   run.evalCount += 4;
-  const double gauss4 = StoreFinite(d / 2.0L * sum);
+  const double gauss4 = FiniteDouble(d / 2.0L * sum);
 
   // Richardson-style correction; its size |G4 − R| = |G4 − G3|/15 is the error estimate.
-  const double refined = StoreFinite(gauss4 + (Extended(gauss4) - gauss3) / 15);
+  const double refined = FiniteDouble(gauss4 + (Extended(gauss4) - gauss3) / 15);
   if (std::fabs(Extended(gauss4) - refined) <= run.eps) return refined;
 
   const double left = GaussStep(run, a, m);
-  return StoreFinite(Extended(left) + GaussStep(run, m, b));
+  return FiniteDouble(Extended(left) + GaussStep(run, m, b));
 }
 
 QuadratureResult CountedGaussIntegral(TRealFunction f, double a, double b, double eps) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "core/Extended.h"
+#include "core/MathError.h"
 #include "core/RealFunction.h"
 
 namespace orvelta {
@@ -37,9 +38,6 @@ FilonWeights FilonWeightsAt(double theta);
 // |b − a|·1e-8/1024: an interval narrower than this is never split.
 double MinWidth(double a, double b);
 
-// Rounds an estimate to double. A value that is not finite there (an overflow, or a NaN or
-// infinity carried in by the integrand) is an arithmetic fault, never a silent result.
-double StoreFinite(Extended value);
 
 // One integration by the 3-point/4-point Gauss–Legendre comparison; the counter belongs to
 // this integration alone, so nested integrations keep separate budgets.

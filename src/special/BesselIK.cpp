@@ -55,6 +55,8 @@ struct Pair {
   throw MathError(MathFault::Overflow);
 }
 
+// The arguments are checked before any worker runs, so a value that is not finite here has left
+// the extended range: an overflow, whatever flag the way there raised.
 Extended RequireInRange(Extended value) {
   if (!std::isfinite(value)) Overflow();
   return value;

@@ -7,6 +7,9 @@ workdir=$(mktemp -d)
 trap 'rm -rf "$workdir"' EXIT
 passed=0
 failed=0
+# A disk that is always full, for the cases of an output that cannot be written.
+ln -s /dev/full "$workdir/full.svg"
+ln -s /dev/full "$workdir/full.png"
 while IFS='|' read -r status pattern arguments; do
   [[ -z "$status" || "$status" == \#* ]] && continue
   eval "args=($arguments)"
@@ -28,6 +31,8 @@ done <<'CASES'
 1|^4 prBadNumber|parse "2x"
 3|error: overflow|parse "1e39"
 0|^0.5$|eval "1/x" 2
+0|^0.333333333333333333342$|eval "1/x" 3
+0|^2.3187378362263190[0-9]*e-2869$|eval "BesselJ(1000,x)" 1
 3|error: division-by-zero|eval "1/x" 0
 3|Первый аргумент должен быть положительным|eval "LegendreP(1.5,x)" 0.5
 1|Встречена неизвестная функция или оператор|eval "sin(x)" 1
@@ -44,7 +49,6 @@ done <<'CASES'
 3|Деление на ноль|run --function "1/(x-0.5)" --nodes 2
 0|deviation|run --plot chart.svg
 0|deviation|run --plot chart.png --plot-width 600 --plot-height 400
-2|chart:|run --plot chart.txt
 0|deviation|run --function "Hev(x-0.5)" --plot spectrum.svg --plot-view spectrum
 2|plot-view|run --plot chart.svg --plot-view bars
 0|deviation|run --save saved.qnd --basis legendre --terms 5 --function "x^2"
@@ -55,6 +59,13 @@ done <<'CASES'
 1|^Не удалось открыть файл «missing.qnd»: файл не найден$|run --open missing.qnd
 1|не является файлом эксперимента$|run --open "$cli"
 4|^Не удалось сохранить файл «no-such-folder/x.qnd»: папка не найдена$|run --save no-such-folder/x.qnd
+2|chart: the chart file must end in .svg or .png|run --plot chart.txt
+1|^Расчёт займёт около [0-9]+ с, больше минуты|run --function "LegendreP(100000,x)" --terms 10000 --nodes 1000
+1|^Чтобы всё же выполнить расчёт, добавьте --no-time-limit$|run --basis legendre --function "LegendreP(100000,x)" --terms 1 --nodes 1000000
+0|coefficient sum|run --no-time-limit --terms 3 --nodes 4
+4|could not write the output: full.svg: No space left on device|run --plot full.svg
+4|could not write the output: full.png: No space left on device|run --plot full.png --format csv
+4|could not write the output: missing/chart.svg: No such file or directory|run --plot missing/chart.svg
 CASES
 # A saved experiment runs to the same results, and a file cut short is refused as damaged.
 same=$(cd "$workdir" && "$cli" run --basis bessel --terms 4 --order 1.5 --format json --save same.qnd)
@@ -67,6 +78,22 @@ if [[ -n "$same" && "$same" == "$again" && $cut_status -eq 1 && "$cut" == *"«cu
 else
   failed=$((failed + 1))
   echo "FAILED: --save then --open did not give the same run, or a cut file was not refused"
+fi
+# Results that cannot reach the standard output are a failure too, not a success.
+status=0
+output=$("$cli" eval "x" 1 2>&1 >/dev/full) || status=$?
+if [[ $status -eq 4 && "$output" == "could not write the output: standard output" ]]; then
+  passed=$((passed + 1))
+else
+  failed=$((failed + 1))
+  echo "FAILED: eval to a full standard output: status $status, \"$output\""
+fi
+# A failed write leaves no temporary file beside its target.
+if leftovers=$(find "$workdir" -name '.*.tmp-*') && [[ -z "$leftovers" ]]; then
+  passed=$((passed + 1))
+else
+  failed=$((failed + 1))
+  echo "FAILED: temporary files left behind: $leftovers"
 fi
 # The chart files of the --plot cases exist and hold what their names promise.
 if grep -q '<svg' "$workdir/chart.svg" 2>/dev/null && grep -q 'S(x)' "$workdir/chart.svg" &&

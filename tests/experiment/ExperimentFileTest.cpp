@@ -336,8 +336,7 @@ TEST_F(TempFolder, FailedSaveKeepsWhatWasThereAndRemovesItsTemporary) {
   // A folder in the file's place: the temporary is written, the rename over it fails.
   fs::create_directory(Path("lab.qnd"));
   Put(Path("lab.qnd/inside"), "kept");
-  const std::error_code error = WriteFileAtomically(Path("lab.qnd"), "new");
-  EXPECT_TRUE(error);
+  EXPECT_NE(WriteFileWholeError(Path("lab.qnd"), "new"), 0);
   EXPECT_EQ(Listing(), std::vector<std::string>{"lab.qnd"});
   EXPECT_EQ(Contents(Path("lab.qnd/inside")), "kept");
   EXPECT_NE(WriteExperimentFile(Path("lab.qnd"), TExperimentFile{}), "");

@@ -41,11 +41,11 @@ TEST_P(TrigSums, MatchDirectSummationWithin1e15OfTheCoefficientSum) {
   r.Grid.assign(static_cast<std::size_t>(c.m) + 1, 0.0);
   r.Sums.assign(r.Grid.size(), 0.0);
   std::vector<Extended> omega(n);
-  for (std::size_t k = 0; k < n; ++k) omega[k] = (2 * k + c.odd) * detail::kPi / (2 * c.length);
+  for (std::size_t k = 0; k < n; ++k) omega[k] = (2 * k + c.odd) * kPi / (2 * c.length);
 
   auto f = [](double) -> Extended { return 0; };
   const detail::TRunContext context(std::vector<TRealFunction>(4, TRealFunction(f)), nullptr);
-  detail::ProgressionSums(context, c.sine, omega.data(), detail::kPi / c.length, c.length, r);
+  detail::ProgressionSums(context, c.sine, omega.data(), kPi / c.length, c.length, r);
 
   Extended total = 0;
   for (const Extended ck : r.Coefficients) total += std::fabs(ck);

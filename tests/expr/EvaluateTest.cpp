@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <ostream>
+#include <vector>
 
 #include "core/Constants.h"
 #include "core/MathError.h"
@@ -276,6 +277,48 @@ INSTANTIATE_TEST_SUITE_P(
                       StaleFlagCase{"1/x", 0, MathFault::Overflow, MathFault::DivisionByZero},
                       StaleFlagCase{"Tanh(x)", 20000, MathFault::InvalidOperation,
                                     MathFault::Overflow}));
+
+// A variable is stored in its leaves like any value, so a non-finite one that the formula
+// reads is an invalid operand; one it does not read is ignored. Formulas of x alone and those
+// reading t or z load their leaves by different paths.
+struct VariableCase {
+  const char* text;
+  double x, t, z;
+  bool faults;
+  double value;  // when it does not fault
+};
+
+void PrintTo(const VariableCase& c, std::ostream* os) {
+  *os << '"' << c.text << "\" at (" << c.x << ", " << c.t << ", " << c.z << ')';
+}
+
+class NonFiniteVariable : public ::testing::TestWithParam<VariableCase> {};
+
+TEST_P(NonFiniteVariable, FaultsOnlyWhenRead) {
+  const VariableCase& c = GetParam();
+  TMathFunction f;
+  ASSERT_EQ(f.Parse(c.text), prOk);
+  ASSERT_EQ(f.Evaluate(0.5, 0.5, 0.5), f.Values[1]);
+  const std::vector<double> before = f.Values;
+  if (c.faults) {
+    EXPECT_FAULT(MathFault::InvalidOperation, f.Evaluate(c.x, c.t, c.z));
+    EXPECT_EQ(f.Values[1], before[1]) << "no node below the leaves was computed";
+  } else {
+    EXPECT_EQ(f.Evaluate(c.x, c.t, c.z), c.value);
+  }
+}
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+INSTANTIATE_TEST_SUITE_P(Evaluate, NonFiniteVariable,
+                         ::testing::Values(VariableCase{"x", kNaN, 0, 0, true, 0},
+                                           VariableCase{"x*x+1", -kInf, 0, 0, true, 0},
+                                           VariableCase{"x+1", 1, kNaN, kInf, false, 2},
+                                           VariableCase{"2*3", kNaN, kNaN, kNaN, false, 6},
+                                           VariableCase{"x+t", 1, kInf, 0, true, 0},
+                                           VariableCase{"z-x", kNaN, 0, 1, true, 0},
+                                           VariableCase{"t*z", kNaN, 2, 3, false, 6}));
 
 TEST(EvaluateFlags, SuccessLeavesStaleFlagsAlone) {
   // The normal path reads no flags, so flags raised elsewhere do not make it fail.

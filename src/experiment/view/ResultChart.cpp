@@ -12,7 +12,6 @@
 #include <QLineSeries>
 #include <QLogValueAxis>
 #include <QPainter>
-#include <QSaveFile>
 #include <QScatterSeries>
 #include <QScreen>
 #include <QSvgGenerator>
@@ -20,7 +19,10 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
+#include <string_view>
 
+#include "core/AtomicFile.h"
 #include "experiment/Experiment.h"
 #include "experiment/view/NumberText.h"
 #include "experiment/view/SvgText.h"
@@ -389,13 +391,10 @@ void ResetChartZoom(QChart* chart) {
   }
 }
 
-QString ExportResultChart(const QString& path, const TRunResults& results, TChartKind kind,
-                          const TChartCaption& caption, int width, int height) {
-  const QString suffix = QFileInfo(path).suffix().toLower();
-  if (suffix != QLatin1String("svg") && suffix != QLatin1String("png")) {
-    return QStringLiteral("the chart file must end in .svg or .png");
-  }
-  if (width <= 0 || height <= 0) return QStringLiteral("the chart size must be positive");
+QByteArray RenderResultChart(const QString& format, const TRunResults& results, TChartKind kind,
+                             const TChartCaption& caption, int width, int height) {
+  if (format != QLatin1String("svg") && format != QLatin1String("png")) return {};
+  if (width <= 0 || height <= 0) return {};
   // The chart is laid out on a scene of its own at the image's size, so no window is needed.
   QGraphicsScene scene;
   QChart* chart = kind == TChartKind::Spectrum ? CreateSpectrumChart()
@@ -424,10 +423,10 @@ QString ExportResultChart(const QString& path, const TRunResults& results, TChar
     scene.render(&painter, QRectF(0, 0, width, height), QRectF(0, 0, width, height));
   };
 
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return QStringLiteral("cannot write ") + path;
-  if (suffix == QLatin1String("svg")) {
-    QBuffer buffer;
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  if (format == QLatin1String("svg")) {
     QSvgGenerator svg;
     svg.setOutputDevice(&buffer);
     svg.setSize(QSize(width, height));
@@ -439,20 +438,36 @@ QString ExportResultChart(const QString& path, const TRunResults& results, TChar
     }
     svg.setTitle(chart->title());
     QPainter painter;
-    if (!painter.begin(&svg)) return QStringLiteral("cannot write ") + path;
+    if (!painter.begin(&svg)) return {};
     render(painter);
     painter.end();
-    file.write(JoinSvgTextRuns(buffer.data()));
-  } else {
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    render(painter);
-    painter.end();
-    if (!image.save(&file, "PNG")) return QStringLiteral("cannot write ") + path;
+    return JoinSvgTextRuns(bytes);
   }
-  if (!file.commit()) return QStringLiteral("cannot write ") + path;
-  return {};
+  QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  render(painter);
+  painter.end();
+  if (!image.save(&buffer, "PNG")) return {};
+  return bytes;
+}
+
+QString ExportResultChart(const QString& path, const TRunResults& results, TChartKind kind,
+                          const TChartCaption& caption, int width, int height) {
+  const QString suffix = QFileInfo(path).suffix().toLower();
+  if (suffix != QLatin1String("svg") && suffix != QLatin1String("png")) {
+    return QStringLiteral("the chart file must end in .svg or .png");
+  }
+  if (width <= 0 || height <= 0) return QStringLiteral("the chart size must be positive");
+  const QByteArray image = RenderResultChart(suffix, results, kind, caption, width, height);
+  if (image.isEmpty()) return QStringLiteral("the chart could not be drawn");
+  // Whole or not at all: an existing file stays as it was when the write fails.
+  const std::string failure =
+      WriteFileWhole(path.toStdString(),
+                     std::string_view(image.constData(), static_cast<std::size_t>(image.size())));
+  return failure.empty() ? QString()
+                         : QStringLiteral("cannot write ") + path + QStringLiteral(": ") +
+                               QString::fromStdString(failure);
 }
 
 }  // namespace orvelta

@@ -3,6 +3,7 @@
 // series view (f and its partial sum S), the spectrum (log₁₀|c_k| against k) and the error
 // (|S − f| against x, linear or logarithmic). Each is a plain QChart, filled from the run's
 // arrays; nothing here evaluates f or the basis.
+#include <QByteArray>
 #include <QList>
 #include <QLocale>
 #include <QPointF>
@@ -76,8 +77,12 @@ void SetChartLocale(QChart* chart, const QLocale& locale);
 // Back to the range the last fill chose (the one zooming and panning started from).
 void ResetChartZoom(QChart* chart);
 
-// Writes one view of the run as an SVG or PNG image (chosen by the file's extension). Returns
-// an empty text on success, otherwise the reason.
+// Draws one view of the run as an SVG or PNG image (format "svg" or "png") and returns the
+// image's bytes, empty for another format or size; the caller writes them (whole).
+QByteArray RenderResultChart(const QString& format, const TRunResults& results, TChartKind kind,
+                             const TChartCaption& caption, int width, int height);
+// Writes one view of the run, whole or not at all, as an SVG or PNG image (chosen by the file's
+// extension). Returns an empty text on success, otherwise the reason.
 QString ExportResultChart(const QString& path, const TRunResults& results, TChartKind kind,
                           const TChartCaption& caption, int width, int height);
 

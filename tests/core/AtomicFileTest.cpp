@@ -1,0 +1,142 @@
+// Writing a file whole: the bytes arrive complete or the target stays as it was, and no
+// temporary file is left behind either way.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "core/AtomicFile.h"
+
+namespace orvelta {
+namespace {
+
+namespace fs = std::filesystem;
+
+class AtomicFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "atomic-file-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    folder_ = pattern;
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  std::string Path(const std::string& name) const { return (folder_ / name).string(); }
+  static std::string Read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  static void Write(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+  }
+  // The names in the folder, so a leftover temporary file shows in the failure message.
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder_))
+      names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  fs::path folder_;
+};
+
+TEST_F(AtomicFileTest, NewFileHoldsExactlyTheBytes) {
+  const std::string bytes("chart\0with a zero byte\n", 23);
+  EXPECT_EQ(WriteFileWhole(Path("chart.svg"), bytes), "");
+  EXPECT_EQ(Read(Path("chart.svg")), bytes);
+  EXPECT_EQ(Names(), std::vector<std::string>{"chart.svg"});
+}
+
+TEST_F(AtomicFileTest, ReplacedFileKeepsItsPermissions) {
+  Write(Path("data.csv"), "an older and longer content");
+  ASSERT_EQ(::chmod(Path("data.csv").c_str(), 0640), 0);
+  EXPECT_EQ(WriteFileWhole(Path("data.csv"), "new"), "");
+  EXPECT_EQ(Read(Path("data.csv")), "new");
+  EXPECT_EQ(fs::status(Path("data.csv")).permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+TEST_F(AtomicFileTest, WritingThroughALinkReplacesItsTargetAndKeepsTheLink) {
+  fs::create_directory(folder_ / "real");
+  Write(Path("real/out.png"), "old");
+  fs::create_symlink("real/out.png", folder_ / "link.png");
+  EXPECT_EQ(WriteFileWhole(Path("link.png"), "new"), "");
+  EXPECT_TRUE(fs::is_symlink(folder_ / "link.png"));
+  EXPECT_EQ(Read(Path("real/out.png")), "new");
+  EXPECT_EQ(Names(), (std::vector<std::string>{"link.png", "real"}));
+}
+
+// A device is written in place: replacing /dev/null by a regular file would break the machine.
+TEST_F(AtomicFileTest, DeviceIsWrittenInPlace) {
+  fs::create_symlink("/dev/null", folder_ / "sink.svg");
+  EXPECT_EQ(WriteFileWhole(Path("sink.svg"), "bytes"), "");
+  EXPECT_EQ(WriteFileWhole("/dev/null", "bytes"), "");
+  EXPECT_TRUE(fs::is_character_file("/dev/null"));
+}
+
+// A pipe nobody reads must not hang the writer.
+TEST_F(AtomicFileTest, PipeWithoutReaderFailsAtOnce) {
+  ASSERT_EQ(::mkfifo(Path("pipe.svg").c_str(), 0600), 0);
+  EXPECT_EQ(WriteFileWhole(Path("pipe.svg"), "bytes"), "No such device or address");
+  EXPECT_TRUE(fs::is_fifo(folder_ / "pipe.svg"));
+}
+
+struct FailureCase {
+  const char* why;
+  const char* target;  // relative to the test's folder
+  const char* reason;
+};
+
+class AtomicFileFailureTest : public AtomicFileTest,
+                              public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(AtomicFileFailureTest, NamesTheReasonAndLeavesNothingBehind) {
+  // A full disk, a folder where the file should be, a missing folder, a file as the folder.
+  fs::create_symlink("/dev/full", folder_ / "full.svg");
+  fs::create_directory(folder_ / "folder.png");
+  Write(Path("plain"), "kept");
+  const std::vector<std::string> before = Names();
+
+  EXPECT_EQ(WriteFileWhole(Path(GetParam().target), "some bytes"), GetParam().reason);
+  EXPECT_EQ(Names(), before);
+  EXPECT_EQ(Read(Path("plain")), "kept");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AtomicFileFailureTest,
+    ::testing::Values(FailureCase{"DiskFull", "full.svg", "No space left on device"},
+                      FailureCase{"TargetIsAFolder", "folder.png", "Is a directory"},
+                      FailureCase{"MissingFolder", "missing/out.csv", "No such file or directory"},
+                      FailureCase{"FileAsFolder", "plain/out.csv", "Not a directory"}),
+    [](const auto& info) { return std::string(info.param.why); });
+
+// A write that fails half-way (here at the file size limit, which binds root as well) must not
+// leave the old file truncated nor the partial temporary file behind.
+TEST_F(AtomicFileTest, FailureHalfWayKeepsTheOldFile) {
+  Write(Path("chart.png"), "old chart");
+  struct rlimit saved;
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit limited = saved;
+  limited.rlim_cur = 4096;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+  const std::string reason = WriteFileWhole(Path("chart.png"), std::string(100000, 'x'));
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, handler);
+
+  EXPECT_EQ(reason, "File too large");
+  EXPECT_EQ(Read(Path("chart.png")), "old chart");
+  EXPECT_EQ(Names(), std::vector<std::string>{"chart.png"});
+}
+
+}  // namespace
+}  // namespace orvelta

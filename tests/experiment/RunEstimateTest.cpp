@@ -1,0 +1,93 @@
+// The forecast of a run's time: runs of minutes are forecast above the limit, runs of seconds
+// at the input limits below it, and a formula that faults gets a forecast rather than an error.
+// The margins are wide (the slow runs take over five minutes, the fast ones a few seconds),
+// since the forecast measures this machine.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "experiment/Experiment.h"
+#include "experiment/RunEstimate.h"
+
+namespace orvelta {
+namespace {
+
+struct EstimateCase {
+  const char* why;
+  std::int32_t basis;
+  const char* function;
+  const char* terms;
+  const char* nodes;
+  const char* b1 = "0.0";     // trigonometric b1
+  const char* order = "0.7";  // Bessel order
+};
+
+double Estimate(const EstimateCase& c) {
+  TEntryTexts texts;
+  texts.Basis = c.basis;
+  texts.FuncEdit = c.function;
+  texts.CountEdit = c.terms;
+  texts.GraphEdit = c.nodes;
+  texts.EditB1 = c.b1;
+  texts.LabeledEdit4 = c.order;
+  TExperiment page;
+  const TCheckOutcome check = page.CheckParams(texts);
+  EXPECT_TRUE(check.Ok) << check.Message;
+  return EstimateRunSeconds(page);
+}
+
+class SlowRunTest : public ::testing::TestWithParam<EstimateCase> {};
+
+TEST_P(SlowRunTest, IsForecastAboveTheLimit) {
+  EXPECT_GT(Estimate(GetParam()), kRunTimeLimitSeconds);
+}
+
+// A degree of 100000 costs about half a millisecond per value, within every input limit.
+INSTANTIATE_TEST_SUITE_P(Cases, SlowRunTest,
+                         ::testing::Values(
+                             // About 6000 s: ten thousand integrals of some thousand values each.
+                             EstimateCase{"DearFunctionManyIntegrals", kTrigonometricBasis,
+                                          "LegendreP(100000,x)", "10000", "1000"},
+                             // About 450 s: one term, but a million chart values.
+                             EstimateCase{"DearFunctionManyChartValues", kLegendreBasis,
+                                          "LegendreP(100000,x)", "1", "1000000"},
+                             // The Bessel weight's integrals of a dear f.
+                             EstimateCase{"DearFunctionBesselIntegrals", kBesselBasis,
+                                          "LegendreP(100000,x)", "1000", "10"}),
+                         [](const auto& info) { return std::string(info.param.why); });
+
+class FastRunTest : public ::testing::TestWithParam<EstimateCase> {};
+
+TEST_P(FastRunTest, IsForecastBelowTheLimit) {
+  const double seconds = Estimate(GetParam());
+  EXPECT_TRUE(std::isfinite(seconds));
+  EXPECT_GE(seconds, 0);
+  EXPECT_LT(seconds, kRunTimeLimitSeconds);
+}
+
+// Each run takes at most about three seconds; a false refusal would bar a student from them.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FastRunTest,
+    ::testing::Values(
+        EstimateCase{"PageAsItOpens", kTrigonometricBasis, "Sin(pi*x)", "10", "100"},
+        EstimateCase{"SinesAtTheWorkLimit", kTrigonometricBasis, "Sin(pi*x)", "10000", "1000"},
+        EstimateCase{"GeneralCaseAtTheWorkLimit", kTrigonometricBasis, "x*(1-x)", "10000", "1000",
+                     "1.0"},
+        EstimateCase{"LegendreAtTheWorkLimit", kLegendreBasis, "Abs(x)", "10000", "10000"},
+        EstimateCase{"ChebyshevAtTheWorkLimit", kChebyshevBasis, "Exp(x)", "10000", "10000"},
+        EstimateCase{"BesselAtTheWorkLimit", kBesselBasis, "1-x*x", "1000", "1000"},
+        EstimateCase{"BesselOfTheHighestOrder", kBesselBasis, "x", "50", "400", "0.0", "1000"},
+        // Faults end the run early; the forecast measures them without failing itself.
+        EstimateCase{"FaultsEverywhere", kTrigonometricBasis, "Ln(x-5)", "10000", "1000"},
+        EstimateCase{"DegreeErrorEverywhere", kLegendreBasis, "LegendreP(1.5,x)", "100", "1000"}),
+    [](const auto& info) { return std::string(info.param.why); });
+
+TEST(RunTooLongMessage, NamesTheForecastInWholeSeconds) {
+  EXPECT_EQ(RunTooLongMessage(75.2),
+            "Расчёт займёт около 76 с, больше минуты: уменьшите кол-во членов ряда или кол-во "
+            "узлов в сетке либо упростите функцию");
+}
+
+}  // namespace
+}  // namespace orvelta
