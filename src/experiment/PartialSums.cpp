@@ -270,7 +270,15 @@ void PartialSums(const TRunResults& r, std::size_t n, std::span<double> sums,
     }
     for (std::size_t j = begin; j < end; ++j) RequireFinite(out[j]);
   };
-  if (context) {
+  if (context && r.Basis.Basis == kTrigonometricBasis) {
+    // Whole rotation segments a block: a block that starts inside one would first turn its sines
+    // up to its start, for every term.
+    const std::size_t segments = (points + kResync - 1) / kResync;
+    context->ParallelFor(TRunStage::Sums, segments,
+                         [&](std::size_t first, std::size_t last, unsigned w) {
+                           block(first * kResync, std::min(points, last * kResync), w);
+                         });
+  } else if (context) {
     context->ParallelFor(TRunStage::Sums, points, block);
   } else {
     block(0, points, 0);

@@ -17,8 +17,9 @@ struct SumCase {
   const char* why;
   TEntryTexts texts;  // CountEdit and GraphEdit are set by the test
   // How far S_n may lie from the sums of a run with N = n. The polynomial and Bessel bases
-  // evaluate the same values in the same order (0); the rotated sines differ by a few extended
-  // ulps of each term, and the general case also rebuilds μ_k from its double.
+  // evaluate the same values in the same order, and the closed-form sines and cosines go
+  // through the run's own rotation along k (0); the general case's sines, rotated along the
+  // grid, differ by a few extended ulps of each term and rebuild μ_k from its double.
   double tolerance;
 };
 
@@ -98,10 +99,10 @@ TEST_P(PartialSumsCase, BlocksOfAContextGiveTheSameBits) {
 INSTANTIATE_TEST_SUITE_P(
     Bases, PartialSumsCase,
     ::testing::Values(
-        SumCase{"Dirichlet sines", Texts("x*(1-x)+Hev(x-0.3)", 0, "1", "0", "1", "0"), 1e-15},
-        SumCase{"quarter-wave sines", Texts("x*(1-x)", 0, "1", "0", "0", "1"), 1e-15},
-        SumCase{"Neumann cosines with the mean term", Texts("x", 0, "0", "1", "0", "1"), 1e-15},
-        SumCase{"quarter-wave cosines", Texts("x*x", 0, "0", "1", "1", "0"), 1e-15},
+        SumCase{"Dirichlet sines", Texts("x*(1-x)+Hev(x-0.3)", 0, "1", "0", "1", "0"), 0},
+        SumCase{"quarter-wave sines", Texts("x*(1-x)", 0, "1", "0", "0", "1"), 0},
+        SumCase{"Neumann cosines with the mean term", Texts("x", 0, "0", "1", "0", "1"), 0},
+        SumCase{"quarter-wave cosines", Texts("x*x", 0, "0", "1", "1", "0"), 0},
         SumCase{"Robin, positive eigenvalues", Texts("x", 0, "1", "1", "1", "1"), 1e-14},
         SumCase{"Robin with a zero eigenvalue", Texts("x", 0, "1", "1", "-1", "2"), 1e-14},
         SumCase{"Robin with a negative eigenvalue", Texts("x", 0, "-2", "1", "1", "1"), 1e-14},
