@@ -13,6 +13,7 @@
 
 namespace orvelta::cli {
 
+#ifdef ORVELTA_HAVE_PLOT
 namespace {
 
 // The image format named by the file's extension, in lower case ("" without one).
@@ -26,6 +27,7 @@ std::string Extension(const std::string& path) {
 }
 
 }  // namespace
+#endif
 
 std::string PlotUsageError(const std::string& path) {
 #ifdef ORVELTA_HAVE_PLOT
