@@ -126,19 +126,21 @@ int Run(RunOptions& o, const CLI::App& command) {
   }
   TExperiment page;
   try {
+    // Ctrl+C is taken from here on, so that it also ends the forecast's measurements cleanly:
+    // the run then stops at its first block.
+    TRunControl control;
     TRunOutcome outcome;
-    outcome.Check = page.CheckParams(o.texts);
-    if (outcome.Check.Ok && !o.noTimeLimit) {
-      // A run of minutes would look like a hang; it is refused before it starts.
-      if (const double seconds = EstimateRunSeconds(page); seconds > kRunTimeLimitSeconds) {
-        std::cerr << RunTooLongMessage(seconds) << '\n' << kNoTimeLimitHint << '\n';
-        return 1;
+    {
+      const TRunMonitor monitor(control);  // its progress line is erased before any output
+      outcome.Check = page.CheckParams(o.texts);
+      if (outcome.Check.Ok && !o.noTimeLimit) {
+        // A run of minutes would look like a hang; it is refused before it starts.
+        if (const double seconds = EstimateRunSeconds(page); seconds > kRunTimeLimitSeconds) {
+          std::cerr << RunTooLongMessage(seconds) << '\n' << kNoTimeLimitHint << '\n';
+          return 1;
+        }
       }
-    }
-    if (outcome.Check.Ok) {
-      TRunControl control;
-      const TRunMonitor monitor(control);
-      outcome.Results = page.Run(&control, o.threads);
+      if (outcome.Check.Ok) outcome.Results = page.Run(&control, o.threads);
     }
     if (!outcome.Check.Ok) {
       std::cerr << outcome.Check.Message << '\n';

@@ -5,9 +5,9 @@
 #include <cstddef>
 #include <vector>
 
+#include "core/Constants.h"
 #include "core/Extended.h"
 #include "core/MathError.h"
-#include "core/Constants.h"
 #include "core/RealFunction.h"
 #include "experiment/Experiment.h"
 #include "experiment/RunContext.h"

@@ -13,8 +13,9 @@ check() {  # check WHY CONDITION...
   if "$@"; then passed=$((passed + 1)); else failed=$((failed + 1)); echo "FAILED: $why"; fi
 }
 
-# f costs about a millisecond a value: this run would take many seconds.
-"$cli" run --basis legendre --function "LegendreP(100000,x)" --nodes 100000 \
+# f costs about a millisecond a value: this run would take many seconds (it is smooth on
+# [-1, 1], so the seconds go to f on the grid; the forecast is waived to reach the run).
+"$cli" run --no-time-limit --basis legendre --function "LegendreP(100000,x/1000000)" --nodes 100000 \
   >"$workdir/out" 2>"$workdir/err" &
 pid=$!
 sleep 0.3
