@@ -38,7 +38,6 @@ FilonWeights FilonWeightsAt(double theta);
 // |b − a|·1e-8/1024: an interval narrower than this is never split.
 double MinWidth(double a, double b);
 
-
 // One integration by the 3-point/4-point Gauss–Legendre comparison; the counter belongs to
 // this integration alone, so nested integrations keep separate budgets.
 struct GaussRun {
