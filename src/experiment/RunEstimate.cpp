@@ -25,9 +25,9 @@ double Since(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-// The sampling stage is run as the run runs it, on one core, for at most this long; a dear f
-// that needs longer is counted at the whole sample budget.
-constexpr double kSamplingSeconds = 0.5;
+// The sampling stage is run as the run runs it, on the run's workers, for at most this long; a
+// dear f that needs longer is counted at the whole sample budget.
+constexpr double kSamplingSeconds = 1.0;
 // Each work budget of the coefficient stage is about half a minute of one core, which gives the
 // unit costs: a sine's panel moment, a cosine moment, a Legendre recurrence step.
 constexpr double kBudgetSeconds = 30;
@@ -71,12 +71,23 @@ double SecondsPerCall(G&& g, double a, double b) {
   return sweeps[sweeps.size() / 2];
 }
 
-// Thrown by the sampler once its time is spent.
+// Thrown by a worker's f once the sampling's time is spent.
 struct SamplingSpent {};
 
-// How the run's sampling stage ends: with the samples (and the one-core time it took), with
-// the sample budget passed, or cut short here. The run stops at a fault of f, so a fault
-// ends the forecast's sampling the same way.
+// A worker's copy of f for the forecast's sampling (copies, since the compiled formula keeps
+// its evaluation scratch in the record).
+struct TTimedWorker {
+  TMathFunction* formula;
+  Clock::time_point start;
+  Extended operator()(double x) const {
+    if (Since(start) > kSamplingSeconds) throw SamplingSpent{};
+    return formula->Evaluate(x, 0.0, 0.0);
+  }
+};
+
+// How the run's sampling stage ends: with the samples (and the time it took), with the sample
+// budget passed, or cut short here. The run stops at a fault of f, so a fault ends the
+// forecast's sampling the same way.
 struct TSampling {
   enum Outcome { Done, OverBudget, CutShort, Fault } outcome = Done;
   TSampledFunction samples;
@@ -84,17 +95,16 @@ struct TSampling {
 };
 
 template <class Map>
-TSampling SampleAsTheRun(TMathFunction& f, double a, double b, Map map) {
+TSampling SampleAsTheRun(const TMathFunction& f, unsigned workers, double a, double b, Map map) {
   TSampling out;
+  std::vector<TMathFunction> copies(workers, f);
   const auto start = Clock::now();
-  const TBatchSampler sampler = [&](const double* t, Extended* ft, std::size_t count) {
-    for (std::size_t i = 0; i < count; ++i) {
-      if ((i & 15) == 0 && Since(start) > kSamplingSeconds) throw SamplingSpent{};
-      ft[i] = f.Evaluate(map(t[i]), 0, 0);
-    }
-  };
+  std::vector<TTimedWorker> timed;
+  for (TMathFunction& copy : copies) timed.push_back(TTimedWorker{&copy, start});
+  const detail::TRunContext context(std::vector<TRealFunction>(timed.begin(), timed.end()),
+                                    nullptr);
   try {
-    out.samples = SampleAdaptively(a, b, sampler, detail::kSampleTolerance);
+    out.samples = detail::SampleOnWorkers(context, a, b, map);
   } catch (const SamplingSpent&) {
     out.outcome = TSampling::CutShort;
   } catch (const QuadratureBudgetError&) {
@@ -121,7 +131,8 @@ std::optional<double> Work(double work, long double budget, bool known) {
 
 double EstimateRunSeconds(const TExperiment& page) {
   TMathFunction f = page.FMathFunction;  // the evaluation scratch is the estimate's own
-  const double workers = DefaultThreadCount();
+  const unsigned threads = DefaultThreadCount();
+  const double workers = threads;
   const double n = page.FTermCount, points = page.FNodeCount + 1.0;
   const bool polynomial = page.FBasis == kLegendreBasis || page.FBasis == kChebyshevBasis;
   const double a = polynomial ? -1.0 : 0.0, b = polynomial ? 1.0 : page.FLen;
@@ -130,19 +141,19 @@ double EstimateRunSeconds(const TExperiment& page) {
   // The stage of the samples, on all workers; the run makes at most the sample budget.
   const TSampling sampling =
       polynomial ? SampleAsTheRun(
-                       f, 0.0, static_cast<double>(kPi),
+                       f, threads, 0.0, static_cast<double>(kPi),
                        [](double theta) { return static_cast<double>(std::cos(Extended(theta))); })
-                 : SampleAsTheRun(f, 0.0, page.FLen, [](double x) { return x; });
+                 : SampleAsTheRun(f, threads, 0.0, page.FLen, [](double x) { return x; });
   double seconds = 0;
   switch (sampling.outcome) {
     case TSampling::Fault:
-      return sampling.seconds / workers;
+      return sampling.seconds;
     case TSampling::OverBudget:
     case TSampling::CutShort:
       seconds = static_cast<double>(kSampleBudget) * fSeconds / workers;
       break;
     case TSampling::Done:
-      seconds = sampling.seconds / workers;
+      seconds = sampling.seconds;
       break;
   }
   if (sampling.outcome == TSampling::OverBudget) return seconds;
