@@ -2,16 +2,16 @@
 // EstimateRunSeconds: how long a run of the page's fields will take on this machine, forecast
 // before the work starts, so that a run of minutes is announced (or refused) instead of seeming
 // to hang. The run's stages are forecast in turn:
-// - the samples of f: the forecast samples f itself exactly as the run will, on one core for at
-//   most half a second; finished, its time counts spread over the workers; cut short, the run
-//   is counted at the whole sample budget (it can make no more evaluations than that);
+// - the samples of f: the forecast samples f itself exactly as the run will, on the run's workers
+//   for at most a second; finished, its time counts as measured; cut short, the run is
+//   counted at the whole sample budget (it can make no more evaluations than that);
 // - the coefficients from the samples: the work the run's budgets count (panel moments, Legendre
 //   recurrence steps, J_ν values of the Bessel weights) at unit costs calibrated on those
 //   budgets or measured here; a run whose work passes its budget stops before doing it;
 // - the partial sums, N·(M + 1) basis values, and f on the grid, M + 1 values of f.
 // All but the Legendre rule and the Bessel zeros are divided by DefaultThreadCount(), the
-// workers of a run whose caller names none. It costs a millisecond or so for a cheap f, and
-// about half a second for a dear one.
+// workers of a run whose caller names none. It costs some tens of milliseconds for a cheap
+// f (mostly starting the workers), and about a second for a dear one.
 #include <string>
 
 #include "experiment/Experiment.h"
