@@ -52,18 +52,21 @@ TEST_P(SlowRunTest, IsForecastAboveTheLimit) {
   EXPECT_GT(Estimate(GetParam()), kRunTimeLimitSeconds);
 }
 
-// A degree of 100000 costs about half a millisecond per value, within every input limit.
+// P_100000 costs about half a millisecond per value, and in the angle θ of x = cos θ, where the
+// polynomial bases sample it, it oscillates so fast that sampling makes some two million
+// evaluations before it passes the budget: over 1000 s of one core, over a minute on all of
+// them. (On [0, 1], where the other bases sample it, it needs fewer: those runs come near the
+// minute rather than clearly past it.)
+constexpr const char* kDearFunction = "LegendreP(100000,x)";
+
 INSTANTIATE_TEST_SUITE_P(Cases, SlowRunTest,
-                         ::testing::Values(
-                             // About 6000 s: ten thousand integrals of some thousand values each.
-                             EstimateCase{"DearFunctionManyIntegrals", kTrigonometricBasis,
-                                          "LegendreP(100000,x)", "10000", "1000"},
-                             // About 450 s: one term, but a million chart values.
-                             EstimateCase{"DearFunctionManyChartValues", kLegendreBasis,
-                                          "LegendreP(100000,x)", "1", "1000000"},
-                             // The Bessel weight's integrals of a dear f.
-                             EstimateCase{"DearFunctionBesselIntegrals", kBesselBasis,
-                                          "LegendreP(100000,x)", "1000", "10"}),
+                         ::testing::Values(EstimateCase{"DearFunctionManyCoefficients",
+                                                        kChebyshevBasis, kDearFunction, "10000",
+                                                        "1000"},
+                                           EstimateCase{"DearFunctionOneTerm", kLegendreBasis,
+                                                        kDearFunction, "1", "1000000"},
+                                           EstimateCase{"DearFunctionLegendreRule", kLegendreBasis,
+                                                        kDearFunction, "10000", "1000"}),
                          [](const auto& info) { return std::string(info.param.why); });
 
 class FastRunTest : public ::testing::TestWithParam<EstimateCase> {};
