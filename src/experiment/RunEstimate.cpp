@@ -4,14 +4,15 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "core/Constants.h"
 #include "core/MathError.h"
-#include "experiment/Pipelines.h"
+#include "experiment/CoefficientSampling.h"
 #include "expr/DegreeError.h"
-#include "numeric/IntegrateMX.h"
-#include "numeric/QuadratureSteps.h"
+#include "numeric/PanelIntegrals.h"
+#include "numeric/SampledFunction.h"
 #include "special/BesselMX.h"
 
 namespace orvelta {
@@ -24,23 +25,21 @@ double Since(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-// The most evaluations one adaptive integral makes: the budget, then one step for each pending
-// half on the way back up. Halving stops at 1e-8/1024 of the interval, about 37 levels, and a
-// step takes at most 7 evaluations, so 512 covers the return and the first samples.
-constexpr double kIntegralEvaluationBound = kEvalBudget + 512;
-// Per basis value of the partial sums, measured with margin: a recurrence step of a polynomial
-// (10⁸ in about a second), an extended-precision sine or cosine (10⁷ in about 2.5 s).
-// The pilot integrals' absolute tolerance: coarse, since only their cost is wanted.
-constexpr double kPilotTolerance = 1e-6;
+// The sampling stage is run as the run runs it, on the run's workers, for at most this long; a
+// dear f that needs longer is counted at the whole sample budget.
+constexpr double kSamplingSeconds = 1.0;
+// Each work budget of the coefficient stage is about half a minute of one core, which gives the
+// unit costs: a sine's panel moment, a cosine moment, a Legendre recurrence step.
+constexpr double kBudgetSeconds = 30;
+constexpr double kMomentSeconds = kBudgetSeconds / static_cast<double>(kMomentBudget);
+constexpr double kRecurrenceSeconds = kBudgetSeconds / static_cast<double>(kRecurrenceBudget);
+// Per basis value of the partial sums, measured with margin: a polynomial recurrence step or a
+// rotation of the closed-form sines (10⁸ in about a second), an extended-precision sine or
+// cosine of the general case (10⁷ in about 2.5 s).
 constexpr double kPolynomialValueSeconds = 1e-8;
 constexpr double kTrigValueSeconds = 3e-7;
 // A zero of the Bessel basis takes a few tens of J_ν values (bracket, then Newton steps).
 constexpr double kZeroSearchValues = 40;
-// The pilot's time: a small share of the worst case, but not less than needed to finish a
-// typical integral of a cheap f, and never more than a second.
-constexpr double kPilotShare = 0.02;
-constexpr double kPilotMinSeconds = 0.05;
-constexpr double kPilotMaxSeconds = 1.0;
 
 // Seconds per call of g at points spread over (a, b): the median of the means of several
 // sweeps, so that a sweep the system interrupted does not count. Sweeps go on until a
@@ -72,66 +71,126 @@ double SecondsPerCall(G&& g, double a, double b) {
   return sweeps[sweeps.size() / 2];
 }
 
-// Thrown by the pilot's f once the pilot's time is spent.
-struct PilotSpent {};
+// Thrown by a worker's f once the sampling's time is spent.
+struct SamplingSpent {};
 
-// Seconds per adaptive coefficient integral: the dearest of the last, middle and first terms'
-// integrals, integrate(g, k) being term k's integral of g as the run does it. The last term
-// goes first: its integral is the dearest where the cost grows with k (a Bessel weight of more
-// waves). When the pilot is cut short, the integrals it finished stand for the rest; when it
-// finished none, bound does, the time of an integral at the evaluation bound.
-template <class Integrate>
-double IntegralSeconds(TMathFunction& f, int n, double bound, Integrate&& integrate) {
-  const double pilotSeconds =
-      std::clamp(kPilotShare * n * bound, kPilotMinSeconds, kPilotMaxSeconds);
-  const auto pilotStart = Clock::now();
-  auto timed = [&](double x) -> Extended {
-    if (Since(pilotStart) > pilotSeconds) throw PilotSpent{};
-    return f.Evaluate(x, 0, 0);
-  };
-  std::vector<int> terms{n - 1, n / 2, 0};
-  terms.erase(std::unique(terms.begin(), terms.end()), terms.end());
-  double dearest = 0;
-  for (const int k : terms) {
-    const auto start = Clock::now();
-    try {
-      integrate(TRealFunction(timed), k);
-    } catch (const PilotSpent&) {
-      return k == terms.front() ? bound : dearest;
-    } catch (const MathError&) {
-      // The run meets the same fault and ends with it; what was timed so far stands.
-      ClearFaultFlags();
-      return std::max(dearest, Since(start));
-    } catch (const DegreeError&) {
-      return std::max(dearest, Since(start));
-    }
-    dearest = std::max(dearest, Since(start));
+// A worker's copy of f for the forecast's sampling (copies, since the compiled formula keeps
+// its evaluation scratch in the record).
+struct TTimedWorker {
+  TMathFunction* formula;
+  Clock::time_point start;
+  Extended operator()(double x) const {
+    if (Since(start) > kSamplingSeconds) throw SamplingSpent{};
+    return formula->Evaluate(x, 0.0, 0.0);
   }
-  return dearest;
+};
+
+// How the run's sampling stage ends: with the samples (and the time it took), with the sample
+// budget passed, or cut short here. The run stops at a fault of f, so a fault ends the
+// forecast's sampling the same way.
+struct TSampling {
+  enum Outcome { Done, OverBudget, CutShort, Fault } outcome = Done;
+  TSampledFunction samples;
+  double seconds = 0;
+};
+
+template <class Map>
+TSampling SampleAsTheRun(const TMathFunction& f, unsigned workers, double a, double b, Map map) {
+  TSampling out;
+  std::vector<TMathFunction> copies(workers, f);
+  const auto start = Clock::now();
+  std::vector<TTimedWorker> timed;
+  for (TMathFunction& copy : copies) timed.push_back(TTimedWorker{&copy, start});
+  const detail::TRunContext context(std::vector<TRealFunction>(timed.begin(), timed.end()),
+                                    nullptr);
+  try {
+    out.samples = detail::SampleOnWorkers(context, a, b, map);
+  } catch (const SamplingSpent&) {
+    out.outcome = TSampling::CutShort;
+  } catch (const QuadratureBudgetError&) {
+    out.outcome = TSampling::OverBudget;
+  } catch (const MathError&) {
+    ClearFaultFlags();
+    out.outcome = TSampling::Fault;
+  } catch (const DegreeError&) {
+    out.outcome = TSampling::Fault;
+  }
+  out.seconds = Since(start);
+  return out;
+}
+
+// The coefficient stage's work in its units, or nothing when the run stops on its budget
+// before doing it. Without samples (sampling cut short) the work is bounded by the budget.
+std::optional<double> Work(double work, long double budget, bool known) {
+  if (!known) return std::min(work, static_cast<double>(budget));
+  if (!(work <= budget)) return std::nullopt;
+  return work;
 }
 
 }  // namespace
 
 double EstimateRunSeconds(const TExperiment& page) {
   TMathFunction f = page.FMathFunction;  // the evaluation scratch is the estimate's own
+  const unsigned threads = DefaultThreadCount();
+  const double workers = threads;
   const double n = page.FTermCount, points = page.FNodeCount + 1.0;
   const bool polynomial = page.FBasis == kLegendreBasis || page.FBasis == kChebyshevBasis;
   const double a = polynomial ? -1.0 : 0.0, b = polynomial ? 1.0 : page.FLen;
   const double fSeconds = SecondsPerCall([&f](double x) { f.Evaluate(x, 0, 0); }, a, b);
-  double seconds = points * fSeconds;
 
-  if (polynomial) return seconds + n * fSeconds + (n * n + n * points) * kPolynomialValueSeconds;
+  // The stage of the samples, on all workers; the run makes at most the sample budget.
+  const TSampling sampling =
+      polynomial ? SampleAsTheRun(
+                       f, threads, 0.0, static_cast<double>(kPi),
+                       [](double theta) { return static_cast<double>(std::cos(Extended(theta))); })
+                 : SampleAsTheRun(f, threads, 0.0, page.FLen, [](double x) { return x; });
+  double seconds = 0;
+  switch (sampling.outcome) {
+    case TSampling::Fault:
+      return sampling.seconds;
+    case TSampling::OverBudget:
+    case TSampling::CutShort:
+      seconds = static_cast<double>(kSampleBudget) * fSeconds / workers;
+      break;
+    case TSampling::Done:
+      seconds = sampling.seconds;
+      break;
+  }
+  if (sampling.outcome == TSampling::OverBudget) return seconds;
+  const bool known = sampling.outcome == TSampling::Done;
+  const TSampledFunction& g = sampling.samples;
+  const double panels =
+      known ? static_cast<double>(g.panels.size()) : static_cast<double>(kSampleBudget) / 16;
+
+  // Then the coefficients from the samples, the partial sums and f on the grid, all spread
+  // over the workers; the Legendre rule and the Bessel zeros run on one.
+  const double grid = points * fSeconds / workers;
+  if (page.FBasis == kChebyshevBasis) {
+    const auto work = Work(panels * (n + 2), kMomentBudget, known);
+    if (!work) return seconds;
+    return seconds + (*work * kMomentSeconds + n * points * kPolynomialValueSeconds) / workers +
+           n * fSeconds + grid;
+  }
+  if (page.FBasis == kLegendreBasis) {
+    // The rule's nodes times N recurrence steps; the exact N-node rule, which runs only for an
+    // f that may be a polynomial of low degree, is counted always (N values of f, N² steps).
+    const double nodes = known ? static_cast<double>(WeightedNodeCount(g, n, false))
+                               : 4 * static_cast<double>(kSampleBudget);
+    const auto work = Work(nodes * n, kRecurrenceBudget, known);
+    if (!work) return seconds;
+    return seconds + (*work * kRecurrenceSeconds + n * points * kPolynomialValueSeconds) / workers +
+           n * fSeconds + n * n * kPolynomialValueSeconds + grid;
+  }
 
   const double L = page.FLen;
   if (page.FBasis == kTrigonometricBasis) {
-    // Frequencies (k + ½)·π/L stand for every case's: the closed forms' kπ/L and (2k + 1)π/(2L),
-    // and the general case's μ_k/L, which approach them.
-    const double bound = kIntegralEvaluationBound * fSeconds;
-    seconds += n * IntegralSeconds(f, page.FTermCount, bound, [&](TRealFunction g, int k) {
-                 const double omega = static_cast<double>((k + 0.5L) * kPi / L);
-                 FilonIntegral(g, 0.0, L, omega, 0.0, kPilotTolerance);
-               });
-    return seconds + n * points * kTrigValueSeconds;
+    const auto work = Work(panels * n, kMomentBudget, known);
+    if (!work) return seconds;
+    // The four pure cases sum by rotations; every other case forms each sine anew.
+    const bool closedForm = (page.FB1 == 0 && (page.FB2 == 0 || page.FA2 == 0)) ||
+                            (page.FA1 == 0 && (page.FA2 == 0 || page.FB2 == 0));
+    const double value = closedForm ? kPolynomialValueSeconds : kTrigValueSeconds;
+    return seconds + (*work * kMomentSeconds + n * points * value) / workers + grid;
   }
 
   // Bessel basis: z_k ≈ (k + ν/2 + 3/4)·π (McMahon, DLMF 10.21.19) serves every condition.
@@ -143,11 +202,18 @@ double EstimateRunSeconds(const TExperiment& page) {
         (void)sink;
       },
       0.0, zero(n));
-  const double bound = kIntegralEvaluationBound * (fSeconds + jSeconds);
-  seconds += n * IntegralSeconds(f, page.FTermCount, bound, [&](TRealFunction g, int k) {
-               BesselIntegral(g, 0.0, L, zero(k) / L, nu, kPilotTolerance);
-             });
-  return seconds + (n * points + n * kZeroSearchValues) * jSeconds;
+  double values = 0;
+  if (known) {
+    const bool fractional = nu != std::floor(nu);
+    for (int k = 0; k < page.FTermCount; ++k)
+      values += static_cast<double>(WeightedNodeCount(g, zero(k) / L, fractional));
+  } else {
+    values = static_cast<double>(kBesselWeightBudget);
+  }
+  const double zeros = n * kZeroSearchValues * jSeconds;
+  const auto work = Work(values, kBesselWeightBudget, known);
+  if (!work) return seconds + zeros;
+  return seconds + zeros + (*work + n * points) * jSeconds / workers + grid;
 }
 
 std::string RunTooLongMessage(double seconds) {

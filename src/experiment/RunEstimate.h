@@ -1,18 +1,17 @@
 #pragma once
 // EstimateRunSeconds: how long a run of the page's fields will take on this machine, forecast
 // before the work starts, so that a run of minutes is announced (or refused) instead of seeming
-// to hang. The forecast is the number of evaluations of f the run makes times the measured cost
-// of one, plus the basis values of the partial sums:
-// - chart values: M + 1 evaluations of f; Legendre and Chebyshev coefficients: N more (one
-//   N-point rule for all coefficients) and N² recurrence steps;
-// - trigonometric and Bessel coefficients: one adaptive integral each, whose evaluation count
-//   depends on f; a pilot runs the integrals of the last, middle and first term and takes the
-//   dearest for every term. The pilot's time is bounded (at most a second, and a small part of
-//   the worst case); a pilot cut short before it finished one integral counts every integral
-//   at the quadrature's evaluation bound;
-// - partial sums: N·(M + 1) basis values, and N zero searches for the Bessel basis.
-// The forecast is for one worker; a run spread over several takes less. It costs a few
-// milliseconds for a cheap f, and at most about a second for a dear one.
+// to hang. The run's stages are forecast in turn:
+// - the samples of f: the forecast samples f itself exactly as the run will, on the run's workers
+//   for at most a second; finished, its time counts as measured; cut short, the run is
+//   counted at the whole sample budget (it can make no more evaluations than that);
+// - the coefficients from the samples: the work the run's budgets count (panel moments, Legendre
+//   recurrence steps, J_ν values of the Bessel weights) at unit costs calibrated on those
+//   budgets or measured here; a run whose work passes its budget stops before doing it;
+// - the partial sums, N·(M + 1) basis values, and f on the grid, M + 1 values of f.
+// All but the Legendre rule and the Bessel zeros are divided by DefaultThreadCount(), the
+// workers of a run whose caller names none. It costs some tens of milliseconds for a cheap
+// f (mostly starting the workers), and about a second for a dear one.
 #include <string>
 
 #include "experiment/Experiment.h"

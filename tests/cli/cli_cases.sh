@@ -60,7 +60,7 @@ done <<'CASES'
 1|не является файлом эксперимента$|run --open "$cli"
 4|^Не удалось сохранить файл «no-such-folder/x.qnd»: папка не найдена$|run --save no-such-folder/x.qnd
 2|chart: the chart file must end in .svg or .png|run --plot chart.txt
-1|^Расчёт займёт около [0-9]+ с, больше минуты|run --function "LegendreP(100000,x)" --terms 10000 --nodes 1000
+1|^Расчёт займёт около [0-9]+ с, больше минуты|run --basis chebyshev --function "LegendreP(100000,x)" --terms 10000 --nodes 1000
 1|^Чтобы всё же выполнить расчёт, добавьте --no-time-limit$|run --basis legendre --function "LegendreP(100000,x)" --terms 1 --nodes 1000000
 0|coefficient sum|run --no-time-limit --terms 3 --nodes 4
 4|could not write the output: full.svg: No space left on device|run --plot full.svg

@@ -1,7 +1,7 @@
 // The forecast of a run's time: runs of minutes are forecast above the limit, runs of seconds
 // at the input limits below it, and a formula that faults gets a forecast rather than an error.
-// The margins are wide (the slow runs take over five minutes, the fast ones a few seconds),
-// since the forecast measures this machine.
+// The margins are wide (the slow runs take minutes, the fast ones at most a few seconds), since
+// the forecast measures this machine.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -21,6 +21,11 @@ struct EstimateCase {
   const char* nodes;
   const char* b1 = "0.0";     // trigonometric b1
   const char* order = "0.7";  // Bessel order
+  // The Robin coefficients and the length; null leaves the page's initial text.
+  const char* a1 = nullptr;
+  const char* a2 = nullptr;
+  const char* b2 = nullptr;
+  const char* length = nullptr;
 };
 
 double Estimate(const EstimateCase& c) {
@@ -31,6 +36,10 @@ double Estimate(const EstimateCase& c) {
   texts.GraphEdit = c.nodes;
   texts.EditB1 = c.b1;
   texts.LabeledEdit4 = c.order;
+  if (c.a1) texts.EditA1 = c.a1;
+  if (c.a2) texts.EditA2 = c.a2;
+  if (c.b2) texts.EditB2 = c.b2;
+  if (c.length) texts.LenEdit = c.length;
   TExperiment page;
   const TCheckOutcome check = page.CheckParams(texts);
   EXPECT_TRUE(check.Ok) << check.Message;
@@ -43,18 +52,21 @@ TEST_P(SlowRunTest, IsForecastAboveTheLimit) {
   EXPECT_GT(Estimate(GetParam()), kRunTimeLimitSeconds);
 }
 
-// A degree of 100000 costs about half a millisecond per value, within every input limit.
+// P_100000 costs about half a millisecond per value, and in the angle θ of x = cos θ, where the
+// polynomial bases sample it, it oscillates so fast that sampling makes some two million
+// evaluations before it passes the budget: over 1000 s of one core, over a minute on all of
+// them. (On [0, 1], where the other bases sample it, it needs fewer: those runs come near the
+// minute rather than clearly past it.)
+constexpr const char* kDearFunction = "LegendreP(100000,x)";
+
 INSTANTIATE_TEST_SUITE_P(Cases, SlowRunTest,
-                         ::testing::Values(
-                             // About 6000 s: ten thousand integrals of some thousand values each.
-                             EstimateCase{"DearFunctionManyIntegrals", kTrigonometricBasis,
-                                          "LegendreP(100000,x)", "10000", "1000"},
-                             // About 450 s: one term, but a million chart values.
-                             EstimateCase{"DearFunctionManyChartValues", kLegendreBasis,
-                                          "LegendreP(100000,x)", "1", "1000000"},
-                             // The Bessel weight's integrals of a dear f.
-                             EstimateCase{"DearFunctionBesselIntegrals", kBesselBasis,
-                                          "LegendreP(100000,x)", "1000", "10"}),
+                         ::testing::Values(EstimateCase{"DearFunctionManyCoefficients",
+                                                        kChebyshevBasis, kDearFunction, "10000",
+                                                        "1000"},
+                                           EstimateCase{"DearFunctionOneTerm", kLegendreBasis,
+                                                        kDearFunction, "1", "1000000"},
+                                           EstimateCase{"DearFunctionLegendreRule", kLegendreBasis,
+                                                        kDearFunction, "10000", "1000"}),
                          [](const auto& info) { return std::string(info.param.why); });
 
 class FastRunTest : public ::testing::TestWithParam<EstimateCase> {};
@@ -78,6 +90,10 @@ INSTANTIATE_TEST_SUITE_P(
         EstimateCase{"ChebyshevAtTheWorkLimit", kChebyshevBasis, "Exp(x)", "10000", "10000"},
         EstimateCase{"BesselAtTheWorkLimit", kBesselBasis, "1-x*x", "1000", "1000"},
         EstimateCase{"BesselOfTheHighestOrder", kBesselBasis, "x", "50", "400", "0.0", "1000"},
+        // A smooth f on a long interval: few samples serve all ten thousand coefficients, so
+        // the run takes a fraction of a second though one adaptive integral per term did not.
+        EstimateCase{"RobinCaseOfASmoothFunction", kTrigonometricBasis, "x^x", "10000", "1000",
+                     "0.0", "0.7", "4137.28", "17.24", "3.07e-05", "23.45"},
         // Faults end the run early; the forecast measures them without failing itself.
         EstimateCase{"FaultsEverywhere", kTrigonometricBasis, "Ln(x-5)", "10000", "1000"},
         EstimateCase{"DegreeErrorEverywhere", kLegendreBasis, "LegendreP(1.5,x)", "100", "1000"}),
