@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLocale>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QStatusBar>
@@ -9,7 +10,9 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "experiment/RunControl.h"
 #include "experiment/view/ErrorReport.h"
@@ -25,6 +28,18 @@ using Handler = void (TBasicForm::*)();
 
 // Steps of the progress bar: a tenth of a percent.
 constexpr int kProgressSteps = 1000;
+
+// The time left as the progress bar shows it: whole seconds up to a minute and a half, whole
+// minutes beyond, with the regional digit grouping.
+QString TimeLeftText(double seconds) {
+  const QLocale locale;
+  // A NaN or a fraction of a second reads as one second.
+  const double whole = seconds > 1 ? std::ceil(std::min(seconds, 1e12)) : 1;
+  if (whole <= 90) return QStringLiteral("осталось около %1 с").arg(static_cast<int>(whole));
+  const double minutes = std::round(whole / 60);
+  return QStringLiteral("осталось около %1 мин")
+      .arg(locale.toString(static_cast<qlonglong>(minutes)));
+}
 
 struct CommandRow {
   const char* name;
@@ -331,8 +346,9 @@ void TBasicForm::UpdateProgress() {
   const TPageFrame* page = ActivePage();
   if (!page || !page->Running()) return;
   RunProgress->setValue(static_cast<int>(page->RunProgress() * kProgressSteps));
-  RunProgress->setFormat(page->RunPaused() ? QStringLiteral("Приостановлено: %p%")
-                                           : QStringLiteral("%p%"));
+  RunProgress->setFormat(page->RunPaused()
+                             ? QStringLiteral("Приостановлено: %p%")
+                             : QStringLiteral("%p% — ") + TimeLeftText(page->RunSecondsLeft()));
 }
 
 void TBasicForm::Action11Execute() {

@@ -1,6 +1,6 @@
 #pragma once
 // Installs a message sink that records the texts instead of showing modal boxes; questions
-// take their answers from the queue, and Отмена once it is empty.
+// take their answers from their queues, and Отмена or Нет once it is empty.
 #include <QList>
 #include <QStringList>
 
@@ -21,10 +21,18 @@ class CapturedMessages final : public MessageSink {
     questions.append(question);
     return answers.isEmpty() ? SaveAnswer::Cancel : answers.takeFirst();
   }
+  bool AskYesNo(QWidget*, const QString& text, const QString& question) override {
+    yesNoTexts.append(text);
+    yesNoQuestions.append(question);
+    return !yesNoAnswers.isEmpty() && yesNoAnswers.takeFirst();
+  }
   QStringList texts;
   QStringList details;  // the informative lines, for the messages that had one
   QStringList questions;
   QList<SaveAnswer> answers;
+  QStringList yesNoTexts;  // the texts and questions of the Да/Нет boxes, in order
+  QStringList yesNoQuestions;
+  QList<bool> yesNoAnswers;
 
  private:
   MessageSink* previous_;

@@ -270,6 +270,8 @@ TEST_P(StoppedRun, KeepsTheResultsStaleOnlyWhenAnInputChanged) {
   EXPECT_TRUE(page->findChild<QSlider*>(QStringLiteral("TermSlider"))->isEnabled());
   const QString deviation = Text("ChebyshevEdit");
   if (c.editBefore) Set("GraphEdit", "99999");
+  // On a loaded machine the forecast of this run may pass the limit for asking.
+  messages.yesNoAnswers = {true};
   ASSERT_TRUE(page->StartCalculate());
   if (c.editDuring) Set("CountEdit", "11");
   page->StopRun();

@@ -52,6 +52,9 @@ class RunWindow : public ::testing::Test {
     Set(p, "FuncEdit", "LegendreP(100000,x/1000000)");
     p->findChild<QComboBox*>(QStringLiteral("ComboBox1"))->setCurrentIndex(1);
     Set(p, "GraphEdit", "100000");
+    // The forecast of this run is within a factor of two of the limit for asking; on a loaded
+    // machine it may pass it, and these tests are about the run, not the question.
+    messages.yesNoAnswers = {true, true, true};
   }
   // A first run with the initial inputs, whose results the later runs must not disturb.
   void RunQuickly() {

@@ -42,6 +42,9 @@ class TPageFrame : public QWidget {
   bool RunPaused() const;
   // The share of the running run done, 0 … 1.
   double RunProgress() const;
+  // The seconds the running run still needs: the forecast spread over the workers until the
+  // pace of the stage under way is measured (pauses left out), then that pace; 0 when idle.
+  double RunSecondsLeft() const;
   // Ends the running run; the page keeps what it showed before the run.
   void StopRun();
   void SetRunPaused(bool paused);

@@ -42,6 +42,17 @@ class BoxSink final : public MessageSink {
     if (box.clickedButton() == discard) return SaveAnswer::Discard;
     return SaveAnswer::Cancel;
   }
+  bool AskYesNo(QWidget* parent, const QString& text, const QString& question) override {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Орвелта"), text, QMessageBox::NoButton,
+                    parent);
+    box.setInformativeText(question);
+    QPushButton* yes = box.addButton(QStringLiteral("Да"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QStringLiteral("Нет"), QMessageBox::NoRole);
+    box.setDefaultButton(no);
+    box.setEscapeButton(no);
+    box.exec();
+    return box.clickedButton() == yes;
+  }
 };
 
 BoxSink gBoxes;

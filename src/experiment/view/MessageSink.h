@@ -23,6 +23,9 @@ class MessageSink {
   }
   // One modal box with the question and the buttons Сохранить, Не сохранять and Отмена.
   virtual SaveAnswer AskSave(QWidget* parent, const QString& question) = 0;
+  // One modal box with the text, the question under it and the buttons Да and Нет; true for Да.
+  // Нет is the default, so a stray Enter or Esc starts nothing.
+  virtual bool AskYesNo(QWidget* parent, const QString& text, const QString& question) = 0;
 };
 
 // The sink in force: modal QMessageBox boxes unless a test installed its own.

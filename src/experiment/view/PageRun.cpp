@@ -1,10 +1,13 @@
 // The page's run: gather the entry texts, let the experiment validate and compute, then show the
 // outcome. The previous chart and figures change only when a run has succeeded. F9 runs on a
 // thread of its own: the window copies the validated experiment in and the results out, and the
-// core reports through the run's TRunControl only.
+// core reports through the run's TRunControl only. A run forecast above a minute is announced
+// first and starts only when the user confirms it.
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <algorithm>
+#include <chrono>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -12,6 +15,7 @@
 
 #include "experiment/Experiment.h"
 #include "experiment/RunControl.h"
+#include "experiment/RunEstimate.h"
 #include "experiment/view/ErrorReport.h"
 #include "experiment/view/Main.h"
 #include "experiment/view/MessageSink.h"
@@ -30,14 +34,50 @@ TEntryTexts TPageFrame::GatherTexts() const {
   return texts;
 }
 
+namespace {
+
+using TClock = std::chrono::steady_clock;
+
+// Below this share of a stage done, or this much time spent in it, the measured pace says less
+// than the forecast.
+constexpr double kPaceMinShare = 0.02;
+constexpr double kPaceMinSeconds = 0.5;
+
+// Where each stage's share lies in the run's progress (TRunControl::SetProgress): the stages
+// take unequal times for equal widths, so the pace is measured within the stage under way.
+constexpr double kStageBase[] = {0.0, 0.5, 0.95, 1.0};
+
+int StageOf(double progress) {
+  int stage = 0;
+  while (stage < 2 && progress >= kStageBase[stage + 1]) ++stage;
+  return stage;
+}
+
+}  // namespace
+
 // A run in progress: its own copy of the experiment, its control, and what it yields. The
-// thread writes Results or Error before it posts FinishRun to the page.
+// thread writes Results or Error before it posts FinishRun to the page. The clock fields belong
+// to the window's thread: they give the time left, with the pauses left out.
 struct TPageFrame::TActiveRun {
   TRunControl Control;
   TExperiment Experiment;
   std::optional<TRunResults> Results;
   std::exception_ptr Error;
+  double ForecastSeconds;
+  TClock::time_point Started;
+  TClock::duration PausedFor;
+  TClock::time_point PausedSince;
+  // The stage under way as last seen, with the time spent and the share done when it was first
+  // seen: its pace is measured from there.
+  int Stage = -1;
+  double StageSeenAt = 0;
+  double StageShareSeen = 0;
   std::jthread Thread;
+
+  double SecondsSpent() const {
+    const TClock::time_point now = Control.Paused() ? PausedSince : TClock::now();
+    return std::chrono::duration<double>(now - Started - PausedFor).count();
+  }
 };
 
 void TPageFrame::TActiveRunDeleter::operator()(TActiveRun* run) const {
@@ -82,9 +122,33 @@ void TPageFrame::Calculate() {
 
 bool TPageFrame::StartCalculate() {
   if (Running() || !Validate(GatherTexts())) return false;
+  // The forecast runs here, before anything changes: a "no" must leave the page as it was. It
+  // takes milliseconds for a cheap f and about a second at most for a dear one.
+  double forecast = 0;
+  try {
+    forecast = EstimateRunSeconds(*FExperiment);
+  } catch (...) {
+    // A fault while sampling f meets the run too, which reports it; the time left then comes
+    // from the pace alone.
+  }
+  if (forecast > kRunTimeLimitSeconds &&
+      !Messages().AskYesNo(this, QString::fromStdString(RunTooLongMessage(forecast)),
+                           QStringLiteral("Всё равно выполнить расчёт?")))
+    return false;
   BeginRun();
-  std::unique_ptr<TActiveRun, TActiveRunDeleter> run(
-      new TActiveRun{{}, *FExperiment, std::nullopt, nullptr, {}});
+  // The forecast is for one worker; the run spreads its work over all of them.
+  std::unique_ptr<TActiveRun, TActiveRunDeleter> run(new TActiveRun{{},
+                                                                    *FExperiment,
+                                                                    std::nullopt,
+                                                                    nullptr,
+                                                                    forecast / DefaultThreadCount(),
+                                                                    TClock::now(),
+                                                                    {},
+                                                                    {},
+                                                                    -1,
+                                                                    0,
+                                                                    0,
+                                                                    {}});
   TActiveRun* const state = run.get();
   state->Thread = std::jthread([this, state] {
     try {
@@ -130,12 +194,38 @@ double TPageFrame::RunProgress() const {
   return FRun ? FRun->Control.Progress() : 0.0;
 }
 
+double TPageFrame::RunSecondsLeft() const {
+  if (!FRun) return 0;
+  TActiveRun& run = *FRun;
+  const double spent = run.SecondsSpent();
+  const double progress = run.Control.Progress();
+  const int stage = StageOf(progress);
+  const double width = kStageBase[stage + 1] - kStageBase[stage];
+  const double share = std::clamp((progress - kStageBase[stage]) / width, 0.0, 1.0);
+  if (stage != run.Stage) {
+    run.Stage = stage;
+    run.StageSeenAt = spent;
+    run.StageShareSeen = share;
+  }
+  const double forecastLeft = std::max(0.0, run.ForecastSeconds - spent);
+  const double stageShare = share - run.StageShareSeen, stageSpent = spent - run.StageSeenAt;
+  if (stageShare < kPaceMinShare || stageSpent < kPaceMinSeconds) return forecastLeft;
+  const double stageLeft = stageSpent * (1 - share) / stageShare;
+  // The stages after this one are known only from the forecast.
+  return stage == 2 ? stageLeft : std::max(stageLeft, forecastLeft);
+}
+
 void TPageFrame::StopRun() {
   if (FRun) FRun->Control.RequestStop();
 }
 
 void TPageFrame::SetRunPaused(bool paused) {
   if (!FRun || FRun->Control.Paused() == paused) return;
+  if (paused) {
+    FRun->PausedSince = TClock::now();
+  } else {
+    FRun->PausedFor += TClock::now() - FRun->PausedSince;
+  }
   FRun->Control.SetPaused(paused);
   emit RunStateChanged();
 }
