@@ -136,19 +136,9 @@ bool TPageFrame::StartCalculate() {
                            QStringLiteral("Всё равно выполнить расчёт?")))
     return false;
   BeginRun();
-  // The forecast is for one worker; the run spreads its work over all of them.
-  std::unique_ptr<TActiveRun, TActiveRunDeleter> run(new TActiveRun{{},
-                                                                    *FExperiment,
-                                                                    std::nullopt,
-                                                                    nullptr,
-                                                                    forecast / DefaultThreadCount(),
-                                                                    TClock::now(),
-                                                                    {},
-                                                                    {},
-                                                                    -1,
-                                                                    0,
-                                                                    0,
-                                                                    {}});
+  // The forecast already spreads the run's work over the workers it will have.
+  std::unique_ptr<TActiveRun, TActiveRunDeleter> run(new TActiveRun{
+      {}, *FExperiment, std::nullopt, nullptr, forecast, TClock::now(), {}, {}, -1, 0, 0, {}});
   TActiveRun* const state = run.get();
   state->Thread = std::jthread([this, state] {
     try {
