@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "bench_calculate.h"
 #include "experiment/Experiment.h"
 
 namespace {
@@ -45,15 +46,7 @@ void BM_Run(benchmark::State& state) {
   const TEntryTexts texts =
       Texts(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
             static_cast<int>(state.range(2)));
-  orvelta::TExperiment page;
-  for (auto _ : state) {
-    auto outcome = page.Calculate(texts);
-    if (!outcome.Check.Ok) {
-      state.SkipWithError(outcome.Check.Message.c_str());
-      break;
-    }
-    benchmark::DoNotOptimize(outcome.Results->Deviation);
-  }
+  TimeCalculate(state, texts);
 }
 
 void RunArgs(benchmark::internal::Benchmark* b) {
@@ -85,15 +78,7 @@ void BM_RunCoefficients(benchmark::State& state) {
   static const char* const kFunctions[] = {"Hev(x-0.3)", "Abs(Sin(50*x))", "x*(1-x)*Exp(x)"};
   const TEntryTexts texts = RoughTexts(static_cast<int>(state.range(0)),
                                        static_cast<int>(state.range(1)), kFunctions[Function]);
-  orvelta::TExperiment page;
-  for (auto _ : state) {
-    auto outcome = page.Calculate(texts);
-    if (!outcome.Check.Ok) {
-      state.SkipWithError(outcome.Check.Message.c_str());
-      break;
-    }
-    benchmark::DoNotOptimize(outcome.Results->Deviation);
-  }
+  TimeCalculate(state, texts);
 }
 
 void CoefficientArgs(benchmark::internal::Benchmark* b) {

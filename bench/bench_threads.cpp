@@ -7,6 +7,7 @@
 #include <string>
 #include <thread>
 
+#include "bench_calculate.h"
 #include "experiment/Experiment.h"
 
 namespace {
@@ -53,15 +54,7 @@ void BM_RunThreads(benchmark::State& state) {
       Texts(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
             static_cast<int>(state.range(2)));
   const auto threads = static_cast<unsigned>(state.range(3));
-  orvelta::TExperiment page;
-  for (auto _ : state) {
-    auto outcome = page.Calculate(texts, nullptr, threads);
-    if (!outcome.Check.Ok) {
-      state.SkipWithError(outcome.Check.Message.c_str());
-      break;
-    }
-    benchmark::DoNotOptimize(outcome.Results->Deviation);
-  }
+  TimeCalculate(state, texts, threads);
   state.counters["threads"] = threads ? threads : orvelta::DefaultThreadCount();
 }
 
