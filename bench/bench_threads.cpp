@@ -83,16 +83,7 @@ BENCHMARK(BM_RunThreads)->Apply(RunArgs)->Unit(benchmark::kMillisecond)->UseReal
 void BM_LegendreSumsPerTerm(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   const int m = 100000;
-  orvelta::TExperiment page;
-  const TEntryTexts texts = Texts(kLegendre, n, m);
-  for (auto _ : state) {
-    auto outcome = page.Calculate(texts, nullptr, 1);
-    if (!outcome.Check.Ok) {
-      state.SkipWithError(outcome.Check.Message.c_str());
-      break;
-    }
-    benchmark::DoNotOptimize(outcome.Results->Deviation);
-  }
+  TimeCalculate(state, Texts(kLegendre, n, m), 1);
   state.SetItemsProcessed(state.iterations() * static_cast<long long>(n) * (m + 1));
 }
 BENCHMARK(BM_LegendreSumsPerTerm)->Arg(1)->Arg(1000)->Unit(benchmark::kMillisecond);
