@@ -12,33 +12,13 @@ namespace {
 
 using orvelta::TEntryTexts;
 
+// In the order of bench::TPage: the numbers name the benchmarks.
 enum BasisCase { kTrig, kRobin, kLegendre, kChebyshevT, kChebyshevU, kBessel };
+static_assert(static_cast<int>(bench::TPage::ChebyshevU) == kChebyshevU &&
+              static_cast<int>(bench::TPage::Bessel) == kBessel);
 
 TEntryTexts Texts(int which, int n, int m) {
-  TEntryTexts t;
-  t.CountEdit = std::to_string(n);
-  t.GraphEdit = std::to_string(m);
-  switch (which) {
-    case kTrig:
-      break;
-    case kRobin:
-      t.EditB1 = t.EditB2 = "1.0";
-      break;  // the general case, by the root solver
-    case kLegendre:
-      t.Basis = orvelta::kLegendreBasis;
-      break;
-    case kChebyshevT:
-      t.Basis = orvelta::kChebyshevBasis;
-      break;
-    case kChebyshevU:
-      t.Basis = orvelta::kChebyshevBasis;
-      t.FirstKind = false;
-      break;
-    case kBessel:
-      t.Basis = orvelta::kBesselBasis;
-      break;
-  }
-  return t;
+  return bench::PageTexts(static_cast<bench::TPage>(which), n, m);
 }
 
 // Args: basis case, N, M.

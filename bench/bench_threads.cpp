@@ -20,31 +20,14 @@ constexpr const char* kFunction = "Exp(x)*Sin(3*x)";
 enum RunCase { kSines, kRobin, kLegendre, kChebyshevT, kBessel0, kBessel50 };
 
 TEntryTexts Texts(int which, int n, int m) {
-  TEntryTexts t;
+  using bench::TPage;
+  // Both Bessel runs are on the Bessel page, of orders 0 and 50.
+  static constexpr TPage kPages[] = {TPage::Sines,      TPage::Robin,  TPage::Legendre,
+                                     TPage::ChebyshevT, TPage::Bessel, TPage::Bessel};
+  TEntryTexts t = bench::PageTexts(kPages[which], n, m);
   t.FuncEdit = kFunction;
-  t.CountEdit = std::to_string(n);
-  t.GraphEdit = std::to_string(m);
-  switch (which) {
-    case kSines:
-      break;
-    case kRobin:
-      t.EditB1 = t.EditB2 = "1.0";
-      break;
-    case kLegendre:
-      t.Basis = orvelta::kLegendreBasis;
-      break;
-    case kChebyshevT:
-      t.Basis = orvelta::kChebyshevBasis;
-      break;
-    case kBessel0:
-      t.Basis = orvelta::kBesselBasis;
-      t.LabeledEdit4 = "0.0";
-      break;
-    case kBessel50:
-      t.Basis = orvelta::kBesselBasis;
-      t.LabeledEdit4 = "50.0";
-      break;
-  }
+  if (which == kBessel0) t.LabeledEdit4 = "0.0";
+  if (which == kBessel50) t.LabeledEdit4 = "50.0";
   return t;
 }
 
