@@ -16,6 +16,7 @@
 #include "core/MathError.h"
 #include "experiment/Experiment.h"
 #include "expr/DegreeError.h"
+#include "support/TestSupport.h"
 
 namespace orvelta {
 namespace {
@@ -460,19 +461,9 @@ TEST(RunFailures, FaultsPropagateWithTheirKind) {
   TExperiment page;
   TEntryTexts t;
   t.FuncEdit = "1/x";
-  try {
-    page.Calculate(t);
-    FAIL() << "expected a division by zero";
-  } catch (const MathError& e) {
-    EXPECT_EQ(e.Kind(), MathFault::DivisionByZero);
-  }
+  EXPECT_FAULT(MathFault::DivisionByZero, page.Calculate(t));
   t.FuncEdit = "Sqrt(x-2)";
-  try {
-    page.Calculate(t);
-    FAIL() << "expected an invalid operation";
-  } catch (const MathError& e) {
-    EXPECT_EQ(e.Kind(), MathFault::InvalidOperation);
-  }
+  EXPECT_FAULT(MathFault::InvalidOperation, page.Calculate(t));
 }
 
 TEST(RunFailures, DegreeErrorEndsTheRun) {
