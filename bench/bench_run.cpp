@@ -5,39 +5,20 @@
 
 #include <string>
 
+#include "bench_calculate.h"
 #include "experiment/Experiment.h"
 
 namespace {
 
 using orvelta::TEntryTexts;
 
+// In the order of bench::TPage: the numbers name the benchmarks.
 enum BasisCase { kTrig, kRobin, kLegendre, kChebyshevT, kChebyshevU, kBessel };
+static_assert(static_cast<int>(bench::TPage::ChebyshevU) == kChebyshevU &&
+              static_cast<int>(bench::TPage::Bessel) == kBessel);
 
 TEntryTexts Texts(int which, int n, int m) {
-  TEntryTexts t;
-  t.CountEdit = std::to_string(n);
-  t.GraphEdit = std::to_string(m);
-  switch (which) {
-    case kTrig:
-      break;
-    case kRobin:
-      t.EditB1 = t.EditB2 = "1.0";
-      break;  // the general case, by the root solver
-    case kLegendre:
-      t.Basis = orvelta::kLegendreBasis;
-      break;
-    case kChebyshevT:
-      t.Basis = orvelta::kChebyshevBasis;
-      break;
-    case kChebyshevU:
-      t.Basis = orvelta::kChebyshevBasis;
-      t.FirstKind = false;
-      break;
-    case kBessel:
-      t.Basis = orvelta::kBesselBasis;
-      break;
-  }
-  return t;
+  return bench::PageTexts(static_cast<bench::TPage>(which), n, m);
 }
 
 // Args: basis case, N, M.
@@ -45,15 +26,7 @@ void BM_Run(benchmark::State& state) {
   const TEntryTexts texts =
       Texts(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
             static_cast<int>(state.range(2)));
-  orvelta::TExperiment page;
-  for (auto _ : state) {
-    auto outcome = page.Calculate(texts);
-    if (!outcome.Check.Ok) {
-      state.SkipWithError(outcome.Check.Message.c_str());
-      break;
-    }
-    benchmark::DoNotOptimize(outcome.Results->Deviation);
-  }
+  TimeCalculate(state, texts);
 }
 
 void RunArgs(benchmark::internal::Benchmark* b) {
@@ -85,15 +58,7 @@ void BM_RunCoefficients(benchmark::State& state) {
   static const char* const kFunctions[] = {"Hev(x-0.3)", "Abs(Sin(50*x))", "x*(1-x)*Exp(x)"};
   const TEntryTexts texts = RoughTexts(static_cast<int>(state.range(0)),
                                        static_cast<int>(state.range(1)), kFunctions[Function]);
-  orvelta::TExperiment page;
-  for (auto _ : state) {
-    auto outcome = page.Calculate(texts);
-    if (!outcome.Check.Ok) {
-      state.SkipWithError(outcome.Check.Message.c_str());
-      break;
-    }
-    benchmark::DoNotOptimize(outcome.Results->Deviation);
-  }
+  TimeCalculate(state, texts);
 }
 
 void CoefficientArgs(benchmark::internal::Benchmark* b) {

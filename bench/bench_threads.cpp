@@ -7,6 +7,7 @@
 #include <string>
 #include <thread>
 
+#include "bench_calculate.h"
 #include "experiment/Experiment.h"
 
 namespace {
@@ -19,31 +20,14 @@ constexpr const char* kFunction = "Exp(x)*Sin(3*x)";
 enum RunCase { kSines, kRobin, kLegendre, kChebyshevT, kBessel0, kBessel50 };
 
 TEntryTexts Texts(int which, int n, int m) {
-  TEntryTexts t;
+  using bench::TPage;
+  // Both Bessel runs are on the Bessel page, of orders 0 and 50.
+  static constexpr TPage kPages[] = {TPage::Sines,      TPage::Robin,  TPage::Legendre,
+                                     TPage::ChebyshevT, TPage::Bessel, TPage::Bessel};
+  TEntryTexts t = bench::PageTexts(kPages[which], n, m);
   t.FuncEdit = kFunction;
-  t.CountEdit = std::to_string(n);
-  t.GraphEdit = std::to_string(m);
-  switch (which) {
-    case kSines:
-      break;
-    case kRobin:
-      t.EditB1 = t.EditB2 = "1.0";
-      break;
-    case kLegendre:
-      t.Basis = orvelta::kLegendreBasis;
-      break;
-    case kChebyshevT:
-      t.Basis = orvelta::kChebyshevBasis;
-      break;
-    case kBessel0:
-      t.Basis = orvelta::kBesselBasis;
-      t.LabeledEdit4 = "0.0";
-      break;
-    case kBessel50:
-      t.Basis = orvelta::kBesselBasis;
-      t.LabeledEdit4 = "50.0";
-      break;
-  }
+  if (which == kBessel0) t.LabeledEdit4 = "0.0";
+  if (which == kBessel50) t.LabeledEdit4 = "50.0";
   return t;
 }
 
@@ -53,15 +37,7 @@ void BM_RunThreads(benchmark::State& state) {
       Texts(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
             static_cast<int>(state.range(2)));
   const auto threads = static_cast<unsigned>(state.range(3));
-  orvelta::TExperiment page;
-  for (auto _ : state) {
-    auto outcome = page.Calculate(texts, nullptr, threads);
-    if (!outcome.Check.Ok) {
-      state.SkipWithError(outcome.Check.Message.c_str());
-      break;
-    }
-    benchmark::DoNotOptimize(outcome.Results->Deviation);
-  }
+  TimeCalculate(state, texts, threads);
   state.counters["threads"] = threads ? threads : orvelta::DefaultThreadCount();
 }
 
@@ -90,16 +66,7 @@ BENCHMARK(BM_RunThreads)->Apply(RunArgs)->Unit(benchmark::kMillisecond)->UseReal
 void BM_LegendreSumsPerTerm(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   const int m = 100000;
-  orvelta::TExperiment page;
-  const TEntryTexts texts = Texts(kLegendre, n, m);
-  for (auto _ : state) {
-    auto outcome = page.Calculate(texts, nullptr, 1);
-    if (!outcome.Check.Ok) {
-      state.SkipWithError(outcome.Check.Message.c_str());
-      break;
-    }
-    benchmark::DoNotOptimize(outcome.Results->Deviation);
-  }
+  TimeCalculate(state, Texts(kLegendre, n, m), 1);
   state.SetItemsProcessed(state.iterations() * static_cast<long long>(n) * (m + 1));
 }
 BENCHMARK(BM_LegendreSumsPerTerm)->Arg(1)->Arg(1000)->Unit(benchmark::kMillisecond);

@@ -3,19 +3,13 @@
 // writes back into a text that reads the same.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
 #include "FileFuzzCheck.h"
+#include "FuzzFault.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  const std::string fault = orvelta::fuzzing::CheckExperimentFileInput(text);
-  if (!fault.empty()) {
-    std::fprintf(stderr, "%s\n", fault.c_str());
-    std::abort();
-  }
-  return 0;
+  return orvelta::fuzzing::AbortOnFault(orvelta::fuzzing::CheckExperimentFileInput(text));
 }

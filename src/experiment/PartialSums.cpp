@@ -9,6 +9,7 @@
 #include "core/MathError.h"
 #include "core/SinCos.h"
 #include "experiment/Pipelines.h"
+#include "experiment/PolynomialSum.h"
 #include "experiment/TrigTerms.h"
 #include "special/BesselMX.h"
 #include "special/OrthplRecurrence.h"
@@ -139,53 +140,16 @@ void TrigSums(const TRunResults& r, std::size_t n, std::size_t begin, std::size_
     AddTrigTerm(terms[k], r.Coefficients[k], h, r.Grid, begin, end, sums);
 }
 
-// The three-term recurrences with the run's steps, so that each P_k(x_j) rounds as in the run.
-// Two grid points go side by side, as in the run: two dependent x87 chains still fit the
-// register stack, and each chain does exactly the arithmetic of a single point.
+// The three-term recurrences with the run's steps and its per-point sum, so that each P_k(x_j)
+// and S_j round as in the run.
 template <class Step>
 void PolynomialSums(const TRunResults& r, std::size_t n, Extended first, Step step,
                     std::size_t begin, std::size_t end, double* sums) {
-  const TArray& c = r.Coefficients;
   std::size_t j = begin;
-  for (; j + 1 < end; j += 2) {
-    const Extended xa = r.Grid[j], xb = r.Grid[j + 1];
-    Extended a0 = 1, a1 = first * xa, b0 = 1, b1 = first * xb;
-    double sa = 0.0, sb = 0.0;
-    if (n > 0) {
-      sa = static_cast<double>(sa + c[0] * a0);
-      sb = static_cast<double>(sb + c[0] * b0);
-    }
-    if (n > 1) {
-      sa = static_cast<double>(sa + c[1] * a1);
-      sb = static_cast<double>(sb + c[1] * b1);
-    }
-    for (std::size_t k = 2; k < n; ++k) {
-      const Extended ck = c[k];
-      const Extended na = step(k, xa, a1, a0), nb = step(k, xb, b1, b0);
-      a0 = a1;
-      a1 = na;
-      b0 = b1;
-      b1 = nb;
-      sa = static_cast<double>(sa + ck * na);
-      sb = static_cast<double>(sb + ck * nb);
-    }
-    sums[j] = sa;
-    sums[j + 1] = sb;
-  }
-  for (; j < end; ++j) {
-    const Extended x = r.Grid[j];
-    Extended p0 = 1, p1 = first * x;
-    double s = 0.0;
-    if (n > 0) s = static_cast<double>(s + c[0] * p0);
-    if (n > 1) s = static_cast<double>(s + c[1] * p1);
-    for (std::size_t k = 2; k < n; ++k) {
-      const Extended next = step(k, x, p1, p0);
-      p0 = p1;
-      p1 = next;
-      s = static_cast<double>(s + c[k] * next);
-    }
-    sums[j] = s;
-  }
+  for (; j + 1 < end; j += 2)
+    detail::PolynomialSumPair(r.Coefficients, n, first, step, r.Grid[j], r.Grid[j + 1], sums[j],
+                              sums[j + 1]);
+  for (; j < end; ++j) sums[j] = detail::PolynomialSumAt(r.Coefficients, n, first, step, r.Grid[j]);
 }
 
 // J_ν(z_k·x/L), with the x^ν term first when the run had one (its root is 0).

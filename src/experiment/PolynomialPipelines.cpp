@@ -8,6 +8,7 @@
 
 #include "experiment/CoefficientSampling.h"
 #include "experiment/Pipelines.h"
+#include "experiment/PolynomialSum.h"
 #include "numeric/ChebyshevMX.h"
 #include "numeric/PolynomialSeries.h"
 #include "special/OrthplMX.h"
@@ -22,10 +23,7 @@ namespace {
 constexpr Extended kRuleAgreement = 1e-12L;
 
 // Grid x_j = 2j/M − 1 and S_j = Σ c_k·p_k(x_j) for a family with p_0 = 1, p_1 = first·x and
-// p_k = step(k, x, p_{k−1}, p_{k−2}); each term is formed in extended precision and added to
-// a running sum held as a double, as SumSeries does. Two grid points go side by side: each one
-// is a chain of dependent x87 operations, and two chains still fit the x87 register stack,
-// where stored and reloaded 80-bit values would cost more than the arithmetic.
+// p_k = step(k, x, p_{k−1}, p_{k−2}), two grid points side by side.
 template <class Step>
 void PolynomialSums(const TRunContext& context, Extended first, Step step, TRunResults& r) {
   const TArray& c = r.Coefficients;
@@ -47,38 +45,13 @@ void PolynomialSums(const TRunContext& context, Extended first, Step step, TRunR
       const std::size_t j = 2 * i;
       if (j + 1 <= m) {
         const double xa = point(j), xb = point(j + 1);
-        Extended a0 = 1, a1 = first * xa, b0 = 1, b1 = first * xb;
-        double sa = static_cast<double>(0.0 + c[0] * a0);
-        double sb = static_cast<double>(0.0 + c[0] * b0);
-        if (n > 1) {
-          sa = static_cast<double>(sa + c[1] * a1);
-          sb = static_cast<double>(sb + c[1] * b1);
-        }
-        for (std::size_t k = 2; k < n; ++k) {
-          const Extended ck = c[k];
-          const Extended na = step(k, xa, a1, a0);
-          const Extended nb = step(k, xb, b1, b0);
-          a0 = a1;
-          a1 = na;
-          b0 = b1;
-          b1 = nb;
-          sa = static_cast<double>(sa + ck * na);
-          sb = static_cast<double>(sb + ck * nb);
-        }
+        double sa, sb;
+        PolynomialSumPair(c, n, first, step, xa, xb, sa, sb);
         finish(j, xa, sa);
         finish(j + 1, xb, sb);
       } else {
         const double x = point(j);
-        Extended p0 = 1, p1 = first * x;
-        double s = static_cast<double>(0.0 + c[0] * p0);
-        if (n > 1) s = static_cast<double>(s + c[1] * p1);
-        for (std::size_t k = 2; k < n; ++k) {
-          const Extended next = step(k, x, p1, p0);
-          p0 = p1;
-          p1 = next;
-          s = static_cast<double>(s + c[k] * next);
-        }
-        finish(j, x, s);
+        finish(j, x, PolynomialSumAt(c, n, first, step, x));
       }
     }
   });

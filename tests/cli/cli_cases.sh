@@ -1,12 +1,7 @@
 #!/usr/bin/env bash
 # Runs orvelta-cli on a table of cases: expected exit status, a pattern its output (stdout and
 # stderr together) must match, and the arguments. Prints "N passed, M failed".
-set -u
-cli="$(realpath "$1")"
-workdir=$(mktemp -d)
-trap 'rm -rf "$workdir"' EXIT
-passed=0
-failed=0
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 # A disk that is always full, for the cases of an output that cannot be written.
 ln -s /dev/full "$workdir/full.svg"
 ln -s /dev/full "$workdir/full.png"

@@ -1,12 +1,7 @@
 #!/usr/bin/env bash
 # Ctrl+C during orvelta-cli run: the run stops promptly with its message and status 130, and
 # the thread count changes no digit of the output. Prints "N passed, M failed".
-set -u
-cli="$(realpath "$1")"
-workdir=$(mktemp -d)
-trap 'rm -rf "$workdir"' EXIT
-passed=0
-failed=0
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 check() {  # check WHY CONDITION...
   local why=$1
   shift

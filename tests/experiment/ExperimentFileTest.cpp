@@ -5,52 +5,22 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "core/AtomicFile.h"
 #include "core/MathError.h"
 #include "experiment/ExperimentFile.h"
+#include "support/TempFolder.h"
 
 namespace orvelta {
 namespace {
 
 namespace fs = std::filesystem;
 
-// A fresh folder per test, removed afterwards.
-class TempFolder : public ::testing::Test {
- protected:
-  TempFolder() {
-    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::replace(name.begin(), name.end(), '/', '_');
-    folder = fs::temp_directory_path() /
-             ("orvelta-file-test-" + std::to_string(::getpid()) + "-" + name);
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-  }
-  ~TempFolder() override { fs::remove_all(folder); }
-  std::string Path(const char* name) const { return (folder / name).string(); }
-  std::vector<std::string> Listing() const {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-      names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-  }
-  static std::string Contents(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
-  static void Put(const std::string& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-  }
-  fs::path folder;
-};
+using testing_support::TempFolder;
 
 void ExpectSameResults(const TRunResults& got, const TRunResults& want) {
   EXPECT_EQ(got.Grid, want.Grid);
@@ -302,8 +272,8 @@ TEST_F(TempFolder, MissingFileAndFolderAreNamedInTheMessage) {
   const std::string missing = Path("missing.qnd");
   EXPECT_EQ(ReadExperimentFile(missing).Message,
             "Не удалось открыть файл «" + missing + "»: файл не найден");
-  EXPECT_EQ(ReadExperimentFile(folder.string()).Message,
-            "Не удалось открыть файл «" + folder.string() + "»: это папка, а не файл");
+  EXPECT_EQ(ReadExperimentFile(folder_.string()).Message,
+            "Не удалось открыть файл «" + folder_.string() + "»: это папка, а не файл");
   const std::string nowhere = Path("no-such-folder/a.qnd");
   EXPECT_EQ(WriteExperimentFile(nowhere, TExperimentFile{}),
             "Не удалось сохранить файл «" + nowhere + "»: папка не найдена");
@@ -311,36 +281,36 @@ TEST_F(TempFolder, MissingFileAndFolderAreNamedInTheMessage) {
 
 TEST_F(TempFolder, SaveReplacesTheFileWholeAndLeavesNoTemporary) {
   const std::string path = Path("lab.qnd");
-  Put(path, "old contents");
+  Write(path, "old contents");
   ::chmod(path.c_str(), 0640);
   TExperimentFile file;
   file.Texts.FuncEdit = "x*(1-x)";
   ASSERT_EQ(WriteExperimentFile(path, file), "");
-  EXPECT_EQ(Contents(path), ExperimentText(file));
-  EXPECT_EQ(Listing(), std::vector<std::string>{"lab.qnd"});
+  EXPECT_EQ(Read(path), ExperimentText(file));
+  EXPECT_EQ(Names(), std::vector<std::string>{"lab.qnd"});
   struct stat info {};
   ASSERT_EQ(::stat(path.c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0640u) << "the replaced file keeps its permissions";
 }
 
 TEST_F(TempFolder, SaveThroughALinkReplacesTheFileItNames) {
-  Put(Path("real.qnd"), "old contents");
+  Write(Path("real.qnd"), "old contents");
   fs::create_symlink("real.qnd", Path("link.qnd"));
   ASSERT_EQ(WriteExperimentFile(Path("link.qnd"), TExperimentFile{}), "");
   EXPECT_TRUE(fs::is_symlink(Path("link.qnd")));
-  EXPECT_EQ(Contents(Path("real.qnd")), ExperimentText(TExperimentFile{}));
-  EXPECT_EQ(Listing(), (std::vector<std::string>{"link.qnd", "real.qnd"}));
+  EXPECT_EQ(Read(Path("real.qnd")), ExperimentText(TExperimentFile{}));
+  EXPECT_EQ(Names(), (std::vector<std::string>{"link.qnd", "real.qnd"}));
 }
 
 TEST_F(TempFolder, FailedSaveKeepsWhatWasThereAndRemovesItsTemporary) {
   // A folder in the file's place: the temporary is written, the rename over it fails.
   fs::create_directory(Path("lab.qnd"));
-  Put(Path("lab.qnd/inside"), "kept");
+  Write(Path("lab.qnd/inside"), "kept");
   EXPECT_NE(WriteFileWholeError(Path("lab.qnd"), "new"), 0);
-  EXPECT_EQ(Listing(), std::vector<std::string>{"lab.qnd"});
-  EXPECT_EQ(Contents(Path("lab.qnd/inside")), "kept");
+  EXPECT_EQ(Names(), std::vector<std::string>{"lab.qnd"});
+  EXPECT_EQ(Read(Path("lab.qnd/inside")), "kept");
   EXPECT_NE(WriteExperimentFile(Path("lab.qnd"), TExperimentFile{}), "");
-  EXPECT_EQ(Listing(), std::vector<std::string>{"lab.qnd"});
+  EXPECT_EQ(Names(), std::vector<std::string>{"lab.qnd"});
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "core/MathError.h"
 #include "experiment/Experiment.h"
 #include "expr/DegreeError.h"
+#include "support/TestSupport.h"
 
 namespace orvelta {
 namespace {
@@ -84,6 +85,17 @@ TEntryTexts Trig(std::string f, const char* a1, const char* b1, const char* a2, 
   t.EditA2 = a2;
   t.EditB2 = b2;
   t.LenEdit = len;
+  return t;
+}
+
+// The Bessel page with f, the order ν and the condition a·y(L) + b·y'(L) = 0.
+TEntryTexts Bessel(std::string f, std::string nu, std::string a, std::string b) {
+  TEntryTexts t;
+  t.Basis = kBesselBasis;
+  t.FuncEdit = std::move(f);
+  t.LabeledEdit4 = std::move(nu);
+  t.Edit4 = std::move(a);
+  t.Edit5 = std::move(b);
   return t;
 }
 
@@ -264,13 +276,9 @@ class BesselRunTest : public ::testing::TestWithParam<BesselCase> {};
 TEST_P(BesselRunTest, FirstEigenfunctionHasCoefficientOne) {
   const BesselCase& c = GetParam();
   const double z0 = BesselReferenceRoot(c);
-  TEntryTexts t;
-  t.Basis = kBesselBasis;
-  t.Edit4 = c.a;
-  t.Edit5 = c.b;
+  TEntryTexts t = Bessel("BesselJ(" + Literal(c.nu) + "," + Literal(z0 / c.len) + "*x)",
+                         Literal(c.nu), c.a, c.b);
   t.LabeledEdit3 = Literal(c.len);
-  t.LabeledEdit4 = Literal(c.nu);
-  t.FuncEdit = "BesselJ(" + Literal(c.nu) + "," + Literal(z0 / c.len) + "*x)";
   const TRunResults r = RunPage(t);
   ExpectCoefficients(r, {1.0}, 1e-5, 10, kBesselTolerance);
   ASSERT_EQ(r.Roots.size(), 10u);
@@ -290,12 +298,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // y'(L) = 0 with ν = 0 has the eigenvalue 0: the constant leads the series.
 TEST(BesselRun, DerivativeConditionOrderZeroKeepsTheMean) {
-  TEntryTexts t;
-  t.Basis = kBesselBasis;
-  t.Edit4 = "0";
-  t.Edit5 = "1";
-  t.LabeledEdit4 = "0";
-  t.FuncEdit = "1";
+  TEntryTexts t = Bessel("1", "0", "0", "1");
   const TRunResults r = RunPage(t);
   ExpectCoefficients(r, {1.0}, kExactTolerance, 10);
   EXPECT_EQ(r.Roots[0], 0.0);
@@ -310,13 +313,7 @@ TEST(BesselRun, DerivativeConditionOrderZeroKeepsTheMean) {
 
 // a·L/b + ν = 0: the eigenvalue 0 belongs to x^ν.
 TEST(BesselRun, MixedConditionWithZeroEigenvalueLeadsWithThePower) {
-  TEntryTexts t;
-  t.Basis = kBesselBasis;
-  t.Edit4 = "-0.5";
-  t.Edit5 = "1";
-  t.LabeledEdit4 = "0.5";
-  t.FuncEdit = "Sqrt(x)";
-  const TRunResults r = RunPage(t);
+  const TRunResults r = RunPage(Bessel("Sqrt(x)", "0.5", "-0.5", "1"));
   ExpectCoefficients(r, {1.0}, 1e-5, 10, kBesselTolerance);
   EXPECT_EQ(r.Roots[0], 0.0);
   EXPECT_LT(r.Deviation, kBesselTolerance);
@@ -464,19 +461,9 @@ TEST(RunFailures, FaultsPropagateWithTheirKind) {
   TExperiment page;
   TEntryTexts t;
   t.FuncEdit = "1/x";
-  try {
-    page.Calculate(t);
-    FAIL() << "expected a division by zero";
-  } catch (const MathError& e) {
-    EXPECT_EQ(e.Kind(), MathFault::DivisionByZero);
-  }
+  EXPECT_FAULT(MathFault::DivisionByZero, page.Calculate(t));
   t.FuncEdit = "Sqrt(x-2)";
-  try {
-    page.Calculate(t);
-    FAIL() << "expected an invalid operation";
-  } catch (const MathError& e) {
-    EXPECT_EQ(e.Kind(), MathFault::InvalidOperation);
-  }
+  EXPECT_FAULT(MathFault::InvalidOperation, page.Calculate(t));
 }
 
 TEST(RunFailures, DegreeErrorEndsTheRun) {

@@ -158,15 +158,20 @@ TEST(ParallelFor, ReportsTheWholeStageDone) {
   EXPECT_DOUBLE_EQ(control.Progress(), 0.95) << "the sums end where f on the grid begins";
 }
 
+// The Legendre page with f, N terms and M grid intervals.
+TEntryTexts LegendreRun(const char* f, const char* n, const char* m) {
+  TEntryTexts t;
+  t.FuncEdit = f;
+  t.Basis = kLegendreBasis;
+  t.CountEdit = n;
+  t.GraphEdit = m;
+  return t;
+}
+
 // A formula that costs about a millisecond a value, so the run lasts far longer than the test
 // waits.
 TEntryTexts SlowRun() {
-  TEntryTexts t;
-  t.FuncEdit = "LegendreP(100000,x)";
-  t.Basis = kLegendreBasis;
-  t.CountEdit = "10";
-  t.GraphEdit = "100000";
-  return t;
+  return LegendreRun("LegendreP(100000,x)", "10", "100000");
 }
 
 TEST(RunControl, StopEndsARunningRunWithRunStopped) {
@@ -186,11 +191,7 @@ TEST(RunControl, StopEndsARunningRunWithRunStopped) {
 }
 
 TEST(RunControl, PauseHoldsTheRunAndResumeFinishesIt) {
-  TEntryTexts t;
-  t.FuncEdit = "Exp(x)";
-  t.Basis = kLegendreBasis;
-  t.CountEdit = "20";
-  t.GraphEdit = "20000";
+  const TEntryTexts t = LegendreRun("Exp(x)", "20", "20000");
   TRunControl control;
   control.SetPaused(true);
   TExperiment page;
@@ -219,11 +220,7 @@ TEST(RunControl, StopEndsAPause) {
 
 // A fault on a worker thread reaches the caller with its kind, as on one thread.
 TEST(RunControl, FaultOnAWorkerKeepsItsKind) {
-  TEntryTexts t;
-  t.FuncEdit = "1/(x-0.5)";
-  t.Basis = kLegendreBasis;
-  t.CountEdit = "4";
-  t.GraphEdit = "4000";
+  const TEntryTexts t = LegendreRun("1/(x-0.5)", "4", "4000");
   for (const unsigned threads : {1u, 8u}) {
     TExperiment page;
     EXPECT_FAULT(MathFault::DivisionByZero, page.Calculate(t, nullptr, threads)) << threads;

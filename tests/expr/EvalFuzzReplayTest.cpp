@@ -8,15 +8,8 @@
 namespace orvelta {
 namespace {
 
-// One test over the folder as it is when the test runs, so a seed added since the build is
-// replayed too.
 TEST(EvalFuzzReplay, EverySeedBehaves) {
-  const auto seeds = testing_support::FuzzSeeds(ORVELTA_EVAL_FUZZ_SEEDS);
-  EXPECT_FALSE(seeds.empty()) << "no seeds in " << ORVELTA_EVAL_FUZZ_SEEDS;
-  for (const testing_support::FuzzSeed& seed : seeds) {
-    const auto* data = reinterpret_cast<const std::uint8_t*>(seed.Bytes.data());
-    EXPECT_EQ(fuzzing::EvalFuzzFault(data, seed.Bytes.size()), "") << seed.Name;
-  }
+  testing_support::ExpectFuzzSeedsBehave(ORVELTA_EVAL_FUZZ_SEEDS, fuzzing::EvalFuzzFault);
 }
 
 }  // namespace

@@ -2,42 +2,34 @@
 // code, or overflows on a literal, and compiling it again into the same record agrees.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "ParseTestSupport.h"
 #include "core/MathError.h"
 #include "expr/MathParser.h"
+#include "support/FuzzSeeds.h"
 
 namespace orvelta {
 namespace {
 
 TEST(FuzzReplay, EverySeedCompilesOrReturnsACode) {
-  int seeds = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(ORVELTA_FUZZ_SEEDS)) {
-    if (!entry.is_regular_file()) continue;
-    std::ifstream in(entry.path(), std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    SCOPED_TRACE(entry.path().filename().string());
-    ++seeds;
+  testing_support::ReplayFuzzSeeds(ORVELTA_FUZZ_SEEDS, [](const testing_support::FuzzSeed& seed) {
+    const std::string& text = seed.Bytes;
     TMathFunction f;
     ParseResult code;
     try {
       code = f.Parse(text);
     } catch (const MathError& e) {
       EXPECT_EQ(e.Kind(), MathFault::Overflow);
-      continue;
+      return;
     }
     EXPECT_LE(code, prBadNumber);
-    if (code != prOk) continue;
+    if (code != prOk) return;
     EXPECT_EQ(testing::TreeFault(f), "");
     const std::string tree = testing::TreeText(f);
     ASSERT_EQ(f.Parse(text), prOk);
     EXPECT_EQ(testing::TreeText(f), tree);
-  }
-  EXPECT_GT(seeds, 0) << "no seeds in " << ORVELTA_FUZZ_SEEDS;
+  });
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "core/MathError.h"
 #include "numeric/ChebyshevMX.h"
 #include "special/OrthplMX.h"
+#include "support/Integrands.h"
 #include "support/TestSupport.h"
 
 namespace orvelta {
@@ -78,15 +79,10 @@ TEST_P(ChebyshevKnownTest, GivesTheExpansion) {
   }
 }
 
-Extended One(double) {
-  return 1;
-}
-Extended Identity(double x) {
-  return x;
-}
-Extended Square(double x) {
-  return Extended(x) * x;
-}
+using testing_support::Identity;
+using testing_support::One;
+using testing_support::Square;
+
 Extended Fourth(double x) {
   return Extended(x) * x * x * x;
 }

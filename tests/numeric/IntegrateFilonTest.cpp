@@ -11,6 +11,7 @@
 #include "core/MathError.h"
 #include "numeric/IntegrateMX.h"
 #include "numeric/QuadratureSteps.h"
+#include "support/Integrands.h"
 
 namespace orvelta {
 namespace {
@@ -23,15 +24,10 @@ constexpr long double kPi = std::numbers::pi_v<long double>;
 constexpr double kHalfPi = 1.5707963267948966;  // the phase of the cosine expansions
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
-Extended One(double) {
-  return 1;
-}
-Extended Identity(double x) {
-  return x;
-}
-Extended Square(double x) {
-  return Extended(x) * x;
-}
+using testing_support::Identity;
+using testing_support::One;
+using testing_support::Square;
+
 Extended Exp(double x) {
   return std::exp(Extended(x));
 }
