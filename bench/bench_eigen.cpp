@@ -8,19 +8,19 @@ namespace {
 
 // Robin ends with the pole of Q at μ = 2 (roots on both sides of it), and a set with two negative
 // eigenvalues.
-void BM_EigenSpectrum(benchmark::State& state) {
+void BM_LowestEigenvalues(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
-  for (auto _ : state) benchmark::DoNotOptimize(orvelta::EigenSpectrum(n, 1, 1, 1, 1, 2));
+  for (auto _ : state) benchmark::DoNotOptimize(orvelta::LowestEigenvalues(n, 1, 1, 1, 1, 2));
   state.SetItemsProcessed(state.iterations() * n);
 }
-BENCHMARK(BM_EigenSpectrum)->Arg(10)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LowestEigenvalues)->Arg(10)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
-void BM_EigenSpectrumMixedSigns(benchmark::State& state) {
+void BM_LowestEigenvaluesMixedSigns(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
-  for (auto _ : state) benchmark::DoNotOptimize(orvelta::EigenSpectrum(n, -1, 1, -2, 1, 3));
+  for (auto _ : state) benchmark::DoNotOptimize(orvelta::LowestEigenvalues(n, -1, 1, -2, 1, 3));
   state.SetItemsProcessed(state.iterations() * n);
 }
-BENCHMARK(BM_EigenSpectrumMixedSigns)
+BENCHMARK(BM_LowestEigenvaluesMixedSigns)
     ->Arg(10)
     ->Arg(1000)
     ->Arg(10000)

@@ -79,7 +79,7 @@ Extended Coefficient(const TSampledFunction& f, const TTrigIntegral& in, const T
 
 void GeneralCase(const TRunParams& p, std::vector<TTrigTerm>& terms,
                  std::vector<TTrigIntegral>& integrals, TRunResults& r) {
-  const std::vector<Eigenvalue> eigen = EigenSpectrum(p.N, p.A1, p.B1, p.A2, p.B2, p.Len);
+  const std::vector<Eigenvalue> eigen = LowestEigenvalues(p.N, p.A1, p.B1, p.A2, p.B2, p.Len);
   r.Roots.resize(terms.size());
   r.Eigenvalues.resize(terms.size());
   for (std::size_t k = 0; k < terms.size(); ++k) {

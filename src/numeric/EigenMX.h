@@ -15,7 +15,7 @@ double EigenCharDeriv(double mu, double a1, double b1, double a2, double b2, dou
 
 // Newton's method on G(μ) = n·π from one starting value for every n: √((a2·b1·L + a1·b2·L +
 // a1·a2·L²)/(b1·b2)) when b1·b2 ≠ 0, else 2.0; stops on a step below 1e-8. It can miss roots that
-// lie below the pole of Q (use EigenSpectrum for a complete set). Throws MathError:
+// lie below the pole of Q (use LowestEigenvalues for a complete set). Throws MathError:
 // InvalidOperation for a negative radicand or when 100 steps do not settle, DivisionByZero for G' =
 // 0 or a zero iterate.
 double EigenRoot(int n, double a1, double b1, double a2, double b2, double L);
@@ -42,6 +42,7 @@ struct Eigenvalue {
 // follows from Θ(0+), the value a1·a2·L + a1·b2 + b1·a2 (zero exactly when λ = 0 is one) and the
 // alternation of the sign of the characteristic function; the negative ones are bracketed near
 // the boundary decay rates −h and bisected. Cost O(N), a few arctangents per root.
-std::vector<Eigenvalue> EigenSpectrum(int N, double a1, double b1, double a2, double b2, double L);
+std::vector<Eigenvalue> LowestEigenvalues(int N, double a1, double b1, double a2, double b2,
+                                          double L);
 
 }  // namespace orvelta

@@ -39,7 +39,7 @@ TEST_P(EigenRootTable, IndexRuleGivesTheDocumentedRoots) {
   const DocumentedEigenRow& row = GetParam();
   const Coefficients c{row.a1, row.b1, row.a2, row.b2, row.L};
   const int s = StartIndex(c);
-  const std::vector<Eigenvalue> all = EigenSpectrum(4, c.a1, c.b1, c.a2, c.b2, c.L);
+  const std::vector<Eigenvalue> all = LowestEigenvalues(4, c.a1, c.b1, c.a2, c.b2, c.L);
   for (int k = 0; k < 4; ++k) {
     const double mu = EigenRoot(s + k, c.a1, c.b1, c.a2, c.b2, c.L);
     EXPECT_NEAR(mu, row.roots[k], 0.006 * row.roots[k]) << "k = " << k;
@@ -58,7 +58,7 @@ TEST(EigenRoot, IndexRuleMissesTheRootBelowThePole) {
   const double expected[] = {4.0575156756, 6.8512369189, 9.8263608790};
   for (int k = 0; k < 3; ++k)
     EXPECT_NEAR(EigenRoot(1 + k, c.a1, c.b1, c.a2, c.b2, c.L), expected[k], 1e-8);
-  const std::vector<Eigenvalue> all = EigenSpectrum(2, c.a1, c.b1, c.a2, c.b2, c.L);
+  const std::vector<Eigenvalue> all = LowestEigenvalues(2, c.a1, c.b1, c.a2, c.b2, c.L);
   EXPECT_NEAR(static_cast<double>(all[0].mu), 1.7206671783, 1e-9);
   // Both the skipped root and the first one found solve G = π.
   for (const Eigenvalue& e : all)
@@ -69,7 +69,7 @@ TEST(EigenRoot, IndexRuleMissesTheRootBelowThePole) {
 // μ_p = 10 three roots lie below, so index 3 has two roots.
 TEST(EigenCharFunc, IndexOfEachRootAroundThePole) {
   const Coefficients c{10, 1, 1, 0.1, 1};
-  const std::vector<Eigenvalue> roots = EigenSpectrum(7, c.a1, c.b1, c.a2, c.b2, c.L);
+  const std::vector<Eigenvalue> roots = LowestEigenvalues(7, c.a1, c.b1, c.a2, c.b2, c.L);
   const int expected[] = {1, 2, 3, 3, 4, 5, 6};
   for (int k = 0; k < 7; ++k) {
     const double g = EigenCharFunc(static_cast<double>(roots[k].mu), c.a1, c.b1, c.a2, c.b2, c.L);

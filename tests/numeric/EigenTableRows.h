@@ -1,6 +1,6 @@
 #pragma once
-// The eigen-root table of the run's documentation (roots to three significant digits), shared
-// by the tests of the Newton routine and of the complete spectrum.
+// A table of eigen roots known to three significant digits, shared by the tests of the Newton
+// routine and of the complete search for the lowest eigenvalues.
 #include <ostream>
 
 namespace orvelta::testing_support {

@@ -127,13 +127,13 @@ const Problem kProblems[] = {
     {"Neumann at both ends", 0, 1, 0, 1, 1},
 };
 
-class EigenSpectrumProperties : public ::testing::TestWithParam<Problem> {};
+class LowestEigenvaluesProperties : public ::testing::TestWithParam<Problem> {};
 
 // Both conditions hold and the k-th eigenfunction has k interior zeros, for N = 10 000.
-TEST_P(EigenSpectrumProperties, FirstEigenvaluesInOrderAndComplete) {
+TEST_P(LowestEigenvaluesProperties, FirstEigenvaluesInOrderAndComplete) {
   const Problem& p = GetParam();
   constexpr int kN = 10000;
-  const std::vector<Eigenvalue> roots = EigenSpectrum(kN, p.a1, p.b1, p.a2, p.b2, p.L);
+  const std::vector<Eigenvalue> roots = LowestEigenvalues(kN, p.a1, p.b1, p.a2, p.b2, p.L);
   ASSERT_EQ(roots.size(), static_cast<std::size_t>(kN));
   int failures = 0;
   for (int k = 0; k < kN && failures < 5; ++k) {
@@ -157,7 +157,7 @@ TEST_P(EigenSpectrumProperties, FirstEigenvaluesInOrderAndComplete) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Problems, EigenSpectrumProperties, ::testing::ValuesIn(kProblems));
+INSTANTIATE_TEST_SUITE_P(Problems, LowestEigenvaluesProperties, ::testing::ValuesIn(kProblems));
 
 // The roots of the table the run's documentation gives (three significant digits), and the
 // smallest root that the index rule of the Newton routine skips.
@@ -170,11 +170,11 @@ std::vector<DocumentedEigenRow> DocumentedRowsAndTheMissedRoot() {
   return rows;
 }
 
-class EigenSpectrumTable : public ::testing::TestWithParam<DocumentedEigenRow> {};
+class LowestEigenvaluesTable : public ::testing::TestWithParam<DocumentedEigenRow> {};
 
-TEST_P(EigenSpectrumTable, FirstFourRoots) {
+TEST_P(LowestEigenvaluesTable, FirstFourRoots) {
   const DocumentedEigenRow& row = GetParam();
-  const std::vector<Eigenvalue> roots = EigenSpectrum(4, row.a1, row.b1, row.a2, row.b2, row.L);
+  const std::vector<Eigenvalue> roots = LowestEigenvalues(4, row.a1, row.b1, row.a2, row.b2, row.L);
   for (int k = 0; k < 4; ++k) {
     EXPECT_EQ(roots[k].sign, EigenSign::Positive);
     EXPECT_NEAR(static_cast<double>(roots[k].mu), row.roots[k], 0.006 * row.roots[k])
@@ -182,7 +182,7 @@ TEST_P(EigenSpectrumTable, FirstFourRoots) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Documented, EigenSpectrumTable,
+INSTANTIATE_TEST_SUITE_P(Documented, LowestEigenvaluesTable,
                          ::testing::ValuesIn(DocumentedRowsAndTheMissedRoot()));
 
 // Closed forms and the kinds of the non-positive eigenvalues.
@@ -195,13 +195,13 @@ std::ostream& operator<<(std::ostream& os, const ExactRow& row) {
   return os << row.p;
 }
 
-class EigenSpectrumExact : public ::testing::TestWithParam<ExactRow> {};
+class LowestEigenvaluesExact : public ::testing::TestWithParam<ExactRow> {};
 
-TEST_P(EigenSpectrumExact, KindsAndValues) {
+TEST_P(LowestEigenvaluesExact, KindsAndValues) {
   const ExactRow& row = GetParam();
   const int n = static_cast<int>(row.expected.size());
   const std::vector<Eigenvalue> roots =
-      EigenSpectrum(n, row.p.a1, row.p.b1, row.p.a2, row.p.b2, row.p.L);
+      LowestEigenvalues(n, row.p.a1, row.p.b1, row.p.a2, row.p.b2, row.p.L);
   ASSERT_EQ(roots.size(), row.expected.size());
   for (int k = 0; k < n; ++k) {
     EXPECT_EQ(roots[k].sign, row.expected[k].sign) << "k = " << k;
@@ -214,7 +214,7 @@ TEST_P(EigenSpectrumExact, KindsAndValues) {
 constexpr EigenSign kNeg = EigenSign::Negative, kZero = EigenSign::Zero, kPos = EigenSign::Positive;
 
 INSTANTIATE_TEST_SUITE_P(
-    ClosedForms, EigenSpectrumExact,
+    ClosedForms, LowestEigenvaluesExact,
     ::testing::Values(
         // h1 = −L, h2 = L: Θ(μ) = μ, and y = −e^{−x} at κ = 1.
         ExactRow{{"decay rate 1, mu = L", 1, -1, 1, 1, 3},
@@ -232,9 +232,9 @@ INSTANTIATE_TEST_SUITE_P(
         ExactRow{{"degenerate pair", -1, 1, -1, 1, 100}, {{100, kNeg}, {100, kNeg}}}));
 
 // Both decay rates 1 and D(0) = L − 2: a negative eigenvalue (no closed form) below a zero one.
-TEST(EigenSpectrum, NegativeBesideZero) {
+TEST(LowestEigenvalues, NegativeBesideZero) {
   const Problem p{"negative and zero", -1, 1, -1, 1, 2};
-  const std::vector<Eigenvalue> roots = EigenSpectrum(2, p.a1, p.b1, p.a2, p.b2, p.L);
+  const std::vector<Eigenvalue> roots = LowestEigenvalues(2, p.a1, p.b1, p.a2, p.b2, p.L);
   ASSERT_EQ(roots.size(), 2u);
   EXPECT_EQ(roots[0].sign, EigenSign::Negative);
   EXPECT_EQ(roots[1].sign, EigenSign::Zero);
@@ -242,9 +242,9 @@ TEST(EigenSpectrum, NegativeBesideZero) {
   EXPECT_LT(Residual(p.a2, p.b2, Eigenfunction(p, roots[0], p.L)), 64 * kEps * 4);
 }
 
-TEST(EigenSpectrum, SmallCountsTakeTheLowestEigenvalues) {
-  EXPECT_TRUE(EigenSpectrum(0, 1, 1, 1, 1, 1).empty());
-  const std::vector<Eigenvalue> one = EigenSpectrum(1, -1, 1, -1, 1, 10);
+TEST(LowestEigenvalues, SmallCountsTakeTheLowestEigenvalues) {
+  EXPECT_TRUE(LowestEigenvalues(0, 1, 1, 1, 1, 1).empty());
+  const std::vector<Eigenvalue> one = LowestEigenvalues(1, -1, 1, -1, 1, 10);
   ASSERT_EQ(one.size(), 1u);
   EXPECT_EQ(one[0].sign, EigenSign::Negative);
   EXPECT_GT(one[0].mu, 10) << "the more negative of the pair comes first";
@@ -261,11 +261,11 @@ Big Characteristic(const Problem& p, EigenSign sign, const Big& mu) {
   return (a1 * a2 * L * L + b1 * b2 * mu * mu) * sinh(mu) + mu * L * C * cosh(mu);
 }
 
-class EigenSpectrumReference : public ::testing::TestWithParam<Problem> {};
+class LowestEigenvaluesReference : public ::testing::TestWithParam<Problem> {};
 
-TEST_P(EigenSpectrumReference, AgreesWithFiftyDigits) {
+TEST_P(LowestEigenvaluesReference, AgreesWithFiftyDigits) {
   const Problem& p = GetParam();
-  const std::vector<Eigenvalue> roots = EigenSpectrum(10000, p.a1, p.b1, p.a2, p.b2, p.L);
+  const std::vector<Eigenvalue> roots = LowestEigenvalues(10000, p.a1, p.b1, p.a2, p.b2, p.L);
   Extended worst = 0;
   for (int k : {0, 1, 2, 3, 10, 100, 1000, 9999}) {
     const Eigenvalue& e = roots[k];
@@ -285,7 +285,7 @@ TEST_P(EigenSpectrumReference, AgreesWithFiftyDigits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Problems, EigenSpectrumReference,
+    Problems, LowestEigenvaluesReference,
     ::testing::Values(Problem{"Robin", 1, 1, 1, 1, 1}, Problem{"missed root", 1, 1, 1, 1, 2},
                       Problem{"pole far above", 1, 1, 1, 1, 1e3},
                       Problem{"tiny L", 1, 1, 1, 1, 1e-6}, Problem{"stiff", 5, 0.1, 3, 0.2, 1},
@@ -295,7 +295,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Brute force: sign changes of the pole-free characteristic function on a fine grid, in long
 // double, must be exactly the returned positive roots below the end of the grid.
-TEST(EigenSpectrum, MatchBruteForceScan) {
+TEST(LowestEigenvalues, MatchBruteForceScan) {
   const Problem problems[] = {{"Robin, pole at 2", 1, 1, 1, 1, 2},
                               {"pole at 10", 10, 1, 1, 0.1, 1},
                               {"mixed signs", -1, 1, -2, 1, 3},
@@ -314,7 +314,7 @@ TEST(EigenSpectrum, MatchBruteForceScan) {
       previous = value;
     }
     std::vector<Extended> positive;
-    for (const Eigenvalue& e : EigenSpectrum(40, p.a1, p.b1, p.a2, p.b2, p.L))
+    for (const Eigenvalue& e : LowestEigenvalues(40, p.a1, p.b1, p.a2, p.b2, p.L))
       if (e.sign == EigenSign::Positive && e.mu < kTop) positive.push_back(e.mu);
     ASSERT_EQ(scanned.size(), positive.size()) << p;
     for (std::size_t k = 0; k < scanned.size(); ++k)
@@ -326,7 +326,7 @@ TEST(EigenSpectrum, MatchBruteForceScan) {
 // The same scan for coefficient sets of any signs across twelve decades (fixed seed): below μ = 1
 // a geometric grid, where at most two positive roots can lie; above it the roots are at least
 // π/2 apart, so a step of 0.002 separates them.
-TEST(EigenSpectrum, RandomCoefficientSetsMatchBruteForceScan) {
+TEST(LowestEigenvalues, RandomCoefficientSetsMatchBruteForceScan) {
   std::mt19937_64 random(20240611);
   std::uniform_real_distribution<double> unit(-1, 1), decade(-6, 6), lengthDecade(-3, 3);
   auto coefficient = [&] {
@@ -342,7 +342,7 @@ TEST(EigenSpectrum, RandomCoefficientSetsMatchBruteForceScan) {
     if ((p.a1 == 0 && p.b1 == 0) || (p.a2 == 0 && p.b2 == 0)) continue;
     ++checked;
     std::vector<Extended> positive;
-    for (const Eigenvalue& e : EigenSpectrum(12, p.a1, p.b1, p.a2, p.b2, p.L))
+    for (const Eigenvalue& e : LowestEigenvalues(12, p.a1, p.b1, p.a2, p.b2, p.L))
       if (e.sign == EigenSign::Positive) positive.push_back(e.mu);
     const Extended top = positive.back() - 0.5L;
     while (!positive.empty() && positive.back() >= top) positive.pop_back();
@@ -377,18 +377,18 @@ std::ostream& operator<<(std::ostream& os, const BadInput& in) {
   return os << in.why;
 }
 
-class EigenSpectrumRejects : public ::testing::TestWithParam<BadInput> {};
+class LowestEigenvaluesRejects : public ::testing::TestWithParam<BadInput> {};
 
-TEST_P(EigenSpectrumRejects, InvalidArgument) {
+TEST_P(LowestEigenvaluesRejects, InvalidArgument) {
   const BadInput& in = GetParam();
-  EXPECT_THROW(EigenSpectrum(in.N, in.a1, in.b1, in.a2, in.b2, in.L), std::invalid_argument)
+  EXPECT_THROW(LowestEigenvalues(in.N, in.a1, in.b1, in.a2, in.b2, in.L), std::invalid_argument)
       << in.why;
 }
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
-INSTANTIATE_TEST_SUITE_P(Domain, EigenSpectrumRejects,
+INSTANTIATE_TEST_SUITE_P(Domain, LowestEigenvaluesRejects,
                          ::testing::Values(BadInput{"negative count", -1, 1, 1, 1, 1, 1},
                                            BadInput{"L = 0", 5, 1, 1, 1, 1, 0},
                                            BadInput{"L < 0", 5, 1, 1, 1, 1, -1},

@@ -188,12 +188,13 @@ NonPositive CountNonPositive(const Problem& p) {
 }
 
 void Require(bool condition, const std::string& what) {
-  if (!condition) throw std::invalid_argument("EigenSpectrum: " + what);
+  if (!condition) throw std::invalid_argument("LowestEigenvalues: " + what);
 }
 
 }  // namespace
 
-std::vector<Eigenvalue> EigenSpectrum(int N, double a1, double b1, double a2, double b2, double L) {
+std::vector<Eigenvalue> LowestEigenvalues(int N, double a1, double b1, double a2, double b2,
+                                          double L) {
   Require(N >= 0, "N = " + std::to_string(N) + " is negative");
   Require(std::isfinite(L) && L > 0, "L = " + std::to_string(L) + " is not a finite L > 0");
   Require(std::isfinite(a1) && std::isfinite(b1) && std::isfinite(a2) && std::isfinite(b2),
