@@ -8,6 +8,7 @@
 // Measured against sinl and cosl: within half a unit of 1 absolute, one unit relative.
 #include <cmath>
 
+#include "core/Constants.h"
 #include "core/Extended.h"
 
 namespace orvelta {
@@ -26,10 +27,7 @@ inline constexpr Extended kP3 = 0x98cc51701b839a25p-132L;
 // Up to here |n| < 2^31 and the reduced argument is good to about one unit in its last place;
 // beyond, the library's reduction takes over.
 inline constexpr Extended kReductionLimit = 0x1p30L;
-// From the parts themselves, so the header stands alone (it is included beside headers that
-// still hold constants of their own): 2/π to the last bit, π/4 within a unit of rounding.
-inline constexpr Extended kTwoOverPi = 1 / (kP1 + (kP2 + kP3));
-inline constexpr Extended kQuarterPi = (kP1 + kP2) / 2;
+inline constexpr Extended kQuarterPi = kPi / 4;
 
 // r = x − n·π/2 with n the nearest integer to x·2/π; |r| ≤ π/4 up to rounding.
 inline Extended Reduce(Extended x, long long& quadrant) noexcept {
