@@ -74,9 +74,10 @@ Phase PhaseOf(Extended x) {
 void Hankel(Extended nu, Extended x, const Phase& px, Extended& j, Extended& y) {
   const AsymptoticSums pq = LargeArgumentSums(nu, x, true);
   if (!pq.converged) Invalid();  // the callers keep to where it converges
-  Extended sa, ca;
-  sincosl(std::fmod(nu + 0.5L, 4.0L) * kHalfPi, &sa, &ca);
-  const Extended c = px.cos * ca + px.sin * sa, s = px.sin * ca - px.cos * sa;
+  // The library's sincosl reduces even this angle below 2π by Payne–Hanek, at several times
+  // the cost of the rest of the sum.
+  const TSinCos a = SinCos(std::fmod(nu + 0.5L, 4.0L) * kHalfPi);
+  const Extended c = px.cos * a.cos + px.sin * a.sin, s = px.sin * a.cos - px.cos * a.sin;
   const Extended amplitude = std::sqrt(kTwoOverPi / x);
   j = amplitude * (pq.even * c - pq.odd * s);
   y = amplitude * (pq.even * s + pq.odd * c);
