@@ -67,10 +67,8 @@ const ReferenceCase kCases[] = {
 };
 
 // The target: every coefficient true to 1e-12·max|f| (max|f| taken on the run's grid). The
-// Bessel norms and weights use BesselJ, today good to about 1e-11 relative between x = 12 and
-// 16, which the coefficients with zeros there carry: those rows allow 3e-12·max|f|.
+// worst rows reach about 4e-13 (Bessel of order 3), the polynomial and trigonometric ones 1e-15.
 constexpr long double kTolerance = 1e-12L;
-constexpr long double kBesselTolerance = 3e-12L;
 
 class CoefficientReferenceTest : public ::testing::TestWithParam<ReferenceCase> {};
 
@@ -83,11 +81,10 @@ TEST_P(CoefficientReferenceTest, EveryCoefficientMatchesItsDefinition) {
   const TRunOutcome outcome = page.Calculate(t);
   ASSERT_TRUE(outcome.Check.Ok) << outcome.Check.Message;
   const TArray& got = outcome.Results->Coefficients;
-  const long double tolerance = t.Basis == kBesselBasis ? kBesselTolerance : kTolerance;
   long double scale = 0;
   for (const double f : outcome.Results->FValues) scale = std::fmax(scale, std::fabs(f));
   for (const auto& [k, want] : c.coefficients)
-    EXPECT_TRUE(testing_support::Close(got[k], want, tolerance * scale)) << "c_" << k;
+    EXPECT_TRUE(testing_support::Close(got[k], want, kTolerance * scale)) << "c_" << k;
 }
 
 INSTANTIATE_TEST_SUITE_P(Bases, CoefficientReferenceTest, ::testing::ValuesIn(kCases));
