@@ -1,11 +1,14 @@
 // Whole runs against coefficients computed from their definitions by mpmath at 30 digits
 // (CoefficientReference.py, which shares nothing with the run: its own eigenvalue search, its
-// own quadrature). The coefficients of an orthogonal expansion do not depend on N, so one run
-// at N = 1000 checks the indices of the shorter runs as well.
+// own quadrature). The coefficients of an orthogonal expansion do not depend on N, but the run's
+// node sets do (the Bessel pieces follow the fastest wave, z_N), so each case runs at several N
+// and checks the indices below it.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -70,12 +73,12 @@ const ReferenceCase kCases[] = {
 // worst rows reach about 4e-13 (Bessel of order 3), the polynomial and trigonometric ones 1e-15.
 constexpr long double kTolerance = 1e-12L;
 
-class CoefficientReferenceTest : public ::testing::TestWithParam<ReferenceCase> {};
+class CoefficientReferenceTest : public ::testing::TestWithParam<std::tuple<ReferenceCase, int>> {};
 
 TEST_P(CoefficientReferenceTest, EveryCoefficientMatchesItsDefinition) {
-  const ReferenceCase& c = GetParam();
+  const auto& [c, terms] = GetParam();
   TEntryTexts t = c.texts;
-  t.CountEdit = std::to_string(c.coefficients.back().first + 1);
+  t.CountEdit = std::to_string(terms);
   t.GraphEdit = "100";
   TExperiment page;
   const TRunOutcome outcome = page.Calculate(t);
@@ -83,11 +86,18 @@ TEST_P(CoefficientReferenceTest, EveryCoefficientMatchesItsDefinition) {
   const TArray& got = outcome.Results->Coefficients;
   long double scale = 0;
   for (const double f : outcome.Results->FValues) scale = std::fmax(scale, std::fabs(f));
-  for (const auto& [k, want] : c.coefficients)
+  long double worst = 0;
+  for (const auto& [k, want] : c.coefficients) {
+    if (k >= terms) break;
     EXPECT_TRUE(testing_support::Close(got[k], want, kTolerance * scale)) << "c_" << k;
+    worst = std::fmax(worst, std::fabs(got[k] - want) / scale);
+  }
+  std::printf("[ measured ] %-45s N = %4d  worst %.2Le of max|f|\n", c.name, terms, worst);
 }
 
-INSTANTIATE_TEST_SUITE_P(Bases, CoefficientReferenceTest, ::testing::ValuesIn(kCases));
+INSTANTIATE_TEST_SUITE_P(Bases, CoefficientReferenceTest,
+                         ::testing::Combine(::testing::ValuesIn(kCases),
+                                            ::testing::Values(10, 200, 1000)));
 
 }  // namespace
 }  // namespace orvelta
