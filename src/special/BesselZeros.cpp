@@ -10,10 +10,22 @@
 //   (the log-derivative of J_ν(z) = (z/2)^ν/Γ(ν+1)·Π(1 − z²/j_k²)) decreases from +∞ to −∞ between
 //   consecutive zeros of J_ν and from ν at 0 to −∞ on (0, j_1). So each (j_k, j_{k+1}) holds
 //   exactly one root, and (0, j_1) holds one more when h > −ν.
-// Inside its bracket a zero is polished by Newton steps (the published starting values are
-// tried first), falling back to bisection whenever a step would leave the bracket or stall.
+//
+// Fast path (one evaluation of J_ν, J'_ν a zero): from a starting value g (McMahon's expansion,
+// DLMF 10.21.19, where it holds; otherwise the uniform expansion, DLMF 10.21.43, or the
+// extrapolated earlier zeros) Bessel's equation gives the Taylor series of J_ν about g to any
+// order, and the zero is the root of that polynomial, which agrees with J_ν to the extended
+// rounding over the radius it is built for. The result is kept only when it proves itself:
+// - a zero of J_ν that lies 1.535…6.14 past the previous one is the next one: two zeros at least
+//   3.07 apart cannot both fit in a gap below 6.14, and the slope must have the sign (−1)^k;
+// - a mixed root is kept when it lies strictly inside its bracket (j_k, j_{k+1}), which holds
+//   exactly one.
+// Otherwise, and always for the first zero, the windowed search runs: Newton steps with
+// bisection safeguard inside the bracket (the published starting values are tried first).
+#include <algorithm>
 #include <cmath>
 
+#include "core/Constants.h"
 #include "core/MathError.h"
 #include "special/BesselJY.h"
 #include "special/BesselMX.h"
@@ -28,6 +40,8 @@ constexpr int kMaxSteps = 200;               // bisection alone needs fewer than
 constexpr Extended kWindow = 3.0L;
 constexpr Extended kWindowFromZero = 6.0L;
 constexpr Extended kProbeBeyondGuess = 0.05L;
+// The least spacing of consecutive zeros of J_ν for any ν ≥ 0 (file header).
+constexpr Extended kMinSpacing = 3.07L;
 
 // F(z) = α·z·J'_ν(z) + β·J_ν(z) and F'(z), with J'' from Bessel's equation:
 // (z·J')' = −(z − ν²/z)·J, so no order below ν is ever needed.
@@ -61,8 +75,172 @@ int SignOf(Extended v) {
   throw MathError(MathFault::InvalidOperation);
 }
 
-// The one root of F in (lo, hi), where F has the sign signLo right of lo and the opposite sign
-// left of hi. Newton with bisection safeguard (Numerical Recipes, rtsafe).
+// ---- Taylor series of J_ν about a point, from Bessel's equation --------------------------
+
+// With u(t) = J_ν(g + t) = Σ a_n·t^n, (g+t)²u'' + (g+t)u' + ((g+t)² − ν²)u = 0 gives
+//   g²(n+1)(n+2)·a_(n+2) = −[g(n+1)(2n+1)·a_(n+1) + (n² + g² − ν²)·a_n + 2g·a_(n−1) + a_(n−2)].
+// The other solution, Y_ν, has coefficients of size g^−n (its singularity at 0), so rounding
+// errors that the recurrence picks up stay below ε·Σ(|t|/g)^n: harmless for |t| ≪ g.
+constexpr int kMaxTerms = 40;
+// 1.75^n/n! is below 2^−64 from n = 27 on: the widest radius the cap still serves.
+constexpr Extended kMaxRadius = 1.75L;
+// The tail beyond the last term kept is below this share of the largest term.
+constexpr Extended kTailShare = 0x1p-66L;
+
+struct TaylorDivisors {
+  Extended v[kMaxTerms + 2];
+};
+
+constexpr TaylorDivisors MakeTaylorDivisors() {
+  TaylorDivisors d{};
+  for (int n = 0; n < kMaxTerms + 2; ++n) d.v[n] = 1.0L / ((n + 1.0L) * (n + 2.0L));
+  return d;
+}
+
+constexpr TaylorDivisors kDivisors = MakeTaylorDivisors();
+
+// F(g + t) = Σ c_n·t^n, n < terms, for F = α·z·J' + β·J.
+struct Polynomial {
+  Extended center;
+  int terms = 0;
+  Extended c[kMaxTerms];
+};
+
+// The coefficients of F about g from J_ν(g) and J'_ν(g), enough of them for |t| ≤ radius;
+// false when the cap is reached first.
+bool Expand(const Condition& cond, Extended g, Extended j, Extended dj, Extended radius,
+            Polynomial& p) {
+  const Extended nu = cond.nu;
+  const Extended invG2 = 1.0L / (g * g);
+  const Extended gap = (g - nu) * (g + nu);  // g² − ν² without cancellation near the turn
+  Extended a[kMaxTerms + 1];
+  a[0] = j;
+  a[1] = dj;
+  p.center = g;
+  Extended largest = 0.0L, power = 1.0L, previousTerm = 0.0L;
+  for (int n = 0; n < kMaxTerms; ++n) {
+    if (n >= 1) {
+      const int m = n - 1;  // a_(m+2) from a_(m+1), a_m, a_(m−1), a_(m−2)
+      Extended sum = g * ((m + 1.0L) * (2.0L * m + 1.0L)) * a[m + 1] + (m * 1.0L * m + gap) * a[m];
+      if (m >= 1) sum += 2.0L * g * a[m - 1];
+      if (m >= 2) sum += a[m - 2];
+      a[m + 2] = -sum * invG2 * kDivisors.v[m];
+    }
+    // c_n = α·(g(n+1)·a_(n+1) + n·a_n) + β·a_n; a_(n+1) exists for n + 1 ≤ kMaxTerms.
+    const Extended cn = cond.alpha * (g * (n + 1.0L) * a[n + 1] + n * a[n]) + cond.beta * a[n];
+    p.c[n] = cn;
+    const Extended term = std::fabs(cn) * power;
+    largest = std::max(largest, term);
+    if (n >= 3 && term + previousTerm <= kTailShare * largest) {
+      p.terms = n + 1;
+      return true;
+    }
+    previousTerm = term;
+    power *= radius;
+  }
+  return false;
+}
+
+struct PolyValue {
+  Extended f, df;
+};
+
+PolyValue Horner(const Polynomial& p, Extended t) {
+  Extended f = p.c[p.terms - 1], df = 0.0L;
+  for (int n = p.terms - 2; n >= 0; --n) {
+    df = df * t + f;
+    f = f * t + p.c[n];
+  }
+  return PolyValue{f, df};
+}
+
+// Newton on the polynomial from t = 0, kept to |t| ≤ radius; false when it leaves or stalls.
+constexpr int kPolyNewtonSteps = 12;
+
+bool PolynomialRoot(const Polynomial& p, Extended radius, Extended& t, Extended& slope) {
+  // Each step squares the error, so one below ε·g/4 ends the search after the next.
+  const Extended done = 0x1p-61L * std::max(p.center, 1.0L);
+  t = 0.0L;
+  for (int step = 0; step < kPolyNewtonSteps; ++step) {
+    const PolyValue v = Horner(p, t);
+    if (v.df == 0.0L) return false;
+    const Extended dt = v.f / v.df;
+    t -= dt;
+    if (!(std::fabs(t) <= radius)) return false;
+    if (std::fabs(dt) <= done) {
+      slope = Horner(p, t).df;
+      return true;
+    }
+  }
+  return false;
+}
+
+// The root of F next to g from one evaluation there: false when the polynomial does not reach
+// it (a starting value too far away, or J_ν below the range).
+bool RootNear(const Condition& cond, Extended g, Extended& root, Extended& slope) {
+  Extended j, j1;
+  BesselJPair(cond.nu, g, j, j1);
+  if (j == 0.0L && j1 == 0.0L) return false;
+  const Extended dj = cond.nu / g * j - j1;
+  const Extended f = cond.alpha * g * dj + cond.beta * j;
+  const Extended df = -cond.alpha * (g - cond.nu * cond.nu / g) * j + cond.beta * dj;
+  if (df == 0.0L) return false;
+  // Twice the first Newton step covers the root; the radius grows if the polynomial says not.
+  Extended radius = std::min(kMaxRadius, 2.0L * std::fabs(f / df) + 0x1p-40L * g);
+  Polynomial p;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    Extended t;
+    if (!Expand(cond, g, j, dj, radius, p)) return false;
+    if (PolynomialRoot(p, kMaxRadius, t, slope)) {
+      if (std::fabs(t) <= radius) {
+        root = g + t;
+        return true;
+      }
+      radius = std::min(kMaxRadius, 1.5L * std::fabs(t));
+    } else if (radius == kMaxRadius) {
+      return false;
+    } else {
+      radius = kMaxRadius;
+    }
+  }
+  return false;
+}
+
+// ---- Starting values ----------------------------------------------------------------------
+
+// McMahon's expansion, DLMF 10.21.19, with β = (k + ν/2 − 1/4)π.
+Extended McMahon(Extended nu, int k) {
+  const Extended beta = (k + 0.5L * nu - 0.25L) * kPi;
+  const Extended mu = 4.0L * nu * nu;
+  const Extended m1 = mu - 1.0L;
+  const Extended w = 1.0L / (8.0L * beta), w2 = w * w;
+  const Extended t3 = 4.0L * m1 * (7.0L * mu - 31.0L) / 3.0L;
+  const Extended t5 = 32.0L * m1 * ((83.0L * mu - 982.0L) * mu + 3779.0L) / 15.0L;
+  const Extended t7 =
+      64.0L * m1 * (((6949.0L * mu - 153855.0L) * mu + 1585743.0L) * mu - 6277237.0L) / 105.0L;
+  return beta - w * (m1 + w2 * (t3 + w2 * (t5 + w2 * t7)));
+}
+
+// McMahon's terms fall like 4ν²/β² (the ratio of its successive terms): from β ≥ 8ν the
+// neglected ones are below 1e-8·β, and the Taylor step takes the rest.
+bool McMahonHolds(Extended nu, int k) {
+  return (k + 0.5L * nu - 0.25L) * kPi >= 8.0L * nu + 8.0L;
+}
+
+// The first zeros of Ai, DLMF Table 9.9.1.
+constexpr Extended kAiryZeros[] = {-2.338107410459767038489197L, -4.087949444130970616636989L,
+                                   -5.520559828095551059129856L};
+
+// The uniform expansion for large order, DLMF 10.21.43, ν ≥ 1:
+// ν − a_k·(ν/2)^(1/3) + (3/20)·a_k²·(ν/2)^(−1/3).
+Extended LargeOrderStart(Extended nu, int k) {
+  const Extended a = kAiryZeros[k - 1];
+  const Extended s = std::cbrt(0.5L * nu);
+  return nu - a * s + 0.15L * a * a / s;
+}
+
+// Newton with bisection safeguard (Numerical Recipes, rtsafe): the one root of F in (lo, hi),
+// where F has the sign signLo right of lo and the opposite sign left of hi.
 Extended SolveInBracket(const Condition& c, Extended lo, Extended hi, int signLo, Extended guess) {
   Extended x = (guess > lo && guess < hi) ? guess : 0.5L * (lo + hi);
   Extended dxOld = hi - lo, dx = dxOld;
@@ -119,6 +297,8 @@ class JZeroWalker {
 
   Extended Next() {
     ++count_;
+    Extended z;
+    if (count_ >= 2 && Fast(z)) return Found(z);
     Extended lo = left_;
     Extended width = count_ == 1 ? kWindow : kWindowFromZero;
     Extended hi = lo + width;
@@ -134,12 +314,34 @@ class JZeroWalker {
   }
 
  private:
+  // The k-th zero from one evaluation, kept only when it is provably the next one.
+  bool Fast(Extended& z) {
+    const Extended nu = c_.nu;
+    const int k = count_;
+    Extended g;
+    if (McMahonHolds(nu, k)) {
+      g = McMahon(nu, k);
+    } else if (k >= 4) {
+      // The zeros are smooth in k: their third difference is small.
+      g = 3.0L * (left_ - previous_) + older_;
+    } else {
+      g = k == 2 ? left_ + kPi : 2.0L * left_ - previous_;
+      // For large orders the first spacings far exceed π.
+      if (nu >= 1.0L) g = std::max(g, LargeOrderStart(nu, k));
+    }
+    Extended slope;
+    if (!RootNear(c_, g, z, slope)) return false;
+    const Extended gap = z - left_;
+    return gap > 0.5L * kMinSpacing && gap < 2.0L * kMinSpacing && SignOf(slope) == -sign_;
+  }
+
   Extended Found(Extended z) {
     // The published next start goes backwards for large orders; the last spacing, which
     // changes slowly, takes over where it does.
     Extended next = PublishedNextStart(z, c_.nu, count_);
-    if (next < z + kWindow) next = count_ > 1 ? 2.0L * z - previous_ : z + kWindow;
-    previous_ = z;
+    if (next < z + kWindow) next = count_ > 1 ? 2.0L * z - left_ : z + kWindow;
+    older_ = previous_;
+    previous_ = left_;
     left_ = z;
     sign_ = -sign_;
     guess_ = next;
@@ -151,6 +353,7 @@ class JZeroWalker {
   int sign_;
   Extended guess_;
   Extended previous_ = 0.0L;
+  Extended older_ = 0.0L;
   int count_ = 0;
 };
 
@@ -158,8 +361,20 @@ void CheckOrder(double nu) {
   if (!(nu >= 0.0) || std::isinf(nu)) throw MathError(MathFault::InvalidOperation);
 }
 
+// The mixed root in (lo, hi), two consecutive zeros of J_ν, from one evaluation at the point
+// where √z·J_ν ≈ sin θ gives z·J' + h·J ∝ z·cos θ + (h − 1/2)·sin θ = 0; false unless the
+// polynomial's root lies strictly inside the bracket, which holds exactly one.
+bool FastMixedRoot(const Condition& c, Extended lo, Extended hi, int signLo, Extended& z) {
+  const Extended mid = 0.5L * (lo + hi), width = hi - lo;
+  const Extended theta = kHalfPi + std::atan((c.beta - 0.5L) * width / (kPi * mid));
+  Extended slope;
+  if (!RootNear(c, lo + width * (theta / kPi), z, slope)) return false;
+  return z > lo && z < hi && SignOf(slope) == -signLo;
+}
+
 // Roots of z·J'_ν + h·J_ν bracketed by consecutive zeros of J_ν; firstGuess and the published
-// next start are tried first when they fall inside the bracket (nextGuess = false: midpoints).
+// next start are tried first in (0, j_1) when they fall inside it (publishedGuess = false:
+// midpoints).
 void MixedZeros(double nu, double h, int N, double* Z, Extended firstGuess, bool publishedGuess) {
   CheckOrder(nu);
   if (!std::isfinite(h)) throw MathError(MathFault::InvalidOperation);
@@ -179,7 +394,10 @@ void MixedZeros(double nu, double h, int N, double* Z, Extended firstGuess, bool
   Extended guess = firstGuess;
   for (int L = 1; L <= N; ++L) {
     const Extended right = zeros.Next();
-    const Extended z = SolveInBracket(c, left, right, signLeft, publishedGuess ? guess : -1.0L);
+    Extended z;
+    if (k == 0 || !FastMixedRoot(c, left, right, signLeft, z)) {
+      z = SolveInBracket(c, left, right, signLeft, publishedGuess ? guess : -1.0L);
+    }
     Z[L - 1] = static_cast<double>(z);
     guess = PublishedNextStart(z, v, L);
     left = right;
