@@ -253,6 +253,8 @@ Extended SolveInBracket(const Condition& c, Extended lo, Extended hi, int signLo
       hi = x;
     }
     const Extended newton = s.underflowed || s.df == 0.0L ? lo - 1.0L : x - s.f / s.df;
+    // A step below the rounding of x: x is the zero, and the bracket may already end there.
+    if (newton == x) return x;
     if (newton <= lo || newton >= hi || std::fabs(2.0L * s.f) > std::fabs(dxOld * s.df)) {
       dxOld = dx;
       dx = 0.5L * (hi - lo);
