@@ -374,37 +374,71 @@ bool FastMixedRoot(const Condition& c, Extended lo, Extended hi, int signLo, Ext
   return z > lo && z < hi && SignOf(slope) == -signLo;
 }
 
-// Roots of z·J'_ν + h·J_ν bracketed by consecutive zeros of J_ν; firstGuess and the published
-// next start are tried first in (0, j_1) when they fall inside it (publishedGuess = false:
-// midpoints).
+// The spacing of the mixed roots from z0 = max(2ν, 3) on. With u = √z·J_ν = ρ·sin θ,
+// u' = ρ·cos θ (Prüfer), u'' + q·u = 0 with q = 1 + (1/4 − ν²)/z² gives θ' = cos²θ + q·sin²θ,
+// and z·J' + h·J = (z·u' + (h − 1/2)·u)/√z vanishes where θ = φ + mπ, φ = arccot((1/2 − h)/z),
+// |φ'| ≤ 1/(2z). There q ≥ 3/4, so θ − φ rises strictly and consecutive roots are π apart in
+// θ − φ, whose rate is at most 1 + 1/(4z²) + 1/(2z): roots beyond z are at least
+// π/(1 + 1/(4z²) + 1/(2z)) apart.
+Extended MixedSpacingFrom(Extended nu) {
+  return std::max(2.0L * nu, 3.0L);
+}
+
+Extended LeastMixedSpacing(Extended z) {
+  return kPi / (1.0L + 0.25L / (z * z) + 0.5L / z);
+}
+
+// The next mixed root after r1 (the earlier ones r2, r3) from one evaluation at the
+// extrapolated root, kept only when it lies 1/2…2 least spacings past r1: a root, and no other
+// fits between.
+bool FastMixedBySpacing(const Condition& c, Extended r1, Extended r2, Extended r3, int slopeSign,
+                        Extended& z) {
+  Extended slope;
+  if (!RootNear(c, 3.0L * (r1 - r2) + r3, z, slope)) return false;
+  const Extended least = LeastMixedSpacing(r1), gap = z - r1;
+  return gap > 0.5L * least && gap < 2.0L * least && SignOf(slope) == slopeSign;
+}
+
+// Roots of z·J'_ν + h·J_ν: bracketed by consecutive zeros of J_ν until the spacing argument
+// holds, then from the earlier roots alone. firstGuess and the published next start are tried
+// first in the brackets when they fall inside (publishedGuess = false: midpoints).
 void MixedZeros(double nu, double h, int N, double* Z, Extended firstGuess, bool publishedGuess) {
   CheckOrder(nu);
   if (!std::isfinite(h)) throw MathError(MathFault::InvalidOperation);
   if (N <= 0) return;
   const Extended v = nu;
   const Condition c{v, 1.0L, static_cast<Extended>(h)};
+  // With h ≤ −ν, (0, j_1) holds no positive root: a zero root at h = −ν, an imaginary one below.
+  const int shift = v + h <= 0.0L ? 1 : 0;
   JZeroWalker zeros(v);
-  Extended left = 0.0L;
-  int signLeft = 1;  // F(0+) has the sign of ν + h
-  int k = 0;         // index of the zero of J_ν at the left end
-  if (v + h <= 0.0L) {
-    // No root in (0, j_1): a zero root at h = −ν, an imaginary one below.
-    left = zeros.Next();
-    k = 1;
-    signLeft = -1;  // J'_ν(j_k) has the sign (−1)^k
-  }
+  int produced = 0;                          // zeros of J_ν the walker has given
+  Extended below = 0.0L, above = 0.0L;       // its last two, j_(produced−1) and j_produced
+  Extended r1 = 0.0L, r2 = 0.0L, r3 = 0.0L;  // the last three roots
   Extended guess = firstGuess;
+  const Extended spacingFrom = MixedSpacingFrom(v);
   for (int L = 1; L <= N; ++L) {
-    const Extended right = zeros.Next();
+    // The L-th root lies between the zeros kLeft and kLeft + 1 of J_ν (the zeroth: z = 0), where
+    // F runs from the sign (−1)^kLeft (J'_ν(j_k) has the sign (−1)^k; F(0+) that of ν + h) to
+    // the opposite one.
+    const int kLeft = L - 1 + shift;
+    const int signLeft = kLeft % 2 == 0 ? 1 : -1;
     Extended z;
-    if (k == 0 || !FastMixedRoot(c, left, right, signLeft, z)) {
-      z = SolveInBracket(c, left, right, signLeft, publishedGuess ? guess : -1.0L);
+    if (!(L >= 4 && r1 >= spacingFrom && FastMixedBySpacing(c, r1, r2, r3, -signLeft, z))) {
+      while (produced < kLeft + 1) {
+        below = above;
+        above = zeros.Next();
+        ++produced;
+      }
+      const Extended left = kLeft == 0 ? 0.0L : below;
+      if (kLeft == 0 || !FastMixedRoot(c, left, above, signLeft, z)) {
+        z = SolveInBracket(c, left, above, signLeft, publishedGuess ? guess : -1.0L);
+      }
     }
     Z[L - 1] = static_cast<double>(z);
     guess = PublishedNextStart(z, v, L);
-    left = right;
-    ++k;
-    signLeft = (k % 2 == 0) ? 1 : -1;
+    r3 = r2;
+    r2 = r1;
+    r1 = z;
   }
 }
 
