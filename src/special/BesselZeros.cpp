@@ -11,16 +11,18 @@
 //   consecutive zeros of J_ν and from ν at 0 to −∞ on (0, j_1). So each (j_k, j_{k+1}) holds
 //   exactly one root, and (0, j_1) holds one more when h > −ν.
 //
-// Fast path (one evaluation of J_ν, J'_ν a zero): from a starting value g (McMahon's expansion,
-// DLMF 10.21.19, where it holds; otherwise the uniform expansion, DLMF 10.21.43, or the
-// extrapolated earlier zeros) Bessel's equation gives the Taylor series of J_ν about g to any
-// order, and the zero is the root of that polynomial, which agrees with J_ν to the extended
-// rounding over the radius it is built for. The result is kept only when it proves itself:
+// Fast path (one evaluation of J_ν and J'_ν a root): from a starting value g (McMahon's
+// expansion, DLMF 10.21.19, where it holds; otherwise the uniform expansion, DLMF 10.21.43, the
+// asymptotic phase of the mixed condition, or the extrapolated earlier roots) Bessel's equation
+// gives the Taylor series of J_ν about g to any order, and the root is that of the polynomial,
+// which agrees with F to the extended rounding over the radius it is built for. A root is kept
+// only when it proves itself:
 // - a zero of J_ν that lies 1.535…6.14 past the previous one is the next one: two zeros at least
-//   3.07 apart cannot both fit in a gap below 6.14, and the slope must have the sign (−1)^k;
+//   3.07 apart cannot both fit in a gap below 6.14; the slope must also have the sign (−1)^k;
 // - a mixed root is kept when it lies strictly inside its bracket (j_k, j_{k+1}), which holds
-//   exactly one.
-// Otherwise, and always for the first zero, the windowed search runs: Newton steps with
+//   exactly one, or, past max(2ν, 3), when it lies 1/2…2 least spacings of the mixed roots past
+//   the previous root (see LeastMixedSpacing), which needs no zeros of J_ν at all.
+// Otherwise, and always for the first root, the windowed search runs: Newton steps with
 // bisection safeguard inside the bracket (the published starting values are tried first).
 #include <algorithm>
 #include <cmath>
