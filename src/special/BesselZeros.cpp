@@ -44,6 +44,8 @@ constexpr Extended kWindowFromZero = 6.0L;
 constexpr Extended kProbeBeyondGuess = 0.05L;
 // The least spacing of consecutive zeros of J_ν for any ν ≥ 0 (file header).
 constexpr Extended kMinSpacing = 3.07L;
+// j_(0,1), rounded down: no zero of J_ν, ν ≥ 0, lies below it.
+constexpr Extended kFirstZeroOfJ0 = 2.404825557695772L;
 
 // F(z) = α·z·J'_ν(z) + β·J_ν(z) and F'(z), with J'' from Bessel's equation:
 // (z·J')' = −(z − ν²/z)·J, so no order below ν is ever needed.
@@ -210,17 +212,25 @@ bool RootNear(const Condition& cond, Extended g, Extended& root, Extended& slope
 
 // ---- Starting values ----------------------------------------------------------------------
 
-// McMahon's expansion, DLMF 10.21.19, with β = (k + ν/2 − 1/4)π.
-Extended McMahon(Extended nu, int k) {
-  const Extended beta = (k + 0.5L * nu - 0.25L) * kPi;
+// McMahon's expansion, DLMF 10.21.19: j_(ν,k) ~ β − m1/(8β) − t3/(8β)³ − t5/(8β)⁵ − t7/(8β)⁷
+// with β = (k + ν/2 − 1/4)π, μ = 4ν² and m1 = μ − 1; the t's depend on ν alone.
+struct McMahonTerms {
+  Extended m1, t3, t5, t7;
+};
+
+McMahonTerms McMahonTermsOf(Extended nu) {
   const Extended mu = 4.0L * nu * nu;
   const Extended m1 = mu - 1.0L;
+  return McMahonTerms{
+      m1, 4.0L * m1 * (7.0L * mu - 31.0L) / 3.0L,
+      32.0L * m1 * ((83.0L * mu - 982.0L) * mu + 3779.0L) / 15.0L,
+      64.0L * m1 * (((6949.0L * mu - 153855.0L) * mu + 1585743.0L) * mu - 6277237.0L) / 105.0L};
+}
+
+Extended McMahon(const McMahonTerms& m, Extended nu, int k) {
+  const Extended beta = (k + 0.5L * nu - 0.25L) * kPi;
   const Extended w = 1.0L / (8.0L * beta), w2 = w * w;
-  const Extended t3 = 4.0L * m1 * (7.0L * mu - 31.0L) / 3.0L;
-  const Extended t5 = 32.0L * m1 * ((83.0L * mu - 982.0L) * mu + 3779.0L) / 15.0L;
-  const Extended t7 =
-      64.0L * m1 * (((6949.0L * mu - 153855.0L) * mu + 1585743.0L) * mu - 6277237.0L) / 105.0L;
-  return beta - w * (m1 + w2 * (t3 + w2 * (t5 + w2 * t7)));
+  return beta - w * (m.m1 + w2 * (m.t3 + w2 * (m.t5 + w2 * m.t7)));
 }
 
 // McMahon's terms fall like 4ν²/β² (the ratio of its successive terms): from β ≥ 8ν the
@@ -292,6 +302,7 @@ class JZeroWalker {
  public:
   explicit JZeroWalker(Extended nu)
       : c_{nu, 0.0L, 1.0L},
+        mcMahon_(McMahonTermsOf(nu)),
         left_(nu),
         // J_ν > 0 on (0, j_{ν,1}) and j_{ν,1} > ν.
         sign_(1),
@@ -302,7 +313,7 @@ class JZeroWalker {
   Extended Next() {
     ++count_;
     Extended z;
-    if (count_ >= 2 && Fast(z)) return Found(z);
+    if (Fast(z)) return Found(z);
     Extended lo = left_;
     Extended width = count_ == 1 ? kWindow : kWindowFromZero;
     Extended hi = lo + width;
@@ -323,8 +334,10 @@ class JZeroWalker {
     const Extended nu = c_.nu;
     const int k = count_;
     Extended g;
-    if (McMahonHolds(nu, k)) {
-      g = McMahon(nu, k);
+    if (k == 1) {
+      g = guess_;
+    } else if (McMahonHolds(nu, k)) {
+      g = McMahon(mcMahon_, nu, k);
     } else if (k >= 4) {
       // The zeros are smooth in k: their third difference is small.
       g = 3.0L * (left_ - previous_) + older_;
@@ -334,9 +347,14 @@ class JZeroWalker {
       if (nu >= 1.0L) g = std::max(g, LargeOrderStart(nu, k));
     }
     Extended slope;
-    if (!RootNear(c_, g, z, slope)) return false;
+    if (!RootNear(c_, g, z, slope) || SignOf(slope) != -sign_) return false;
+    if (k == 1) {
+      // The slope rules out j_2, j_4, …; and j_3 > j_1 + 2·3.07 with j_1 > max(ν, j_(0,1))
+      // (j'_(ν,1) ≥ ν, DLMF 10.21.3, and the zeros rise with ν).
+      return z > 0.0L && z < std::max(nu, kFirstZeroOfJ0) + 2.0L * kMinSpacing;
+    }
     const Extended gap = z - left_;
-    return gap > 0.5L * kMinSpacing && gap < 2.0L * kMinSpacing && SignOf(slope) == -sign_;
+    return gap > 0.5L * kMinSpacing && gap < 2.0L * kMinSpacing;
   }
 
   Extended Found(Extended z) {
@@ -353,6 +371,7 @@ class JZeroWalker {
   }
 
   Condition c_;
+  McMahonTerms mcMahon_;
   Extended left_;
   int sign_;
   Extended guess_;
@@ -365,14 +384,20 @@ void CheckOrder(double nu) {
   if (!(nu >= 0.0) || std::isinf(nu)) throw MathError(MathFault::InvalidOperation);
 }
 
-// The mixed root in (lo, hi), two consecutive zeros of J_ν, from one evaluation at the point
-// where √z·J_ν ≈ sin θ gives z·J' + h·J ∝ z·cos θ + (h − 1/2)·sin θ = 0; false unless the
-// polynomial's root lies strictly inside the bracket, which holds exactly one.
-bool FastMixedRoot(const Condition& c, Extended lo, Extended hi, int signLo, Extended& z) {
+// Where √z·J_ν ≈ sin θ on (lo, hi), two consecutive zeros of J_ν, z·J' + h·J ∝
+// z·cos θ + (h − 1/2)·sin θ vanishes: a starting value for the mixed root between them.
+Extended MixedStart(const Condition& c, Extended lo, Extended hi) {
   const Extended mid = 0.5L * (lo + hi), width = hi - lo;
   const Extended theta = kHalfPi + std::atan((c.beta - 0.5L) * width / (kPi * mid));
+  return lo + width * (theta / kPi);
+}
+
+// The mixed root in (lo, hi) from one evaluation at start; false unless the polynomial's root
+// lies strictly inside the bracket, which holds exactly one.
+bool FastMixedRoot(const Condition& c, Extended lo, Extended hi, int signLo, Extended start,
+                   Extended& z) {
   Extended slope;
-  if (!RootNear(c, lo + width * (theta / kPi), z, slope)) return false;
+  if (!RootNear(c, start, z, slope)) return false;
   return z > lo && z < hi && SignOf(slope) == -signLo;
 }
 
@@ -432,7 +457,10 @@ void MixedZeros(double nu, double h, int N, double* Z, Extended firstGuess, bool
         ++produced;
       }
       const Extended left = kLeft == 0 ? 0.0L : below;
-      if (kLeft == 0 || !FastMixedRoot(c, left, above, signLeft, z)) {
+      // In (0, j_1) the phase model is poor for large orders; the J' zeros have their own start.
+      const bool published = kLeft == 0 && firstGuess > 0.0L && firstGuess < above;
+      const Extended start = published ? firstGuess : MixedStart(c, left, above);
+      if (!FastMixedRoot(c, left, above, signLeft, start, z)) {
         z = SolveInBracket(c, left, above, signLeft, publishedGuess ? guess : -1.0L);
       }
     }
@@ -453,11 +481,14 @@ void BesselJZeros(double nu, int N, double* Z) {
 }
 
 void BesselJDerivZeros(double nu, int N, double* Z) {
-  MixedZeros(nu, 0.0, N, Z, 1.0783466586383224L * nu + 0.8537386991001086L, true);
+  BesselMixedZeros(nu, 0.0, N, Z);
 }
 
 void BesselMixedZeros(double nu, double h, int N, double* Z) {
-  MixedZeros(nu, h, N, Z, -1.0L, h == 0.0);
+  // The first J' zero is near 1.0783·ν + 0.8537 (Zhang and Jin, routine JYZO).
+  const bool derivative = h == 0.0;
+  MixedZeros(nu, h, N, Z, derivative ? 1.0783466586383224L * nu + 0.8537386991001086L : -1.0L,
+             derivative);
 }
 
 }  // namespace orvelta
