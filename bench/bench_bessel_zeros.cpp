@@ -17,7 +17,9 @@ namespace {
 // extrapolated earlier zeros.
 constexpr double kOrders[] = {0.0, 0.7, 3.0, 20.0, 50.0};
 constexpr int kCounts[] = {100, 10000};
-constexpr double kRobin = 1.5;
+// A Robin condition; a negative h, which moves the first root towards 0 (and below −ν removes
+// it); and a large one, whose roots hug the zeros of J_ν.
+constexpr double kCoefficients[] = {1.5, -0.5, 1e6};
 
 struct Case {
   double nu;
@@ -29,8 +31,13 @@ Case CaseOf(const benchmark::State& state) {
   return c;
 }
 
-void Label(benchmark::State& state, const Case& c) {
-  state.SetLabel("nu=" + std::to_string(c.nu) + " N=" + std::to_string(c.count));
+// The mixed searches take h from a third argument.
+double CoefficientOf(const benchmark::State& state) {
+  return kCoefficients[state.range(2)];
+}
+
+void Label(benchmark::State& state, const Case& c, const std::string& more = "") {
+  state.SetLabel("nu=" + std::to_string(c.nu) + " N=" + std::to_string(c.count) + more);
 }
 
 // TimeRatio's points carry (nu, x); here x is the count of zeros.
@@ -44,9 +51,9 @@ void BoostJZeros(double nu, int count, std::vector<double>& z) {
 }
 
 template <class Ours>
-void Ratio(benchmark::State& state, Ours ours) {
+void Ratio(benchmark::State& state, Ours ours, const std::string& more = "") {
   const Case c = CaseOf(state);
-  Label(state, c);
+  Label(state, c, more);
   std::vector<double> mine(c.count), theirs(c.count);
   const Point points[] = {{c.nu, c.count}};
   TimeRatio(
@@ -68,14 +75,17 @@ void BM_RatioJDerivZeros(benchmark::State& state) {
   Ratio(state, orvelta::BesselJDerivZeros);
 }
 void BM_RatioMixedZeros(benchmark::State& state) {
-  Ratio(state, [](double nu, int n, double* z) { orvelta::BesselMixedZeros(nu, kRobin, n, z); });
+  const double h = CoefficientOf(state);
+  Ratio(
+      state, [h](double nu, int n, double* z) { orvelta::BesselMixedZeros(nu, h, n, z); },
+      " h=" + std::to_string(h));
 }
 
 // The absolute times, one search a benchmark.
 template <class Search>
-void Time(benchmark::State& state, Search search) {
+void Time(benchmark::State& state, Search search, const std::string& more = "") {
   const Case c = CaseOf(state);
-  Label(state, c);
+  Label(state, c, more);
   std::vector<double> z(c.count);
   for (auto _ : state) {
     search(c.nu, c.count, z);
@@ -93,9 +103,13 @@ void BM_BesselJDerivZeros(benchmark::State& state) {
   });
 }
 void BM_BesselMixedZeros(benchmark::State& state) {
-  Time(state, [](double nu, int n, std::vector<double>& z) {
-    orvelta::BesselMixedZeros(nu, kRobin, n, z.data());
-  });
+  const double h = CoefficientOf(state);
+  Time(
+      state,
+      [h](double nu, int n, std::vector<double>& z) {
+        orvelta::BesselMixedZeros(nu, h, n, z.data());
+      },
+      " h=" + std::to_string(h));
 }
 void BM_BoostJZeros(benchmark::State& state) {
   Time(state, BoostJZeros);
@@ -103,6 +117,7 @@ void BM_BoostJZeros(benchmark::State& state) {
 
 constexpr long kOrderCount = sizeof(kOrders) / sizeof(kOrders[0]);
 constexpr long kCountCount = sizeof(kCounts) / sizeof(kCounts[0]);
+constexpr long kCoefficientCount = sizeof(kCoefficients) / sizeof(kCoefficients[0]);
 
 void Grid(benchmark::internal::Benchmark* b) {
   b->ArgsProduct({benchmark::CreateDenseRange(0, kOrderCount - 1, 1),
@@ -110,12 +125,19 @@ void Grid(benchmark::internal::Benchmark* b) {
   b->Unit(benchmark::kMillisecond);
 }
 
+void MixedGrid(benchmark::internal::Benchmark* b) {
+  b->ArgsProduct({benchmark::CreateDenseRange(0, kOrderCount - 1, 1),
+                  benchmark::CreateDenseRange(0, kCountCount - 1, 1),
+                  benchmark::CreateDenseRange(0, kCoefficientCount - 1, 1)});
+  b->Unit(benchmark::kMillisecond);
+}
+
 BENCHMARK(BM_RatioJZeros)->Apply(Grid);
 BENCHMARK(BM_RatioJDerivZeros)->Apply(Grid);
-BENCHMARK(BM_RatioMixedZeros)->Apply(Grid);
+BENCHMARK(BM_RatioMixedZeros)->Apply(MixedGrid);
 BENCHMARK(BM_BesselJZeros)->Apply(Grid);
 BENCHMARK(BM_BesselJDerivZeros)->Apply(Grid);
-BENCHMARK(BM_BesselMixedZeros)->Apply(Grid);
+BENCHMARK(BM_BesselMixedZeros)->Apply(MixedGrid);
 BENCHMARK(BM_BoostJZeros)->Apply(Grid);
 
 }  // namespace

@@ -46,8 +46,8 @@ TEST_P(BesselJZerosTest, FirstTenThousandMatchBoost) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Orders, BesselJZerosTest,
-                         ::testing::Values(0.0, 0.3, 0.5, 0.7, 1.0, 2.5, 10.3, 20.0, 20.5, 50.0,
-                                           200.0, 1000.0));
+                         ::testing::Values(0.0, 0.3, 0.5, 0.7, 1.0, 2.5, 3.0, 10.3, 20.0, 20.5,
+                                           50.0, 200.0, 1000.0));
 
 struct KnownZeros {
   double nu;
