@@ -182,6 +182,7 @@ bool PolynomialRoot(const Polynomial& p, Extended radius, Extended& t, Extended&
 // The root of F next to g from one evaluation there: false when the polynomial does not reach
 // it (a starting value too far away, or J_ν below the range).
 bool RootNear(const Condition& cond, Extended g, Extended& root, Extended& slope) {
+  if (!(g > 0.0L)) return false;  // a phase start at the origin: J_ν has no pair there
   Extended j, j1;
   BesselJPair(cond.nu, g, j, j1);
   if (j == 0.0L && j1 == 0.0L) return false;
