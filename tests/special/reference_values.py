@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Prints the mpmath reference rows written into the special-function tests (run by hand).
 
-BesselZerosTest.cpp: the ExactZero table; OrthplTest.cpp: the LaguerreCase table. The tests
-never call this script: its output was pasted into them.
+BesselZerosTest.cpp: the ExactZero and RootsCase tables; OrthplTest.cpp: the LaguerreCase
+table. The tests never call this script: its output was pasted into them.
 
 Usage: python3 reference_values.py  (needs mpmath 1.3)
 """
