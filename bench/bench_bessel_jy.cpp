@@ -1,9 +1,7 @@
-// BesselJ and BesselY against Boost.Math in long double at typical points, and the zero
-// searches at N = 10 000.
+// BesselJ and BesselY against Boost.Math in long double at typical points.
 #include <benchmark/benchmark.h>
 
 #include <boost/math/special_functions/bessel.hpp>
-#include <vector>
 
 #include "bench_bessel_ratio.h"
 #include "special/BesselMX.h"
@@ -73,45 +71,5 @@ BENCHMARK(BM_BesselJ)->DenseRange(0, kPointCount - 1);
 BENCHMARK(BM_BoostJ)->DenseRange(0, kPointCount - 1);
 BENCHMARK(BM_BesselY)->DenseRange(0, kPointCount - 1);
 BENCHMARK(BM_BoostY)->DenseRange(0, kPointCount - 1);
-
-constexpr int kZeroCount = 10000;
-constexpr double kZeroOrder = 0.7;
-
-void BM_BesselJZeros(benchmark::State& state) {
-  std::vector<double> z(kZeroCount);
-  for (auto _ : state) {
-    orvelta::BesselJZeros(kZeroOrder, kZeroCount, z.data());
-    benchmark::DoNotOptimize(z.data());
-  }
-}
-
-void BM_BesselJDerivZeros(benchmark::State& state) {
-  std::vector<double> z(kZeroCount);
-  for (auto _ : state) {
-    orvelta::BesselJDerivZeros(kZeroOrder, kZeroCount, z.data());
-    benchmark::DoNotOptimize(z.data());
-  }
-}
-
-void BM_BesselMixedZeros(benchmark::State& state) {
-  std::vector<double> z(kZeroCount);
-  for (auto _ : state) {
-    orvelta::BesselMixedZeros(kZeroOrder, 1.5, kZeroCount, z.data());
-    benchmark::DoNotOptimize(z.data());
-  }
-}
-
-void BM_BoostJZeros(benchmark::State& state) {
-  std::vector<double> z(kZeroCount);
-  for (auto _ : state) {
-    boost::math::cyl_bessel_j_zero(kZeroOrder, 1, kZeroCount, z.begin());
-    benchmark::DoNotOptimize(z.data());
-  }
-}
-
-BENCHMARK(BM_BesselJZeros)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BesselJDerivZeros)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BesselMixedZeros)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BoostJZeros)->Unit(benchmark::kMillisecond);
 
 }  // namespace
