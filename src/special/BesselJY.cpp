@@ -106,15 +106,22 @@ Extended ForwardY(Extended mu, int steps, Extended x, Extended y0, Extended y1) 
   return y0;
 }
 
-// CF1, J_(ν+1)/J_ν = 1/(b_1 − 1/(b_2 − …)) with b_k = 2(ν+k)/x, by the modified Lentz method.
-// The denominators are the ratios J_(ν+k)/J_(ν+k−1) of the far end, where J is positive, so
-// their signs multiply to the sign of J_ν.
+// CF1, J_(ν+1)/J_ν = 1/(b_1 − 1/(b_2 − …)) with b_k = 2(ν+k)/x (A&S 9.1.73).
 struct Fraction1 {
   Extended ratio;
-  Extended sign;
+  Extended sign;  // of J_ν, since J is positive at the far end where the fraction converges
 };
 
-Fraction1 ContinuedFraction1(Extended nu, Extended x) {
+// Beyond this b_1 a few steps of the convergents could leave the range: Lentz's method instead.
+constexpr Extended kLargestForwardCoefficient = 1e300L;
+// Stop once the last change 1/|B_k·B_(k−1)| is below 2^−66 of the convergent A_k/B_k; the
+// remainder past a converging step is smaller still.
+constexpr Extended kConvergentStop = 0x1p66L;
+
+// The modified Lentz method: two divisions a term, safe for any coefficient size. The
+// denominators are the ratios J_(ν+k)/J_(ν+k−1) of the far end, where J is positive, so their
+// signs multiply to the sign of J_ν.
+Fraction1 LentzFraction1(Extended nu, Extended x) {
   const Extended twoOverX = 2 / x;
   Extended f = kTinyDenominator, c = f, d = 0, sign = 1;
   for (long k = 1; k <= kMaxFractionTerms; ++k) {
@@ -129,6 +136,27 @@ Fraction1 ContinuedFraction1(Extended nu, Extended x) {
     f *= delta;
     if (d < 0) sign = -sign;
     if (std::fabs(delta - 1) < kEpsilon) return Fraction1{f, sign};
+  }
+  Invalid();
+}
+
+// The convergents A_k/B_k by their forward recurrences A_k = b_k·A_(k−1) − A_(k−2) (likewise
+// B_k), multiplications only and one division at the end; |A/B − A_(k−1)/B_(k−1)| =
+// 1/|B_k·B_(k−1)|. Lentz's D_k is B_(k−1)/B_k, so the sign of J_ν is that of B_k.
+Fraction1 ContinuedFraction1(Extended nu, Extended x) {
+  const Extended twoOverX = 2 / x;
+  Extended order = nu + 1;
+  if (!(order * twoOverX < kLargestForwardCoefficient)) return LentzFraction1(nu, x);
+  Extended a0 = 0, a1 = 1, b0 = 1, b1 = order * twoOverX;
+  for (long k = 2; k <= kMaxFractionTerms; ++k) {
+    order += 1;
+    const Extended b = order * twoOverX;
+    const Extended a2 = b * a1 - a0, b2 = b * b1 - b0;
+    a0 = a1;
+    a1 = a2;
+    b0 = b1;
+    b1 = b2;
+    if (std::fabs(a1 * b0) > kConvergentStop) return Fraction1{a1 / b1, b1 < 0 ? -1.0L : 1.0L};
   }
   Invalid();
 }
@@ -161,43 +189,38 @@ void TemmeY(Extended mu, Extended x, Extended& ymu, Extended& ymu1) {
   ymu1 = -sum1 * (2 / x);
 }
 
-// CF2, p + iq = (J'_μ + iY'_μ)/(J_μ + iY_μ), by Steed's method (NR eq. 6.7.3), x ≥ 2.
+// Terms of CF2 that leave it within the rounding, over x ≥ 2 and μ < x: the fraction converges
+// in about 130/x terms for small μ, 16·√(μ/(x − μ)) as μ nears x, and 10.6·x^(1/3) at the
+// turning point. The estimate covers every count measured from x = 2 to 10^7 with a margin of
+// at least one term.
+int Fraction2Terms(Extended mu, Extended x) {
+  const double xd = static_cast<double>(x), mud = static_cast<double>(mu);
+  const double gap = std::max(xd - mud, 0.5);
+  double order = 18 * std::sqrt(mud / gap);
+  if (order > 20) order = std::min(order, 11 * std::cbrt(xd) - 4);
+  const double small = 130 / xd;
+  return static_cast<int>(std::max(small, order) + 0.3 * std::min(small, order) + 5);
+}
+
+// CF2, p + iq = (J'_μ + iY'_μ)/(J_μ + iY_μ) = −1/(2x) + i + (i/x)·a_1/(b_1 + a_2/(b_2 + …)) with
+// a_k = (k − ½)² − μ² and b_k = 2(x + ik) (Steed; NR eq. 6.7.3), x ≥ 2, summed from the bottom:
+// one real division a term and no test in the loop, which the term count makes unnecessary.
 void ContinuedFraction2(Extended mu, Extended x, Extended& p, Extended& q) {
-  const Extended xi = 1 / x;
-  Extended a = 0.25L - mu * mu;
-  p = -0.5L * xi;
-  q = 1;
+  const Extended mu2 = mu * mu;
   const Extended br = 2 * x;
-  Extended bi = 2;
-  Extended fact = a * xi / (p * p + q * q);
-  Extended cr = br + q * fact, ci = bi + p * fact;
-  Extended den = br * br + bi * bi;
-  Extended dr = br / den, di = -bi / den;
-  Extended dlr = cr * dr - ci * di, dli = cr * di + ci * dr;
-  Extended temp = p * dlr - q * dli;
-  q = p * dli + q * dlr;
-  p = temp;
-  for (long i = 2; i <= kMaxFractionTerms; ++i) {
-    a += 2 * (i - 1);
-    bi += 2;
-    dr = a * dr + br;
-    di = a * di + bi;
-    if (std::fabs(dr) + std::fabs(di) < kTinyDenominator) dr = kTinyDenominator;
-    fact = a / (cr * cr + ci * ci);
-    cr = br + cr * fact;
-    ci = bi - ci * fact;
-    if (std::fabs(cr) + std::fabs(ci) < kTinyDenominator) cr = kTinyDenominator;
-    den = dr * dr + di * di;
-    dr /= den;
-    di /= -den;
-    dlr = cr * dr - ci * di;
-    dli = cr * di + ci * dr;
-    temp = p * dlr - q * dli;
-    q = p * dli + q * dlr;
-    p = temp;
-    if (std::fabs(dlr - 1) + std::fabs(dli) < kEpsilon) return;
+  const int terms = Fraction2Terms(mu, x);
+  Extended tr = 0, ti = 0;
+  Extended k = terms;
+  for (int i = terms; i >= 1; --i, k -= 1) {
+    const Extended half = k - 0.5L;
+    const Extended a = half * half - mu2;
+    const Extended ur = br + tr, ui = 2 * k + ti;
+    const Extended s = a / (ur * ur + ui * ui);  // a/(u_r + i·u_i) = s·(u_r − i·u_i)
+    tr = ur * s;
+    ti = -ui * s;
   }
-  Invalid();
+  p = -0.5L / x - ti / x;
+  q = 1 + tr / x;
 }
 
 // Steed's method for ν ≥ 0, x > 0.
