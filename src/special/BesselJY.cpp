@@ -199,7 +199,10 @@ int Fraction2Terms(Extended mu, Extended x) {
   double order = 18 * std::sqrt(mud / gap);
   if (order > 20) order = std::min(order, 11 * std::cbrt(xd) - 4);
   const double small = 130 / xd;
-  return static_cast<int>(std::max(small, order) + 0.3 * std::min(small, order) + 5);
+  const int terms = static_cast<int>(std::max(small, order) + 0.3 * std::min(small, order) + 5);
+  // A half-integer μ makes a_(μ+½) zero: the fraction ends there.
+  const Extended last = mu + 0.5L;
+  return last == std::trunc(last) && last >= 1 && last < terms ? static_cast<int>(last) : terms;
 }
 
 // CF2, p + iq = (J'_μ + iY'_μ)/(J_μ + iY_μ) = −1/(2x) + i + (i/x)·a_1/(b_1 + a_2/(b_2 + …)) with
@@ -328,11 +331,25 @@ Values Miller(int n, Extended x, bool wantY) {
   return v;
 }
 
+// Hankel's P and Q end at the term k = ν + ½ of a half-integer order (the spherical Bessel
+// closed forms, A&S 10.1.8–10.1.9), so they are exact at any x; (ν+1)² ≤ 2x keeps every term
+// below the one before (their ratio is at most ν²/(2x)), so the sums do not cancel. The order
+// limit keeps the terms within the sums' 60.
+constexpr Extended kLargestHalfIntegerHankel = 50.5L;
+
+bool HankelAtOrder(Extended nu, Extended x) {
+  const Extended square = (nu + 1) * (nu + 1);
+  if (x >= kHankelFrom && square <= x) return true;
+  const Extended shifted = nu - 0.5L;
+  return square <= 2 * x && shifted >= 0 && nu <= kLargestHalfIntegerHankel &&
+         shifted == std::trunc(shifted);
+}
+
 // J_ν, J_(ν+1) (when wantNext) and Y_ν (when wantY) for ν ≥ 0, x > 0, on the path the file
 // header names; the values asked for do not depend on the others being asked.
 Values Compute(Extended nu, Extended x, bool wantY, bool wantNext = false) {
   Values v;
-  if (x >= kHankelFrom && (nu + 1) * (nu + 1) <= x) {
+  if (HankelAtOrder(nu, x)) {
     Extended y1;
     const Phase px = PhaseOf(x);
     Hankel(nu, x, px, v.j, v.y);

@@ -92,6 +92,13 @@ INSTANTIATE_TEST_SUITE_P(
                      {0, 0.3L, 1, 2.5L, 5, 10.3L},
                      {50, 75, 150, 300, 1e4L},
                      1e-14},
+        // Half-integer orders: the expansion ends after ν + ½ terms; each order on both sides of
+        // (ν+1)² = 2x, and 50.5 also at the order limit of that path. Below the switch Steed's
+        // CF2 ends at the term μ + ½ (10.5 and 25.5 at x from 6 to 70).
+        AccuracyBand{"Hankel, half-integer orders, (nu+1)^2 <= 2x",
+                     {0.5L, 1.5L, 2.5L, 10.5L, 25.5L, 50.5L, 51.5L},
+                     {0.2L, 1, 1.2L, 2.9L, 3.2L, 6, 6.2L, 12, 20, 60, 70, 1300, 1400},
+                     1e-14},
         AccuracyBand{"Hankel seeds, forward recurrence",
                      {7.3L, 10.3L, 25, 30.5L, 50},
                      {60, 100, 200, 300},
