@@ -1,8 +1,10 @@
-// J_ν and Y_ν of real order, to about the extended rounding away from zeros. Three paths:
+// J_ν and Y_ν of real order, to about the extended rounding away from zeros. The paths:
 // - x ≥ 25 with (ν+1)² ≤ x: Hankel's expansion at the order itself, whose terms fall at least
 //   like 2^−k/k! at first and reach the rounding within 40 terms;
 // - x ≥ 25 with ν < 0.9x: Hankel's expansion at the fractional orders ν₀ and ν₀ + 1, then the
 //   forward recurrence, which keeps its accuracy while the order stays below the argument;
+// - J alone of a fractional order up to 50 where x² ≤ 4(ν+1), from x = 1e-3: the power series
+//   (see SeriesJ below);
 // - integer orders up to 50 at 1/2 ≤ x < 25: Miller's backward recurrence with Neumann's series
 //   for Y (see Miller below);
 // - otherwise Steed's method (Numerical Recipes §6.7, routine bessjy): the continued fraction
@@ -385,10 +387,52 @@ void CheckArguments(Extended nu, Extended x) {
   }
 }
 
-// J and Y of any accepted order at x > 0. A negative order μ − 1 < ν < 0 comes from the order
-// −ν by J_(−μ) = cos(μπ)·J_μ − sin(μπ)·Y_μ and Y_(−μ) = sin(μπ)·J_μ + cos(μπ)·Y_μ (A&S 9.1.2).
-void Positive(Extended nu, Extended x, bool wantY, Extended& j, Extended& y) {
+// The power series J_ν = (x/2)^ν/Γ(ν+1)·Σ (−x²/4)^k/(k!·(ν+1)_k) (A&S 9.1.10) serves J alone
+// where x² ≤ 4(ν+1): there every term is below the one before (their ratio x²/(4k(k+ν)) is at
+// most 1/k), J has no zero (j_(ν,1) > 2√(ν+1)), and the sum loses at most a digit. It needs
+// at most 30 terms. From x = 1e-3 the rounding of ν·ln(x/2) stays below 4e-17 of the power
+// for the orders up to 50; integer orders keep their own kernels.
+constexpr Extended kSeriesFrom = 1e-3L;
+constexpr Extended kSeriesLargestOrder = 50;
+constexpr int kSeriesTerms = 40;
+
+bool SeriesForJ(Extended nu, Extended x) {
+  return x >= kSeriesFrom && x * x <= 4 * (nu + 1) && nu <= kSeriesLargestOrder &&
+         nu != std::trunc(nu);
+}
+
+Extended SeriesJ(Extended nu, Extended x) {
+  // The partial sums as N/D with D = Π k(k+ν): multiplications only, one division at the end.
+  const Extended q = -(x * x) / 4;
+  Extended power = 1, sum = 1, denominator = 1, k = 0;
+  for (int i = 1;; ++i) {
+    if (i > kSeriesTerms) Invalid();  // the terms fall at least like 1/k!: never reached
+    k += 1;
+    const Extended dk = k * (k + nu);
+    power *= q;
+    sum = sum * dk + power;
+    denominator *= dk;
+    if (std::fabs(power) < kEpsilon * std::fabs(sum)) break;
+  }
+  // 1/Γ(ν+1) = (1/Γ(1+ν₀))/((ν₀+1)…(ν₀+n)) for ν = n + ν₀.
+  const Extended whole = std::trunc(nu);
+  const Extended nu0 = nu - whole;
+  Extended rising = 1;
+  for (Extended m = 1; m <= whole; m += 1) rising *= nu0 + m;
+  return PowerReal(x / 2, nu) * RecipGammaShifted(nu0) * sum / (denominator * rising);
+}
+
+// J (when wantJ) and Y (when wantY) of any accepted order at x > 0. A negative order
+// μ − 1 < ν < 0 comes from the order −ν by J_(−μ) = cos(μπ)·J_μ − sin(μπ)·Y_μ and
+// Y_(−μ) = sin(μπ)·J_μ + cos(μπ)·Y_μ (A&S 9.1.2).
+void Positive(Extended nu, Extended x, bool wantJ, bool wantY, Extended& j, Extended& y) {
   if (nu >= 0) {
+    if (SeriesForJ(nu, x)) {
+      // The same J whether Y is asked for or not.
+      if (wantJ) j = SeriesJ(nu, x);
+      if (wantY) y = Compute(nu, x, true).y;
+      return;
+    }
     const Values v = Compute(nu, x, wantY);
     j = v.j;
     y = v.y;
@@ -411,13 +455,18 @@ bool IsWhole(Extended nu) {
   return nu == std::trunc(nu);
 }
 
-}  // namespace
-
-void BesselJY(Extended nu, Extended x, Extended& J, Extended& Y) {
+// Y has a pole at 0 and no real value at x < 0.
+void CheckArgumentsForY(Extended nu, Extended x) {
   CheckArguments(nu, x);
   if (x < 0) Invalid();
   if (x == 0) Overflow();
-  Positive(nu, x, true, J, Y);
+}
+
+}  // namespace
+
+void BesselJY(Extended nu, Extended x, Extended& J, Extended& Y) {
+  CheckArgumentsForY(nu, x);
+  Positive(nu, x, true, true, J, Y);
 }
 
 void BesselJPair(Extended nu, Extended x, Extended& J, Extended& J1) {
@@ -425,8 +474,8 @@ void BesselJPair(Extended nu, Extended x, Extended& J, Extended& J1) {
   if (!(x > 0)) Invalid();
   if (nu < 0) {
     Extended y;
-    Positive(nu, x, false, J, y);
-    Positive(nu + 1, x, false, J1, y);
+    Positive(nu, x, true, false, J, y);
+    Positive(nu + 1, x, true, false, J1, y);
     return;
   }
   const Values v = Compute(nu, x, false, true);
@@ -447,13 +496,14 @@ Extended BesselJ(Extended nu, Extended x) {
     AtZero(nu, j);
     return j;
   }
-  Positive(nu, x, false, j, y);
+  Positive(nu, x, true, false, j, y);
   return j;
 }
 
 Extended BesselY(Extended nu, Extended x) {
-  Extended j, y;
-  BesselJY(nu, x, j, y);
+  CheckArgumentsForY(nu, x);
+  Extended j = 0, y = 0;
+  Positive(nu, x, false, true, j, y);
   return y;
 }
 

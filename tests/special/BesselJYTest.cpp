@@ -64,8 +64,8 @@ TEST_P(BesselJYAccuracyTest, MatchesBoostWithinThePathTolerance) {
 }
 
 const std::vector<Extended> kSmallOrders = {0.0L, 1e-8L, 0x1p-30L, 0.3L, 0.5L, 0.999999L, 1.0L};
-const std::vector<Extended> kOrders = {0.0L, 0x1p-30L, 0.3L,  0.5L,  1.0L,
-                                       2.5L, 7.0L,     10.3L, 25.0L, 50.0L};
+const std::vector<Extended> kOrders = {0.0L, 1e-8L, 0x1p-30L, 0.3L,  0.5L,  0.999999L,
+                                       1.0L, 2.5L,  7.0L,     10.3L, 25.0L, 50.0L};
 
 // Every path is good to a few units of the extended rounding (1e-14 leaves room for the double
 // references' neighbours; near zeros the error is scaled to 1% of the amplitude √(J² + Y²)).
@@ -78,6 +78,15 @@ INSTANTIATE_TEST_SUITE_P(
             "Temme, x < 2", kSmallOrders, {1e-3L, 0.01L, 0.3L, 0.8936L, 1, 1.5L, 1.99L}, 1e-14},
         AccuracyBand{
             "Temme and backward recurrence, x < 2", {2, 7.3L, 25, 50}, {1e-3L, 0.5L, 1.99L}, 1e-14},
+        // J alone by the power series where x² ≤ 4(ν+1), from x = 1e-3 and orders up to 50;
+        // each order on both sides of its bound 2√(ν+1) (2, 2.28, 3.85, 6.72, 14.27), just
+        // below 1e-3, and orders just off an integer (Y of the same points takes the other
+        // paths).
+        AccuracyBand{"power series for J, x^2 <= 4(nu+1)",
+                     {1e-8L, 0x1p-30L, 0.3L, 0.999999L, 1.000001L, 2.7L, 10.3L, 49.9L, 50.3L},
+                     {1e-4L, 9.99e-4L, 1e-3L, 0.01L, 0.5L, 1.9L, 2.1L, 2.2L, 2.4L, 3.8L, 3.9L, 6.7L,
+                      6.8L, 14.2L, 14.3L},
+                     1e-14},
         // Integer orders: Miller's recurrence, Y by Neumann's series (cancels near Y's zeros).
         AccuracyBand{"Miller, integer orders, 1/2 <= x < 25",
                      {0, 1, 2, 3, 10, 30, 50},
