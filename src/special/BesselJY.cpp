@@ -390,8 +390,9 @@ void CheckArguments(Extended nu, Extended x) {
 // The power series J_ν = (x/2)^ν/Γ(ν+1)·Σ (−x²/4)^k/(k!·(ν+1)_k) (A&S 9.1.10) serves J alone
 // where x² ≤ 4(ν+1): there every term is below the one before (their ratio x²/(4k(k+ν)) is at
 // most 1/k), J has no zero (j_(ν,1) > 2√(ν+1)), and the sum loses at most a digit. It needs
-// at most 30 terms. From x = 1e-3 the rounding of ν·ln(x/2) stays below 4e-17 of the power
-// for the orders up to 50; integer orders keep their own kernels.
+// at most 30 terms (J_(ν+1) from the same terms, for BesselJPair). From x = 1e-3 the rounding of
+// ν·ln(x/2) stays below 4e-17 of the power for the orders up to 50; integer orders keep their own
+// kernels.
 constexpr Extended kSeriesFrom = 1e-3L;
 constexpr Extended kSeriesLargestOrder = 50;
 constexpr int kSeriesTerms = 40;
@@ -401,25 +402,34 @@ bool SeriesForJ(Extended nu, Extended x) {
          nu != std::trunc(nu);
 }
 
-Extended SeriesJ(Extended nu, Extended x) {
+// J_ν and, from the same terms, J_(ν+1) = (ν/x)·J_ν − J'_ν = −(2/x)·(x/2)^ν/Γ(ν+1)·Σ k·t_k.
+struct SeriesValues {
+  Extended j, j1;
+};
+
+SeriesValues SeriesJ(Extended nu, Extended x) {
   // The partial sums as N/D with D = Π k(k+ν): multiplications only, one division at the end.
+  // Both sums are tested whichever is asked for, so that J has the same bits either way.
   const Extended q = -(x * x) / 4;
-  Extended power = 1, sum = 1, denominator = 1, k = 0;
+  Extended power = 1, sum = 1, weighted = 0, denominator = 1, k = 0;
   for (int i = 1;; ++i) {
     if (i > kSeriesTerms) Invalid();  // the terms fall at least like 1/k!: never reached
     k += 1;
     const Extended dk = k * (k + nu);
     power *= q;
     sum = sum * dk + power;
+    weighted = weighted * dk + k * power;
     denominator *= dk;
-    if (std::fabs(power) < kEpsilon * std::fabs(sum)) break;
+    const Extended size = std::fabs(power);
+    if (size < kEpsilon * std::fabs(sum) && k * size < kEpsilon * std::fabs(weighted)) break;
   }
   // 1/Γ(ν+1) = (1/Γ(1+ν₀))/((ν₀+1)…(ν₀+n)) for ν = n + ν₀.
   const Extended whole = std::trunc(nu);
   const Extended nu0 = nu - whole;
   Extended rising = 1;
   for (Extended m = 1; m <= whole; m += 1) rising *= nu0 + m;
-  return PowerReal(x / 2, nu) * RecipGammaShifted(nu0) * sum / (denominator * rising);
+  const Extended scale = PowerReal(x / 2, nu) * RecipGammaShifted(nu0) / (denominator * rising);
+  return SeriesValues{scale * sum, -(scale * weighted) * (2 / x)};
 }
 
 // J (when wantJ) and Y (when wantY) of any accepted order at x > 0. A negative order
@@ -429,7 +439,7 @@ void Positive(Extended nu, Extended x, bool wantJ, bool wantY, Extended& j, Exte
   if (nu >= 0) {
     if (SeriesForJ(nu, x)) {
       // The same J whether Y is asked for or not.
-      if (wantJ) j = SeriesJ(nu, x);
+      if (wantJ) j = SeriesJ(nu, x).j;
       if (wantY) y = Compute(nu, x, true).y;
       return;
     }
@@ -476,6 +486,12 @@ void BesselJPair(Extended nu, Extended x, Extended& J, Extended& J1) {
     Extended y;
     Positive(nu, x, true, false, J, y);
     Positive(nu + 1, x, true, false, J1, y);
+    return;
+  }
+  if (SeriesForJ(nu, x)) {
+    const SeriesValues s = SeriesJ(nu, x);
+    J = s.j;
+    J1 = s.j1;
     return;
   }
   const Values v = Compute(nu, x, false, true);

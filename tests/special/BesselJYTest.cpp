@@ -199,13 +199,16 @@ TEST(BesselJYEntries, SkippingTheOtherHalfLeavesTheValueUnchanged) {
       BesselJY(nu, x, j, y);
       EXPECT_EQ(BesselJ(nu, x), j) << static_cast<double>(nu) << " " << static_cast<double>(x);
       EXPECT_EQ(BesselY(nu, x), y) << static_cast<double>(nu) << " " << static_cast<double>(x);
+      Extended pj, pj1;
+      BesselJPair(nu, x, pj, pj1);
+      EXPECT_EQ(pj, j) << "pair at " << static_cast<double>(nu) << " " << static_cast<double>(x);
     }
   }
 }
 
 TEST(BesselJYEntries, PairGivesTheNextOrderToo) {
   for (const Extended nu : {0.0L, 0.7L, 1.0L, 9.5L, 300.0L}) {
-    for (const Extended x : {0.3L, 8.0L, 12.5L, 290.0L, 2000.0L}) {
+    for (const Extended x : {0.3L, 2.5L, 8.0L, 12.5L, 290.0L, 2000.0L}) {
       Extended j, j1;
       BesselJPair(nu, x, j, j1);
       const Extended r = ReferenceJ(nu, x), r1 = ReferenceJ(nu + 1, x);
