@@ -97,6 +97,12 @@ INSTANTIATE_TEST_SUITE_P(
                      kOrders,
                      {2, 3, 5, 9, 12, 12.0001L, 13, 16, 20, 35, 49.9L},
                      1e-14},
+        // CF2 runs a fixed number of terms from an estimate in μ and x: small μ at small x, where
+        // it needs the most terms, and the backward recurrence's μ just below x up to x = 300.
+        AccuracyBand{"Steed's CF2 across its term estimate",
+                     {0.3L, 1.6L, 4.7L, 9.2L, 19.6L, 24.4L, 99.3L, 299.6L},
+                     {2, 2.1L, 4.9L, 9.9L, 20.1L, 24.9L, 100, 300},
+                     1e-14},
         AccuracyBand{"Hankel at the order, (nu+1)^2 <= x",
                      {0, 0.3L, 1, 2.5L, 5, 10.3L},
                      {50, 75, 150, 300, 1e4L},
