@@ -116,6 +116,11 @@ struct Fraction1 {
 
 // Beyond this b_1 a few steps of the convergents could leave the range: Lentz's method instead.
 constexpr Extended kLargestForwardCoefficient = 1e300L;
+// Around the turning point b_k ≈ 2, so each step of the convergents forms a small second
+// difference of large neighbours; over the x^(1/3)-wide region of a large order that rounding
+// adds up (measured against mpmath: 1e-17 of J at ν ≈ x ≈ 1000, 1.3e-16 at 10^4, against
+// 4e-18 and 1.3e-17 by Lentz's ratios, which stay near 1). Up to 500 the two agree.
+constexpr Extended kLargestForwardOrder = 500;
 // Stop once the last change 1/|B_k·B_(k−1)| is below 2^−66 of the convergent A_k/B_k; the
 // remainder past a converging step is smaller still.
 constexpr Extended kConvergentStop = 0x1p66L;
@@ -148,7 +153,9 @@ Fraction1 LentzFraction1(Extended nu, Extended x) {
 Fraction1 ContinuedFraction1(Extended nu, Extended x) {
   const Extended twoOverX = 2 / x;
   Extended order = nu + 1;
-  if (!(order * twoOverX < kLargestForwardCoefficient)) return LentzFraction1(nu, x);
+  if (nu > kLargestForwardOrder || !(order * twoOverX < kLargestForwardCoefficient)) {
+    return LentzFraction1(nu, x);
+  }
   Extended a0 = 0, a1 = 1, b0 = 1, b1 = order * twoOverX;
   for (long k = 2; k <= kMaxFractionTerms; ++k) {
     order += 1;
@@ -207,23 +214,46 @@ int Fraction2Terms(Extended mu, Extended x) {
   return last == std::trunc(last) && last >= 1 && last < terms ? static_cast<int>(last) : terms;
 }
 
-// CF2, p + iq = (J'_μ + iY'_μ)/(J_μ + iY_μ) = −1/(2x) + i + (i/x)·a_1/(b_1 + a_2/(b_2 + …)) with
-// a_k = (k − ½)² − μ² and b_k = 2(x + ik) (Steed; NR eq. 6.7.3), x ≥ 2, summed from the bottom:
-// one real division a term and no test in the loop, which the term count makes unnecessary.
+// The bottom-up denominators below grow by at most |b_k| + |a_(k+1)| < 2^48 a step (x and μ up
+// to the order limit, K below 3000): 16 steps from below 2^4000 stay far inside the range.
+constexpr int kFraction2Block = 16;
+constexpr Extended kFraction2RescaleAbove = 0x1p4000L;
+constexpr Extended kFraction2Rescale = 0x1p-4000L;
+
+// CF2, p + iq = (J'_μ + iY'_μ)/(J_μ + iY_μ) = −1/(2x) + i + (i/x)·t_1 with t_k = a_k/(b_k +
+// t_(k+1)), a_k = (k − ½)² − μ² and b_k = 2(x + ik) (Steed; NR eq. 6.7.3), x ≥ 2, summed from
+// the bottom over a fixed count of terms, so that no test sits in the loop. Writing t_k =
+// a_k·D_(k+1)/D_k turns it into D_k = b_k·D_(k+1) + a_(k+1)·D_(k+2) from D_(K+1) = 1, D_(K+2) = 0:
+// multiplications only, and one division at the end (a third cheaper than a division a term).
 void ContinuedFraction2(Extended mu, Extended x, Extended& p, Extended& q) {
   const Extended mu2 = mu * mu;
   const Extended br = 2 * x;
   const int terms = Fraction2Terms(mu, x);
-  Extended tr = 0, ti = 0;
+  Extended d1r = 1, d1i = 0, d2r = 0, d2i = 0;  // D_(k+1) and D_(k+2)
   Extended k = terms;
-  for (int i = terms; i >= 1; --i, k -= 1) {
-    const Extended half = k - 0.5L;
-    const Extended a = half * half - mu2;
-    const Extended ur = br + tr, ui = 2 * k + ti;
-    const Extended s = a / (ur * ur + ui * ui);  // a/(u_r + i·u_i) = s·(u_r − i·u_i)
-    tr = ur * s;
-    ti = -ui * s;
+  for (int left = terms; left > 0;) {
+    const int block = std::min(left, kFraction2Block);
+    left -= block;
+    for (int i = 0; i < block; ++i, k -= 1) {
+      const Extended half = k + 0.5L;
+      const Extended a = half * half - mu2;  // a_(k+1)
+      const Extended bi = 2 * k;
+      const Extended er = br * d1r - bi * d1i + a * d2r, ei = br * d1i + bi * d1r + a * d2i;
+      d2r = d1r;
+      d2i = d1i;
+      d1r = er;
+      d1i = ei;
+    }
+    if (std::fabs(d1r) + std::fabs(d1i) > kFraction2RescaleAbove) {
+      d1r *= kFraction2Rescale;
+      d1i *= kFraction2Rescale;
+      d2r *= kFraction2Rescale;
+      d2i *= kFraction2Rescale;
+    }
   }
+  // t_1 = a_1·D_2/D_1.
+  const Extended s = (0.25L - mu2) / (d1r * d1r + d1i * d1i);
+  const Extended tr = (d2r * d1r + d2i * d1i) * s, ti = (d2i * d1r - d2r * d1i) * s;
   p = -0.5L / x - ti / x;
   q = 1 + tr / x;
 }
@@ -269,7 +299,9 @@ Values Steed(Extended nu, Extended x, bool wantY) {
   Values v;
   const Extended scale = jmu / jk;
   const long bits = -static_cast<long>(kRescaleBits) * shift;
-  v.j = std::ldexp(cf1.sign * scale, static_cast<int>(std::max(bits, -100000L)));
+  // The library's ldexpl costs a tenth of a short call; most calls never rescale.
+  v.j = shift == 0 ? cf1.sign * scale
+                   : std::ldexp(cf1.sign * scale, static_cast<int>(std::max(bits, -100000L)));
   v.j1 = v.j * cf1.ratio;
   if (wantY) v.y = ForwardY(mu, steps, x, ymu, ymu1);
   return v;
