@@ -39,6 +39,7 @@ constexpr Point kPoints[] = {
     {50.5L, 1400.0L},  // half-integer order: Hankel's sums at their longest, 51 terms
     {27.3L, 30.0L},    // Steed at x >= 25 above the forward-recurrence share
     {199.3L, 200.0L},  // Steed at the turning point of a large order
+    {-0.3L, 5.0L},     // negative order: J and Y of the order 0.3, then the reflection
 };
 
 // Small steps in x keep the compiler from hoisting the call.

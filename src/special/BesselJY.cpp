@@ -482,9 +482,9 @@ void Positive(Extended nu, Extended x, bool wantJ, bool wantY, Extended& j, Exte
   }
   const Extended mu = -nu;
   const Values v = Compute(mu, x, true);
-  const Extended c = std::cos(kPi * mu), s = std::sin(kPi * mu);
-  j = c * v.j - s * v.y;
-  y = s * v.j + c * v.y;
+  const TSinCos sc = SinCos(kPi * mu);
+  j = sc.cos * v.j - sc.sin * v.y;
+  y = sc.sin * v.j + sc.cos * v.y;
 }
 
 // x = 0: J_0 = 1, J_ν = 0 for ν > 0; J of a negative order and every Y have a pole there.

@@ -103,6 +103,11 @@ INSTANTIATE_TEST_SUITE_P(
                      {0.3L, 1.6L, 4.7L, 9.2L, 19.6L, 24.4L, 99.3L, 299.6L},
                      {2, 2.1L, 4.9L, 9.9L, 20.1L, 24.9L, 100, 300},
                      1e-14},
+        // Orders in (−1, 0) by the reflection from −ν, over every path of the positive order.
+        AccuracyBand{"reflection, -1 < nu < 0",
+                     {-0.999999L, -0.7L, -0.5L, -0.3L, -1e-8L},
+                     {1e-3L, 0.5L, 1.9L, 2.5L, 5, 20, 30, 300},
+                     1e-14},
         AccuracyBand{"Hankel at the order, (nu+1)^2 <= x",
                      {0, 0.3L, 1, 2.5L, 5, 10.3L},
                      {50, 75, 150, 300, 1e4L},
