@@ -4,7 +4,8 @@
 // - x ≥ 25 with ν < 0.9x: Hankel's expansion at the fractional orders ν₀ and ν₀ + 1, then the
 //   forward recurrence, which keeps its accuracy while the order stays below the argument;
 // - J alone of a fractional order up to 50 where x² ≤ 4(ν+1), from x = 1e-3: the power series
-//   (see SeriesJ below);
+//   (see SeriesJ below); Y of such an order at 1e-3 ≤ x ≤ 2.5 from the series of J_(±ν₀)
+//   where ν₀ is at least 0.05 from an integer (see SeriesY);
 // - integer orders up to 50 at 1/2 ≤ x < 25: Miller's backward recurrence with Neumann's series
 //   for Y (see Miller below);
 // - otherwise Steed's method (Numerical Recipes §6.7, routine bessjy): the continued fraction
@@ -434,20 +435,19 @@ bool SeriesForJ(Extended nu, Extended x) {
          nu != std::trunc(nu);
 }
 
-// J_ν and, from the same terms, J_(ν+1) = (ν/x)·J_ν − J'_ν = −(2/x)·(x/2)^ν/Γ(ν+1)·Σ k·t_k.
-struct SeriesValues {
-  Extended j, j1;
+// Σ t_k and Σ k·t_k of t_k = (−x²/4)^k/(k!·(λ+1)_k) as N/D with D = Π k(k+λ): multiplications
+// only; both sums are tested whichever is used, so that a value has the same bits either way.
+struct PowerSums {
+  Extended sum, weighted, denominator;
 };
 
-SeriesValues SeriesJ(Extended nu, Extended x) {
-  // The partial sums as N/D with D = Π k(k+ν): multiplications only, one division at the end.
-  // Both sums are tested whichever is asked for, so that J has the same bits either way.
+PowerSums SeriesSums(Extended lambda, Extended x) {
   const Extended q = -(x * x) / 4;
   Extended power = 1, sum = 1, weighted = 0, denominator = 1, k = 0;
   for (int i = 1;; ++i) {
     if (i > kSeriesTerms) Invalid();  // the terms fall at least like 1/k!: never reached
     k += 1;
-    const Extended dk = k * (k + nu);
+    const Extended dk = k * (k + lambda);
     power *= q;
     sum = sum * dk + power;
     weighted = weighted * dk + k * power;
@@ -455,13 +455,57 @@ SeriesValues SeriesJ(Extended nu, Extended x) {
     const Extended size = std::fabs(power);
     if (size < kEpsilon * std::fabs(sum) && k * size < kEpsilon * std::fabs(weighted)) break;
   }
+  return PowerSums{sum, weighted, denominator};
+}
+
+// J_ν and, from the same terms, J_(ν+1) = (ν/x)·J_ν − J'_ν = −(2/x)·(x/2)^ν/Γ(ν+1)·Σ k·t_k.
+struct SeriesValues {
+  Extended j, j1;
+};
+
+SeriesValues SeriesJ(Extended nu, Extended x) {
+  const PowerSums s = SeriesSums(nu, x);
   // 1/Γ(ν+1) = (1/Γ(1+ν₀))/((ν₀+1)…(ν₀+n)) for ν = n + ν₀.
   const Extended whole = std::trunc(nu);
   const Extended nu0 = nu - whole;
   Extended rising = 1;
   for (Extended m = 1; m <= whole; m += 1) rising *= nu0 + m;
-  const Extended scale = PowerReal(x / 2, nu) * RecipGammaShifted(nu0) / (denominator * rising);
-  return SeriesValues{scale * sum, -(scale * weighted) * (2 / x)};
+  const Extended scale = PowerReal(x / 2, nu) * RecipGammaShifted(nu0) / (s.denominator * rising);
+  return SeriesValues{scale * s.sum, -(scale * s.weighted) * (2 / x)};
+}
+
+// Y of a fractional order at small x from the series of J at ±ν₀ (A&S 9.1.2):
+// Y_ν₀ = (J_ν₀·cos ν₀π − J_(−ν₀))/sin ν₀π and Y_(ν₀+1) = (J_(ν₀+1)·cos ν₀π + J_(−ν₀−1))/sin ν₀π,
+// then the forward recurrence, stable for Y, up to ν. J_(−ν₀−1) = J'_(−ν₀) − (ν₀/x)·J_(−ν₀) =
+// (2/x)·(x/2)^(−ν₀)/Γ(1−ν₀)·Σ (k − ν₀)·t_k. Up to x = 2.5 neither series cancels by more than
+// a digit (the largest term over the sum stays below 10), and with ν₀ at least 0.05 from an
+// integer the division by sin ν₀π ≥ 0.156 costs under one more; nearer an integer Temme's
+// series and Steed's method keep the digits that this difference would lose.
+constexpr Extended kSeriesYBelow = 2.5L;
+constexpr Extended kSeriesYNearestInteger = 0.05L;
+
+bool SeriesForY(Extended nu, Extended x) {
+  const Extended fraction = nu - std::trunc(nu);
+  return x >= kSeriesFrom && x <= kSeriesYBelow && nu <= kSeriesLargestOrder &&
+         fraction >= kSeriesYNearestInteger && fraction <= 1 - kSeriesYNearestInteger;
+}
+
+Extended SeriesY(Extended nu, Extended x) {
+  const Extended whole = std::trunc(nu);
+  const Extended nu0 = nu - whole;
+  const PowerSums plus = SeriesSums(nu0, x), minus = SeriesSums(-nu0, x);
+  const TemmeGammas g = TemmeGammaTerms(nu0);  // 1/Γ(1 ± ν₀)
+  const Extended power = PowerReal(x / 2, nu0);
+  const Extended a = power * g.recipPlus / plus.denominator;
+  const Extended b = g.recipMinus / (power * minus.denominator);
+  const Extended twoOverX = 2 / x;
+  const Extended jPlus = a * plus.sum, jPlus1 = -(a * plus.weighted) * twoOverX;
+  const Extended jMinus = b * minus.sum;
+  const Extended jMinus1 = b * (minus.weighted - nu0 * minus.sum) * twoOverX;
+  const TSinCos sc = SinCos(kPi * nu0);
+  const Extended y0 = (jPlus * sc.cos - jMinus) / sc.sin;
+  const Extended y1 = (jPlus1 * sc.cos + jMinus1) / sc.sin;
+  return ForwardY(nu0, static_cast<int>(whole), x, y0, y1);
 }
 
 // J (when wantJ) and Y (when wantY) of any accepted order at x > 0. A negative order
@@ -469,10 +513,11 @@ SeriesValues SeriesJ(Extended nu, Extended x) {
 // Y_(−μ) = sin(μπ)·J_μ + cos(μπ)·Y_μ (A&S 9.1.2).
 void Positive(Extended nu, Extended x, bool wantJ, bool wantY, Extended& j, Extended& y) {
   if (nu >= 0) {
-    if (SeriesForJ(nu, x)) {
-      // The same J whether Y is asked for or not.
-      if (wantJ) j = SeriesJ(nu, x).j;
-      if (wantY) y = Compute(nu, x, true).y;
+    const bool seriesJ = SeriesForJ(nu, x), seriesY = SeriesForY(nu, x);
+    if (seriesJ || seriesY) {
+      // Each value by its own path, whether the other is asked for or not.
+      if (wantJ) j = seriesJ ? SeriesJ(nu, x).j : Compute(nu, x, false).j;
+      if (wantY) y = seriesY ? SeriesY(nu, x) : Compute(nu, x, true).y;
       return;
     }
     const Values v = Compute(nu, x, wantY);

@@ -87,6 +87,12 @@ INSTANTIATE_TEST_SUITE_P(
                      {1e-4L, 9.99e-4L, 1e-3L, 0.01L, 0.5L, 1.9L, 2.1L, 2.2L, 2.4L, 3.8L, 3.9L, 6.7L,
                       6.8L, 14.2L, 14.3L},
                      1e-14},
+        // Y from the series of J at ±ν₀ for x ≤ 2.5 with ν₀ at least 0.05 from an integer: each
+        // side of both bounds, up to the order 50 (J of the same points takes its own paths).
+        AccuracyBand{"series of J at -nu0 and nu0 for Y, x <= 2.5",
+                     {0.049L, 0.05L, 0.3L, 0.7L, 0.95L, 0.951L, 1.3L, 10.7L, 49.6L, 50.3L},
+                     {1e-3L, 0.01L, 0.3L, 0.8936L, 1.5L, 2, 2.2L, 2.5L, 2.51L},
+                     1e-14},
         // Integer orders: Miller's recurrence, Y by Neumann's series (cancels near Y's zeros).
         AccuracyBand{"Miller, integer orders, 1/2 <= x < 25",
                      {0, 1, 2, 3, 10, 30, 50},
