@@ -17,13 +17,27 @@ struct Point {
 
 // One point per path: series, Hankel, forward and backward recurrence, integer and fractional.
 constexpr Point kPoints[] = {
-    {0.0L, 1.5L},     // integer order, series
-    {0.7L, 5.0L},     // fractional order, series
-    {1.0L, 11.0L},    // series near the switch
-    {2.5L, 20.0L},    // Hankel
-    {10.3L, 8.0L},    // backward recurrence
-    {10.3L, 100.0L},  // forward recurrence from Hankel seeds
-    {0.7L, 500.0L},   // large argument
+    {0.0L, 1.5L},      // integer order, series
+    {0.7L, 5.0L},      // fractional order, Steed's CF1 and CF2
+    {1.0L, 11.0L},     // series near the switch
+    {2.5L, 20.0L},     // Hankel, whose sums end for a half-integer order
+    {10.3L, 8.0L},     // backward recurrence
+    {10.3L, 100.0L},   // forward recurrence from Hankel seeds
+    {0.7L, 500.0L},    // large argument
+    {0.3L, 0.5L},      // J by the power series, Y by Temme's series
+    {0.7L, 2.5L},      // J: series near its bound; Y: Steed, CF2 near its longest
+    {2.5L, 12.0L},     // half-integer order: Hankel's expansion ends after three terms
+    {2.3L, 20.0L},     // Steed below the Hankel switch, CF1 at its longest
+    {7.3L, 30.0L},     // Hankel seeds just above x = 25, forward recurrence
+    {25.5L, 30.0L},    // Hankel seeds at the top of the forward-recurrence share
+    {0.5L, 8.0L},      // half-integer order at moderate x
+    {10.5L, 8.0L},     // half-integer order beyond (nu+1)^2 <= 2x: Steed
+    {0.3L, 1.9L},      // Temme's series at its upper end, the J series near its bound
+    {30.7L, 11.0L},    // the J series at a high order, near its bound x^2 = 4(nu+1)
+    {50.5L, 1400.0L},  // half-integer order: Hankel's sums at their longest, 51 terms
+    {27.3L, 30.0L},    // Steed at x >= 25 above the forward-recurrence share
+    {199.3L, 200.0L},  // Steed at the turning point of a large order
+    {-0.3L, 5.0L},     // negative order: J and Y of the order 0.3, then the reflection
 };
 
 // Small steps in x keep the compiler from hoisting the call.

@@ -64,8 +64,8 @@ TEST_P(BesselJYAccuracyTest, MatchesBoostWithinThePathTolerance) {
 }
 
 const std::vector<Extended> kSmallOrders = {0.0L, 1e-8L, 0x1p-30L, 0.3L, 0.5L, 0.999999L, 1.0L};
-const std::vector<Extended> kOrders = {0.0L, 0x1p-30L, 0.3L,  0.5L,  1.0L,
-                                       2.5L, 7.0L,     10.3L, 25.0L, 50.0L};
+const std::vector<Extended> kOrders = {0.0L, 1e-8L, 0x1p-30L, 0.3L,  0.5L,  0.999999L,
+                                       1.0L, 2.5L,  7.0L,     10.3L, 25.0L, 50.0L};
 
 // Every path is good to a few units of the extended rounding (1e-14 leaves room for the double
 // references' neighbours; near zeros the error is scaled to 1% of the amplitude √(J² + Y²)).
@@ -78,6 +78,21 @@ INSTANTIATE_TEST_SUITE_P(
             "Temme, x < 2", kSmallOrders, {1e-3L, 0.01L, 0.3L, 0.8936L, 1, 1.5L, 1.99L}, 1e-14},
         AccuracyBand{
             "Temme and backward recurrence, x < 2", {2, 7.3L, 25, 50}, {1e-3L, 0.5L, 1.99L}, 1e-14},
+        // J alone by the power series where x² ≤ 4(ν+1), from x = 1e-3 and orders up to 50;
+        // each order on both sides of its bound 2√(ν+1) (2, 2.28, 3.85, 6.72, 14.27), just
+        // below 1e-3, and orders just off an integer (Y of the same points takes the other
+        // paths).
+        AccuracyBand{"power series for J, x^2 <= 4(nu+1)",
+                     {1e-8L, 0x1p-30L, 0.3L, 0.999999L, 1.000001L, 2.7L, 10.3L, 49.9L, 50.3L},
+                     {1e-4L, 9.99e-4L, 1e-3L, 0.01L, 0.5L, 1.9L, 2.1L, 2.2L, 2.4L, 3.8L, 3.9L, 6.7L,
+                      6.8L, 14.2L, 14.3L},
+                     1e-14},
+        // Y from the series of J at ±ν₀ for x ≤ 2.5 with ν₀ at least 0.05 from an integer: each
+        // side of both bounds, up to the order 50 (J of the same points takes its own paths).
+        AccuracyBand{"series of J at -nu0 and nu0 for Y, x <= 2.5",
+                     {0.049L, 0.05L, 0.3L, 0.7L, 0.95L, 0.951L, 1.3L, 10.7L, 49.6L, 50.3L},
+                     {1e-3L, 0.01L, 0.3L, 0.8936L, 1.5L, 2, 2.2L, 2.5L, 2.51L},
+                     1e-14},
         // Integer orders: Miller's recurrence, Y by Neumann's series (cancels near Y's zeros).
         AccuracyBand{"Miller, integer orders, 1/2 <= x < 25",
                      {0, 1, 2, 3, 10, 30, 50},
@@ -88,9 +103,27 @@ INSTANTIATE_TEST_SUITE_P(
                      kOrders,
                      {2, 3, 5, 9, 12, 12.0001L, 13, 16, 20, 35, 49.9L},
                      1e-14},
+        // CF2 runs a fixed number of terms from an estimate in μ and x: small μ at small x, where
+        // it needs the most terms, and the backward recurrence's μ just below x up to x = 300.
+        AccuracyBand{"Steed's CF2 across its term estimate",
+                     {0.3L, 1.6L, 4.7L, 9.2L, 19.6L, 24.4L, 99.3L, 299.6L},
+                     {2, 2.1L, 4.9L, 9.9L, 20.1L, 24.9L, 100, 300},
+                     1e-14},
+        // Orders in (−1, 0) by the reflection from −ν, over every path of the positive order.
+        AccuracyBand{"reflection, -1 < nu < 0",
+                     {-0.999999L, -0.7L, -0.5L, -0.3L, -1e-8L},
+                     {1e-3L, 0.5L, 1.9L, 2.5L, 5, 20, 30, 300},
+                     1e-14},
         AccuracyBand{"Hankel at the order, (nu+1)^2 <= x",
                      {0, 0.3L, 1, 2.5L, 5, 10.3L},
                      {50, 75, 150, 300, 1e4L},
+                     1e-14},
+        // Half-integer orders: the expansion ends after ν + ½ terms; each order on both sides of
+        // (ν+1)² = 2x, and 50.5 also at the order limit of that path. Below the switch Steed's
+        // CF2 ends at the term μ + ½ (10.5 and 25.5 at x from 6 to 70).
+        AccuracyBand{"Hankel, half-integer orders, (nu+1)^2 <= 2x",
+                     {0.5L, 1.5L, 2.5L, 10.5L, 25.5L, 50.5L, 51.5L},
+                     {0.2L, 1, 1.2L, 2.9L, 3.2L, 6, 6.2L, 12, 20, 60, 70, 1300, 1400},
                      1e-14},
         AccuracyBand{"Hankel seeds, forward recurrence",
                      {7.3L, 10.3L, 25, 30.5L, 50},
@@ -183,13 +216,16 @@ TEST(BesselJYEntries, SkippingTheOtherHalfLeavesTheValueUnchanged) {
       BesselJY(nu, x, j, y);
       EXPECT_EQ(BesselJ(nu, x), j) << static_cast<double>(nu) << " " << static_cast<double>(x);
       EXPECT_EQ(BesselY(nu, x), y) << static_cast<double>(nu) << " " << static_cast<double>(x);
+      Extended pj, pj1;
+      BesselJPair(nu, x, pj, pj1);
+      EXPECT_EQ(pj, j) << "pair at " << static_cast<double>(nu) << " " << static_cast<double>(x);
     }
   }
 }
 
 TEST(BesselJYEntries, PairGivesTheNextOrderToo) {
   for (const Extended nu : {0.0L, 0.7L, 1.0L, 9.5L, 300.0L}) {
-    for (const Extended x : {0.3L, 8.0L, 12.5L, 290.0L, 2000.0L}) {
+    for (const Extended x : {0.3L, 2.5L, 8.0L, 12.5L, 290.0L, 2000.0L}) {
       Extended j, j1;
       BesselJPair(nu, x, j, j1);
       const Extended r = ReferenceJ(nu, x), r1 = ReferenceJ(nu + 1, x);
