@@ -1,6 +1,6 @@
 // J_ν and Y_ν of real order, to about the extended rounding away from zeros. The paths:
-// - x ≥ 25 with (ν+1)² ≤ x: Hankel's expansion at the order itself, whose terms fall at least
-//   like 2^−k/k! at first and reach the rounding within 40 terms;
+// - x ≥ 25 with (ν+1)² ≤ 2x: Hankel's expansion at the order itself, whose terms fall at least
+//   like 1/k! at first (their ratio is at most ν²/(2kx)) and reach the rounding within 30 terms;
 // - x ≥ 25 with ν < 0.9x: Hankel's expansion at the fractional orders ν₀ and ν₀ + 1, then the
 //   forward recurrence, which keeps its accuracy while the order stays below the argument;
 // - J alone of a fractional order up to 50 where x² ≤ 4(ν+1), from x = 1e-3: the power series
@@ -374,7 +374,7 @@ constexpr Extended kLargestHalfIntegerHankel = 50.5L;
 
 bool HankelAtOrder(Extended nu, Extended x) {
   const Extended square = (nu + 1) * (nu + 1);
-  if (x >= kHankelFrom && square <= x) return true;
+  if (x >= kHankelFrom && square <= 2 * x) return true;
   const Extended shifted = nu - 0.5L;
   return square <= 2 * x && shifted >= 0 && nu <= kLargestHalfIntegerHankel &&
          shifted == std::trunc(shifted);

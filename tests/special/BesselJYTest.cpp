@@ -114,10 +114,12 @@ INSTANTIATE_TEST_SUITE_P(
                      {-0.999999L, -0.7L, -0.5L, -0.3L, -1e-8L},
                      {1e-3L, 0.5L, 1.9L, 2.5L, 5, 20, 30, 300},
                      1e-14},
-        AccuracyBand{"Hankel at the order, (nu+1)^2 <= x",
+        AccuracyBand{"Hankel at the order, (nu+1)^2 <= 2x",
                      {0, 0.3L, 1, 2.5L, 5, 10.3L},
                      {50, 75, 150, 300, 1e4L},
                      1e-14},
+        // Both sides of (ν+1)² = 2x: (6, 25), (6, 35), (7.3, 35) at the order, (7.3, 25) seeds.
+        AccuracyBand{"Hankel at the order or seeds, (nu+1)^2 near 2x", {6, 7.3L}, {25, 35}, 1e-14},
         // Half-integer orders: the expansion ends after ν + ½ terms; each order on both sides of
         // (ν+1)² = 2x, and 50.5 also at the order limit of that path. Below the switch Steed's
         // CF2 ends at the term μ + ½ (10.5 and 25.5 at x from 6 to 70).
