@@ -1,0 +1,142 @@
+// The order-0 and order-1 kernels. Near 0, DLMF 10.25.2 and 10.31.2 with ln(x/2) split as
+// ln x − ln 2: I_0 = P(x²), I_1 = x·P(x²), K_0 = S_0(x²) − ln x·I_0, K_1 = 1/x + ln x·I_1 +
+// x·S_1(x²), with P, S entire and fitted in y = x²; at x ≤ 2 the terms cancel by at most a
+// factor 30, a few units of the extended rounding. Beyond (x > 8 for I, x > 2 for K) the smooth
+// e^(∓x)·√x·I and e^x·√x·K, fitted in u = 1/x on pieces of equal width, so that the piece is
+// found by one multiplication. Each fit is good to 1e-20 relative.
+#include "special/BesselIK01.h"
+
+#include <bit>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <numbers>
+
+#include "special/BesselSupport.h"
+
+namespace orvelta {
+
+namespace {
+
+#include "special/tables/BesselIK01Kernels.inc"
+
+constexpr Extended kSmallX = 2;
+constexpr Extended kSmallY = kSmallX * kSmallX;
+constexpr Extended kMidX = 8;
+// Width of the pieces in u = 1/x, as written by the generator.
+constexpr Extended kIPiecesPerUnit = 32;
+constexpr Extended kKPiecesPerUnit = 16;
+constexpr int kIPieces = static_cast<int>(std::size(kI0Scaled));
+constexpr int kKPieces = static_cast<int>(std::size(kK0Scaled));
+
+// Estrin's scheme: the pairs c_(2i) + c_(2i+1)·t are independent, so the x87 pipeline overlaps
+// them, and the chain is log₂N multiplications long instead of N.
+template <std::size_t N>
+Extended Polynomial(const Extended (&c)[N], Extended t) {
+  Extended a[N];
+  for (std::size_t i = 0; i < N; ++i) a[i] = c[i];
+  std::size_t n = N;
+  Extended p = t;
+  while (n > 1) {
+    const std::size_t half = n / 2;
+    for (std::size_t i = 0; i < half; ++i) a[i] = a[2 * i] + a[2 * i + 1] * p;
+    if (n % 2 == 1) a[half] = a[n - 1];
+    n -= half;
+    p *= p;
+  }
+  return a[0];
+}
+
+int Piece(Extended u, Extended perUnit, int count) {
+  const int j = static_cast<int>(u * perUnit);
+  return j < count ? j : count - 1;
+}
+
+// e^(∓x)·√x·F on u = 1/x, times 1/√x: the scaled kernel value.
+template <std::size_t P, std::size_t N>
+Extended ScaledKernel(const Extended (&table)[P][N], Extended x, Extended perUnit) {
+  const Extended u = 1 / x;
+  const int j = Piece(u, perUnit, static_cast<int>(P));
+  const Extended t = u - (j + 0.5L) / perUnit;
+  return Polynomial(table[j], t) * std::sqrt(u);
+}
+
+Extended I0Series(Extended y) {
+  return y <= kSmallY ? Polynomial(kI0Small[0], y) : Polynomial(kI0Mid[0], y - kSmallY);
+}
+
+Extended I1SeriesOverX(Extended y) {
+  return y <= kSmallY ? Polynomial(kI1Small[0], y) : Polynomial(kI1Mid[0], y - kSmallY);
+}
+
+// 2^m for the exponents of normal extended numbers, built from its bits.
+Extended PowerOfTwo(int m) {
+  struct Bits {
+    std::uint64_t mantissa;
+    std::uint16_t signExponent;
+    std::uint16_t padding[3];
+  };
+  static_assert(sizeof(Bits) == sizeof(Extended));
+  return std::bit_cast<Extended>(
+      Bits{0x8000000000000000ULL, static_cast<std::uint16_t>(m + 16383), {0, 0, 0}});
+}
+
+// The reduction subtracts q·ln 2/32 in the table's two parts: q·kLn2Over32High is exact, and the
+// 96 bits of the pair keep r to its last bit for every |q| the limit below allows.
+constexpr Extended k32OverLn2 = 32 / std::numbers::ln2_v<Extended>;
+// |r| ≤ ln 2/64 < 0.0109: the Taylor series of e^r to r^9 errs by below 0.0109^10/10! ≈ 6e-27.
+constexpr Extended kExpTaylor[] = {
+    1,          1,          1.0L / 2,    1.0L / 6,     1.0L / 24,
+    1.0L / 120, 1.0L / 720, 1.0L / 5040, 1.0L / 40320, 1.0L / 362880};
+// Beyond this |y| the product is far outside the extended range for any v the callers pass
+// (their v lie within 2^±8000); the halves of m below keep 2^m representable.
+constexpr Extended kExpArgumentLimit = 22000;
+
+}  // namespace
+
+Extended TimesExp(Extended v, Extended y) {
+  if (std::fabs(y) > kExpArgumentLimit) y = std::copysign(kExpArgumentLimit, y);
+  const long q = std::lrint(y * k32OverLn2);
+  const Extended r = (y - q * kLn2Over32High) - q * kLn2Over32Low;
+  const int j = static_cast<int>(q & 31);
+  const int m = static_cast<int>((q - j) / 32);
+  const Extended w = v * (kExp2Fraction[j] * Polynomial(kExpTaylor, r));
+  // 2^m in two factors, each a normal number even where 2^m is not.
+  const int m1 = m / 2;
+  return (w * PowerOfTwo(m1)) * PowerOfTwo(m - m1);
+}
+
+TKernelValue KernelI0(Extended x) {
+  if (x <= kMidX) return {I0Series(x * x), false};
+  return {ScaledKernel(kI0Scaled, x, kIPiecesPerUnit), true};
+}
+
+TKernelValue KernelI1(Extended x) {
+  if (x <= kMidX) return {x * I1SeriesOverX(x * x), false};
+  return {ScaledKernel(kI1Scaled, x, kIPiecesPerUnit), true};
+}
+
+TKernelValue KernelK0(Extended x) {
+  if (x <= kSmallX) {
+    const Extended y = x * x;
+    return {Polynomial(kK0Small[0], y) - std::log(x) * Polynomial(kI0Small[0], y), false};
+  }
+  return {ScaledKernel(kK0Scaled, x, kKPiecesPerUnit), true};
+}
+
+TKernelPair KernelK01(Extended x) {
+  if (x <= kSmallX) {
+    const Extended y = x * x;
+    const Extended lnX = std::log(x);
+    const Extended k0 = Polynomial(kK0Small[0], y) - lnX * Polynomial(kI0Small[0], y);
+    const Extended k1 = 1 / x + x * (lnX * Polynomial(kI1Small[0], y) + Polynomial(kK1Small[0], y));
+    return {k0, k1, false};
+  }
+  const Extended u = 1 / x;
+  const int j = Piece(u, kKPiecesPerUnit, kKPieces);
+  const Extended t = u - (j + 0.5L) / kKPiecesPerUnit;
+  const Extended root = std::sqrt(u);
+  return {Polynomial(kK0Scaled[j], t) * root, Polynomial(kK1Scaled[j], t) * root, true};
+}
+
+}  // namespace orvelta
