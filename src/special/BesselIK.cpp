@@ -343,8 +343,9 @@ Pair HalfOrder(Extended x, bool wantI, bool wantK) {
 }
 
 Pair NonNegativeOrder(Extended nu, Extended x, bool wantI, bool wantK) {
-  if (nu <= kIntegerOrdersTo && nu == std::trunc(nu)) {
-    return IntegerOrder(static_cast<int>(nu), x, wantI, wantK);
+  if (nu <= kIntegerOrdersTo) {
+    const TRounded n = RoundToInteger(nu);
+    if (n.value == nu) return IntegerOrder(static_cast<int>(n.integer), x, wantI, wantK);
   }
   if (nu == 0.5L) return HalfOrder(x, wantI, wantK);
   if (nu >= kUniformFrom) return Uniform(nu, x, wantI, wantK);

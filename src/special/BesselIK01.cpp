@@ -30,26 +30,32 @@ constexpr int kIPieces = static_cast<int>(std::size(kI0Scaled));
 constexpr int kKPieces = static_cast<int>(std::size(kK0Scaled));
 
 // Estrin's scheme: the pairs c_(2i) + c_(2i+1)·t are independent, so the x87 pipeline overlaps
-// them, and the chain is log₂N multiplications long instead of N.
-template <std::size_t N>
-Extended Polynomial(const Extended (&c)[N], Extended t) {
-  Extended a[N];
-  for (std::size_t i = 0; i < N; ++i) a[i] = c[i];
-  std::size_t n = N;
-  Extended p = t;
-  while (n > 1) {
-    const std::size_t half = n / 2;
-    for (std::size_t i = 0; i < half; ++i) a[i] = a[2 * i] + a[2 * i + 1] * p;
-    if (n % 2 == 1) a[half] = a[n - 1];
-    n -= half;
-    p *= p;
+// them, and the chain is log₂N multiplications long instead of N. Unrolled at compile time, so
+// that every partial sum stays on the register stack. power[k] = t^(2^k).
+template <std::size_t Begin, std::size_t Count, std::size_t N>
+[[gnu::always_inline]] inline Extended EstrinPart(const Extended (&c)[N], const Extended* power) {
+  if constexpr (Count == 1) {
+    return c[Begin];
+  } else {
+    constexpr std::size_t kLow = std::bit_floor(Count - 1);  // the largest power of 2 below Count
+    constexpr int kLevel = std::countr_zero(kLow);
+    return EstrinPart<Begin, kLow>(c, power) +
+           EstrinPart<Begin + kLow, Count - kLow>(c, power) * power[kLevel];
   }
-  return a[0];
 }
 
+template <std::size_t N>
+[[gnu::always_inline]] inline Extended Polynomial(const Extended (&c)[N], Extended t) {
+  constexpr int kLevels = N > 1 ? std::bit_width(N - 1) : 0;
+  Extended power[kLevels > 0 ? kLevels : 1] = {t};
+  for (int k = 1; k < kLevels; ++k) power[k] = power[k - 1] * power[k - 1];
+  return EstrinPart<0, N>(c, power);
+}
+
+// The piece [j, j + 1]/perUnit holding u; at a boundary either neighbour, both fit there.
 int Piece(Extended u, Extended perUnit, int count) {
-  const int j = static_cast<int>(u * perUnit);
-  return j < count ? j : count - 1;
+  const int j = static_cast<int>(RoundToInteger(u * perUnit - 0.5L).integer);
+  return j < 0 ? 0 : (j < count ? j : count - 1);
 }
 
 // e^(∓x)·√x·F on u = 1/x, times 1/√x: the scaled kernel value.
@@ -71,14 +77,14 @@ Extended I1SeriesOverX(Extended y) {
 
 // 2^m for the exponents of normal extended numbers, built from its bits.
 Extended PowerOfTwo(int m) {
-  struct Bits {
-    std::uint64_t mantissa;
-    std::uint16_t signExponent;
-    std::uint16_t padding[3];
-  };
-  static_assert(sizeof(Bits) == sizeof(Extended));
   return std::bit_cast<Extended>(
-      Bits{0x8000000000000000ULL, static_cast<std::uint16_t>(m + 16383), {0, 0, 0}});
+      TExtendedBits{0x8000000000000000ULL, static_cast<std::uint16_t>(m + 16383), {0, 0, 0}});
+}
+
+// 2^m for |m| ≤ 1022 as a double: its bits reach the x87 unit through one aligned 8-byte store,
+// cheaper than the 10-byte one of PowerOfTwo.
+double PowerOfTwoDouble(int m) {
+  return std::bit_cast<double>(static_cast<std::uint64_t>(m + 1023) << 52);
 }
 
 // The reduction subtracts q·ln 2/32 in the table's two parts: q·kLn2Over32High is exact, and the
@@ -96,11 +102,12 @@ constexpr Extended kExpArgumentLimit = 22000;
 
 Extended TimesExp(Extended v, Extended y) {
   if (std::fabs(y) > kExpArgumentLimit) y = std::copysign(kExpArgumentLimit, y);
-  const long q = std::lrint(y * k32OverLn2);
-  const Extended r = (y - q * kLn2Over32High) - q * kLn2Over32Low;
-  const int j = static_cast<int>(q & 31);
-  const int m = static_cast<int>((q - j) / 32);
+  const TRounded q = RoundToInteger(y * k32OverLn2);
+  const Extended r = (y - q.value * kLn2Over32High) - q.value * kLn2Over32Low;
+  const int j = static_cast<int>(q.integer & 31);
+  const int m = static_cast<int>(q.integer >> 5);
   const Extended w = v * (kExp2Fraction[j] * Polynomial(kExpTaylor, r));
+  if (m >= -1022 && m <= 1022) return w * PowerOfTwoDouble(m);
   // 2^m in two factors, each a normal number even where 2^m is not.
   const int m1 = m / 2;
   return (w * PowerOfTwo(m1)) * PowerOfTwo(m - m1);

@@ -3,9 +3,35 @@
 // and v·e^y without the library's exponential. The kernels return their value with the factor
 // e^(±x) left out where it would dominate (scaled = true), so that the caller applies it once,
 // after any recurrence, and the result leaves the range only where the true value does.
+#include <bit>
+#include <cstdint>
+
 #include "core/Extended.h"
 
 namespace orvelta {
+
+// The bits of an x87 extended value.
+struct TExtendedBits {
+  std::uint64_t mantissa;
+  std::uint16_t signExponent;
+  std::uint16_t padding[3];
+};
+static_assert(sizeof(TExtendedBits) == sizeof(Extended));
+
+// The nearest integer to v, |v| < 2^62, in two forms. Adding 1.5·2^63 rounds (from 2^63 on the
+// last place is worth 1) and leaves the integer in the low bits of the mantissa: no conversion
+// instruction, whose switch of the x87 rounding mode costs more than the rest of a kernel.
+struct TRounded {
+  Extended value;
+  std::int64_t integer;
+};
+inline TRounded RoundToInteger(Extended v) {
+  constexpr Extended kShift = 0x1.8p63L;
+  const Extended shifted = v + kShift;
+  return {shifted - kShift,
+          static_cast<std::int64_t>(std::bit_cast<TExtendedBits>(shifted).mantissa -
+                                    0xC000000000000000ULL)};
+}
 
 struct TKernelValue {
   Extended value;
