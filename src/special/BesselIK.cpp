@@ -270,10 +270,8 @@ Pair Temme(Extended nu, Extended x, bool wantI, bool wantK) {
 // K_n from K_0 and K_1 by the forward recurrence K_(k+1) = K_(k−1) + (2k/x)·K_k (A&S 9.6.26),
 // stable since K grows with k; beyond x = 2 on the values times e^x.
 Extended IntegerK(int n, Extended x) {
-  if (n == 0) {
-    const TKernelValue k = KernelK0(x);
-    return k.scaled ? TimesExp(k.value, -x) : k.value;
-  }
+  if (n == 0) return BesselK0Positive(x);
+  if (n == 1) return BesselK1Positive(x);
   const TKernelPair pair = KernelK01(x);
   Extended k0 = pair.first, k1 = pair.second;
   const Extended twoOverX = 2 / x;
@@ -306,8 +304,7 @@ Pair IntegerOrder(int n, Extended x, bool wantI, bool wantK) {
   if (wantK) out.k = IntegerK(n, x);
   if (!wantI) return out;
   if (n <= 1) {
-    const TKernelValue i = n == 0 ? KernelI0(x) : KernelI1(x);
-    out.i = RequireInRange(i.scaled ? TimesExp(i.value, x) : i.value);
+    out.i = n == 0 ? BesselI0Positive(x) : BesselI1Positive(x);
   } else if (x >= kLargeArgumentFrom && (n + 1) * (n + 1) <= x) {
     out.i = LargeArgument(n, x, true, false).i;
   } else if (x <= kIntegerSeriesTo) {
@@ -402,11 +399,20 @@ void BesselIK(Extended nu, Extended x, Extended& I, Extended& K) {
 }
 
 // Each entry leaves out the half of the pair it does not return; its value is the worker's.
+// Orders 0 and 1 at a positive finite argument, the commonest calls, go to their kernels at once.
 Extended BesselI(Extended nu, Extended x) {
+  if (x > 0 && x <= std::numeric_limits<Extended>::max()) {
+    if (nu == 0) return BesselI0Positive(x);
+    if (nu == 1) return BesselI1Positive(x);
+  }
   return Compute(nu, x, true, false).i;
 }
 
 Extended BesselK(Extended nu, Extended x) {
+  if (x > 0 && x <= std::numeric_limits<Extended>::max()) {
+    if (nu == 0) return BesselK0Positive(x);
+    if (nu == 1) return BesselK1Positive(x);
+  }
   return Compute(nu, x, false, true).k;
 }
 

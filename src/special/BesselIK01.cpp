@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <numbers>
 
-#include "special/BesselSupport.h"
+#include "core/MathError.h"
 
 namespace orvelta {
 
@@ -52,23 +52,56 @@ template <std::size_t N>
   return EstrinPart<0, N>(c, power);
 }
 
-// The piece [j, j + 1]/perUnit holding u; at a boundary either neighbour, both fit there.
-int Piece(Extended u, Extended perUnit, int count) {
-  const int j = static_cast<int>(RoundToInteger(u * perUnit - 0.5L).integer);
-  return j < 0 ? 0 : (j < count ? j : count - 1);
+// The piece [j, j + 1]/perUnit of u = 1/x holding x: its number of boundaries perUnit/k above
+// x. Counted on x, the piece is known before the division 1/x is done. At a boundary either
+// neighbour serves, both fit there.
+template <int Count>
+struct Bounds {
+  Extended above[Count - 1];
+};
+
+template <int Count>
+constexpr Bounds<Count> MakeBounds(Extended perUnit) {
+  Bounds<Count> b{};
+  for (int k = 1; k < Count; ++k) b.above[k - 1] = perUnit / k;
+  return b;
+}
+
+constexpr Bounds<kIPieces> kIBounds = MakeBounds<kIPieces>(kIPiecesPerUnit);
+constexpr Bounds<kKPieces> kKBounds = MakeBounds<kKPieces>(kKPiecesPerUnit);
+
+template <int Count>
+int Piece(const Bounds<Count>& bounds, Extended x) {
+  int j = 0;
+  for (int k = 0; k < Count - 1; ++k) j += x < bounds.above[k];
+  return j;
 }
 
 // e^(∓x)·√x·F on u = 1/x, times 1/√x: the scaled kernel value.
 template <std::size_t P, std::size_t N>
-Extended ScaledKernel(const Extended (&table)[P][N], Extended x, Extended perUnit) {
+Extended ScaledKernel(const Extended (&table)[P][N], const Bounds<static_cast<int>(P)>& bounds,
+                      Extended x, Extended perUnit) {
+  const int j = Piece(bounds, x);
   const Extended u = 1 / x;
-  const int j = Piece(u, perUnit, static_cast<int>(P));
-  const Extended t = u - (j + 0.5L) / perUnit;
+  const Extended t = u - (j + 0.5L) * (1 / perUnit);
   return Polynomial(table[j], t) * std::sqrt(u);
 }
 
 Extended I0Series(Extended y) {
   return y <= kSmallY ? Polynomial(kI0Small[0], y) : Polynomial(kI0Mid[0], y - kSmallY);
+}
+
+// K_1 = 1/x + x·(ln x·I_1/x + S_1), x ≤ 2; +∞ where 1/x overflows.
+Extended K1Series(Extended x, Extended lnX) {
+  const Extended y = x * x;
+  return 1 / x + x * (lnX * Polynomial(kI1Small[0], y) + Polynomial(kK1Small[0], y));
+}
+
+// The arguments are positive and finite, so a value that is not has left the extended range.
+Extended InRange(Extended value) {
+  if (!std::isfinite(value)) [[unlikely]]
+    throw MathError(MathFault::Overflow);
+  return value;
 }
 
 Extended I1SeriesOverX(Extended y) {
@@ -90,10 +123,10 @@ double PowerOfTwoDouble(int m) {
 // The reduction subtracts q·ln 2/32 in the table's two parts: q·kLn2Over32High is exact, and the
 // 96 bits of the pair keep r to its last bit for every |q| the limit below allows.
 constexpr Extended k32OverLn2 = 32 / std::numbers::ln2_v<Extended>;
-// |r| ≤ ln 2/64 < 0.0109: the Taylor series of e^r to r^9 errs by below 0.0109^10/10! ≈ 6e-27.
-constexpr Extended kExpTaylor[] = {
-    1,          1,          1.0L / 2,    1.0L / 6,     1.0L / 24,
-    1.0L / 120, 1.0L / 720, 1.0L / 5040, 1.0L / 40320, 1.0L / 362880};
+// |r| ≤ ln 2/64 < 0.0109: the Taylor series of e^r to r^7 errs by below 0.0109^8/8! ≈ 5e-21,
+// a twentieth of the rounding.
+constexpr Extended kExpTaylor[] = {1,         1,          1.0L / 2,   1.0L / 6,
+                                   1.0L / 24, 1.0L / 120, 1.0L / 720, 1.0L / 5040};
 // Beyond this |y| the product is far outside the extended range for any v the callers pass
 // (their v lie within 2^±8000); the halves of m below keep 2^m representable.
 constexpr Extended kExpArgumentLimit = 22000;
@@ -113,22 +146,27 @@ Extended TimesExp(Extended v, Extended y) {
   return (w * PowerOfTwo(m1)) * PowerOfTwo(m - m1);
 }
 
-TKernelValue KernelI0(Extended x) {
-  if (x <= kMidX) return {I0Series(x * x), false};
-  return {ScaledKernel(kI0Scaled, x, kIPiecesPerUnit), true};
+Extended BesselI0Positive(Extended x) {
+  if (x <= kMidX) return I0Series(x * x);
+  return InRange(TimesExp(ScaledKernel(kI0Scaled, kIBounds, x, kIPiecesPerUnit), x));
 }
 
-TKernelValue KernelI1(Extended x) {
-  if (x <= kMidX) return {x * I1SeriesOverX(x * x), false};
-  return {ScaledKernel(kI1Scaled, x, kIPiecesPerUnit), true};
+Extended BesselI1Positive(Extended x) {
+  if (x <= kMidX) return x * I1SeriesOverX(x * x);
+  return InRange(TimesExp(ScaledKernel(kI1Scaled, kIBounds, x, kIPiecesPerUnit), x));
 }
 
-TKernelValue KernelK0(Extended x) {
+Extended BesselK0Positive(Extended x) {
   if (x <= kSmallX) {
     const Extended y = x * x;
-    return {Polynomial(kK0Small[0], y) - std::log(x) * Polynomial(kI0Small[0], y), false};
+    return Polynomial(kK0Small[0], y) - std::log(x) * Polynomial(kI0Small[0], y);
   }
-  return {ScaledKernel(kK0Scaled, x, kKPiecesPerUnit), true};
+  return TimesExp(ScaledKernel(kK0Scaled, kKBounds, x, kKPiecesPerUnit), -x);
+}
+
+Extended BesselK1Positive(Extended x) {
+  if (x <= kSmallX) return InRange(K1Series(x, std::log(x)));
+  return TimesExp(ScaledKernel(kK1Scaled, kKBounds, x, kKPiecesPerUnit), -x);
 }
 
 TKernelPair KernelK01(Extended x) {
@@ -136,12 +174,11 @@ TKernelPair KernelK01(Extended x) {
     const Extended y = x * x;
     const Extended lnX = std::log(x);
     const Extended k0 = Polynomial(kK0Small[0], y) - lnX * Polynomial(kI0Small[0], y);
-    const Extended k1 = 1 / x + x * (lnX * Polynomial(kI1Small[0], y) + Polynomial(kK1Small[0], y));
-    return {k0, k1, false};
+    return {k0, K1Series(x, lnX), false};
   }
+  const int j = Piece(kKBounds, x);
   const Extended u = 1 / x;
-  const int j = Piece(u, kKPiecesPerUnit, kKPieces);
-  const Extended t = u - (j + 0.5L) / kKPiecesPerUnit;
+  const Extended t = u - (j + 0.5L) * (1 / kKPiecesPerUnit);
   const Extended root = std::sqrt(u);
   return {Polynomial(kK0Scaled[j], t) * root, Polynomial(kK1Scaled[j], t) * root, true};
 }
