@@ -317,7 +317,9 @@ Pair IntegerOrder(int n, Extended x, bool wantI, bool wantK) {
 
 // I_(1/2) = √(2/(πx))·sinh x and K_(1/2) = √(π/(2x))·e^(−x) (DLMF 10.39.1): below x = 1/2
 // sinh by its Maclaurin series (to x^21, 0.5^23/23! < 1e-29), above from e^x − e^(−x), which
-// cancels by less than a factor 2 there.
+// cancels by less than a factor 2 there; e^(−x) as 1/e^x, a division being cheaper than a
+// second exponential.
+constexpr Extended kHalfOrderOneExpTo = 40;
 Pair HalfOrder(Extended x, bool wantI, bool wantK) {
   const Extended root = std::sqrt(x);
   Pair out;
@@ -331,8 +333,13 @@ Pair HalfOrder(Extended x, bool wantI, bool wantK) {
         sum += term;
       }
       out.i = scale * x * sum;
+    } else if (x < kHalfOrderOneExpTo) {
+      const Extended e = TimesExp(1, x);
+      out.i = scale * (0.5L * (e - 1 / e));
     } else {
-      out.i = RequireInRange(TimesExp(scale / 2, x) - TimesExp(scale / 2, -x));
+      // e^(−2x) < 1e-34: sinh x = e^x/2 to the rounding, applied with the scale so that the
+      // value overflows only where it does.
+      out.i = RequireInRange(TimesExp(scale / 2, x));
     }
   }
   if (wantK) out.k = TimesExp(std::sqrt(kHalfPi) / root, -x);

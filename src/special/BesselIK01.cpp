@@ -3,7 +3,7 @@
 // x·S_1(x²), with P, S entire and fitted in y = x²; at x ≤ 2 the terms cancel by at most a
 // factor 30, a few units of the extended rounding. Beyond (x > 8 for I, x > 2 for K) the smooth
 // e^(∓x)·√x·I and e^x·√x·K, fitted in u = 1/x on pieces of equal width, so that the piece is
-// found by one multiplication. Each fit is good to 1e-20 relative.
+// found by a few comparisons. Each fit is good to 1e-20 relative.
 #include "special/BesselIK01.h"
 
 #include <bit>
@@ -120,6 +120,26 @@ double PowerOfTwoDouble(int m) {
   return std::bit_cast<double>(static_cast<std::uint64_t>(m + 1023) << 52);
 }
 
+// ln(1 + r)/r = Σ (−r)^k/(k + 1) to r^9: for 0 ≤ r < 1/128 the rest is below 128^−10/11 < 1e-22.
+constexpr Extended kLog1pOverR[] = {1,         -1.0L / 2, 1.0L / 3,  -1.0L / 4, 1.0L / 5,
+                                    -1.0L / 6, 1.0L / 7,  -1.0L / 8, 1.0L / 9,  -1.0L / 10};
+constexpr Extended kLn2 = std::numbers::ln2_v<Extended>;
+
+// ln x for the kernels, about three times cheaper than the library's logl (Tang 1990,
+// table-driven): x = 2^e·m, 1 ≤ m < 2, F = 1 + j/128 ≤ m from the leading bits of m, and
+// ln x = e·ln 2 + ln F + ln(1 + (m − F)/F), where m − F is exact (Sterbenz). Good to a few units
+// of the rounding of max(1, |ln x|). Far below the double range the library's logl.
+Extended KernelLog(Extended x) {
+  const TExtendedBits bits = std::bit_cast<TExtendedBits>(x);
+  const int e = (bits.signExponent & 0x7fff) - 16383;
+  if (e < -1022) [[unlikely]]
+    return std::log(x);
+  const int j = static_cast<int>((bits.mantissa >> 56) & 127);
+  const Extended m = x * PowerOfTwoDouble(-e);
+  const Extended r = (m - (1 + j * (1.0L / 128))) * kLogTable[j][0];
+  return e * kLn2 + (kLogTable[j][1] + r * Polynomial(kLog1pOverR, r));
+}
+
 // The reduction subtracts q·ln 2/32 in the table's two parts: q·kLn2Over32High is exact, and the
 // 96 bits of the pair keep r to its last bit for every |q| the limit below allows.
 constexpr Extended k32OverLn2 = 32 / std::numbers::ln2_v<Extended>;
@@ -159,20 +179,20 @@ Extended BesselI1Positive(Extended x) {
 Extended BesselK0Positive(Extended x) {
   if (x <= kSmallX) {
     const Extended y = x * x;
-    return Polynomial(kK0Small[0], y) - std::log(x) * Polynomial(kI0Small[0], y);
+    return Polynomial(kK0Small[0], y) - KernelLog(x) * Polynomial(kI0Small[0], y);
   }
   return TimesExp(ScaledKernel(kK0Scaled, kKBounds, x, kKPiecesPerUnit), -x);
 }
 
 Extended BesselK1Positive(Extended x) {
-  if (x <= kSmallX) return InRange(K1Series(x, std::log(x)));
+  if (x <= kSmallX) return InRange(K1Series(x, KernelLog(x)));
   return TimesExp(ScaledKernel(kK1Scaled, kKBounds, x, kKPiecesPerUnit), -x);
 }
 
 TKernelPair KernelK01(Extended x) {
   if (x <= kSmallX) {
     const Extended y = x * x;
-    const Extended lnX = std::log(x);
+    const Extended lnX = KernelLog(x);
     const Extended k0 = Polynomial(kK0Small[0], y) - lnX * Polynomial(kI0Small[0], y);
     return {k0, K1Series(x, lnX), false};
   }

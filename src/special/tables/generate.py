@@ -198,6 +198,12 @@ def kernel_tables():
     out.append(f"// ln 2/32 = high + low, the high part with 32 bits.\n"
                f"inline constexpr Extended kLn2Over32High = {hex(int(high))}p{e - 31}L;\n"
                f"inline constexpr Extended kLn2Over32Low = {literal(low)};\n")
+    # ln x = e·ln 2 + ln F_j + ln(1 + (m − F_j)/F_j), F_j = 1 + j/128, for the logarithm of K.
+    log_rows = ",\n".join(
+        f"    {{{literal(1 / (1 + mp.mpf(j) / 128))}, {literal(mp.log(1 + mp.mpf(j) / 128))}}}"
+        for j in range(128))
+    out.append("// {1/F_j, ln F_j}, F_j = 1 + j/128, j = 0 … 127.\n"
+               "inline constexpr Extended kLogTable[128][2] = {\n" + log_rows + "};\n")
     return "\n".join(out)
 
 
