@@ -108,6 +108,14 @@ Extended I1SeriesOverX(Extended y) {
   return y <= kSmallY ? Polynomial(kI1Small[0], y) : Polynomial(kI1Mid[0], y - kSmallY);
 }
 
+// The bits of an x87 extended value.
+struct TExtendedBits {
+  std::uint64_t mantissa;
+  std::uint16_t signExponent;
+  std::uint16_t padding[3];
+};
+static_assert(sizeof(TExtendedBits) == sizeof(Extended));
+
 // 2^m for the exponents of normal extended numbers, built from its bits.
 Extended PowerOfTwo(int m) {
   return std::bit_cast<Extended>(
@@ -120,21 +128,23 @@ double PowerOfTwoDouble(int m) {
   return std::bit_cast<double>(static_cast<std::uint64_t>(m + 1023) << 52);
 }
 
-// ln(1 + r)/r = Σ (−r)^k/(k + 1) to r^9: for 0 ≤ r < 1/128 the rest is below 128^−10/11 < 1e-22.
+// ln(1 + r)/r = Σ (−r)^k/(k + 1) to r^9: for |r| < 1/128 the rest is below 128^−10/11 < 1e-22.
 constexpr Extended kLog1pOverR[] = {1,         -1.0L / 2, 1.0L / 3,  -1.0L / 4, 1.0L / 5,
                                     -1.0L / 6, 1.0L / 7,  -1.0L / 8, 1.0L / 9,  -1.0L / 10};
 constexpr Extended kLn2 = std::numbers::ln2_v<Extended>;
 
 // ln x for the kernels, about three times cheaper than the library's logl (Tang 1990,
-// table-driven): x = 2^e·m, 1 ≤ m < 2, F = 1 + j/128 ≤ m from the leading bits of m, and
-// ln x = e·ln 2 + ln F + ln(1 + (m − F)/F), where m − F is exact (Sterbenz). Good to a few units
-// of the rounding of max(1, |ln x|). Far below the double range the library's logl.
+// table-driven): x = 2^e·m, F = 1 + j/128 from the leading bits of m, and
+// ln x = e·ln 2 + ln F + ln(1 + (m − F)/F). The bits are read from x rounded to a double, whose
+// store the processor forwards; where that rounding carried into e or j, m falls below F by
+// less than 2^−52, and m − F stays exact (Sterbenz) with |r| far inside the fit. Good to a few
+// units of the rounding of max(1, |ln x|). Below the double range the library's logl.
 Extended KernelLog(Extended x) {
-  const TExtendedBits bits = std::bit_cast<TExtendedBits>(x);
-  const int e = (bits.signExponent & 0x7fff) - 16383;
+  const std::uint64_t bits = std::bit_cast<std::uint64_t>(static_cast<double>(x));
+  const int e = static_cast<int>((bits >> 52) & 0x7ff) - 1023;
   if (e < -1022) [[unlikely]]
     return std::log(x);
-  const int j = static_cast<int>((bits.mantissa >> 56) & 127);
+  const int j = static_cast<int>((bits >> 45) & 127);
   const Extended m = x * PowerOfTwoDouble(-e);
   const Extended r = (m - (1 + j * (1.0L / 128))) * kLogTable[j][0];
   return e * kLn2 + (kLogTable[j][1] + r * Polynomial(kLog1pOverR, r));
