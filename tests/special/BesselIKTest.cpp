@@ -166,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
             Joined(Spread(2, 8, 40), AroundEach({16 / 7.0L, 16 / 6.0L, 3.2L, 4, 16 / 3.0L, 8}))},
         AccuracyBand{"kernels, x > 8",
                      {0, 1},
-                     Joined(Spread(8, 11000, 60), AroundEach({32 / 3.0L, 16, 32, 1e4L}))},
+                     Joined(Spread(8, 11000, 60), AroundEach({32 / 3.0L, 16, 32, 1e4L, 11362}))},
         // Integer orders: K by the forward recurrence from K_0 and K_1, I by its series.
         AccuracyBand{"K_n by recurrence, I_n by the series",
                      {2, 3, 5, 10, 19, 20, 35, 50},
@@ -175,7 +175,20 @@ INSTANTIATE_TEST_SUITE_P(
         // uniform expansion or Temme's method otherwise.
         AccuracyBand{"integer orders, x > 25",
                      {2, 3, 4, 9, 10, 19, 20, 50},
-                     Joined(Spread(25, 1000, 25), AroundEach({36, 100, 121, 400}))}));
+                     Joined(Spread(25, 1000, 25), AroundEach({36, 100, 121, 400}))},
+        // Fractional orders: Temme's series below x = 2, Steed's fraction above, both with
+        // the recurrences; the large-argument sums from x = 25; the uniform expansion from 20.
+        AccuracyBand{"fractional, Temme's series, x < 2",
+                     {1e-8L, 0.3L, 0.999L, 1.001L, 2.5L, 7.7L, 19.9L},
+                     Joined(Spread(1e-3L, 2, 15), AroundEach({2}))},
+        AccuracyBand{"fractional, Steed's fraction, x >= 2",
+                     {1e-8L, 0.3L, 0.999L, 1.001L, 2.5L, 7.7L, 19.9L},
+                     Spread(2, 400, 25)},
+        AccuracyBand{"fractional, large argument, (nu+1)^2 <= x",
+                     {0.3L, 0.7L, 1.5L, 2.5L, 4.999L},
+                     Spread(36, 11000, 20)},
+        AccuracyBand{
+            "uniform expansion, nu >= 20", {20.5L, 51, 75.3L, 200}, Spread(1e-3L, 1000, 25)}));
 
 // v·e^y as the kernels and expansions apply it: within two units of the library's expl over
 // the range, and overflowing or underflowing only where the product does.
@@ -343,7 +356,13 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"infinite argument", Entry::I, 0, kInf, MathFault::Overflow},
         FaultCase{"I_5e4(4e4) ≈ 1e5056", Entry::I, 5e4L, 4e4L, MathFault::Overflow},
         FaultCase{"large order, I beyond range", Entry::I, 3e5L, 3e5L, MathFault::Overflow},
-        FaultCase{"large order, K beyond range", Entry::K, 3e5L, 1, MathFault::Overflow}));
+        FaultCase{"large order, K beyond range", Entry::K, 3e5L, 1, MathFault::Overflow},
+        FaultCase{"K_5 near 0, about 1e5002", Entry::K, 5, 1e-1000L, MathFault::Overflow},
+        FaultCase{"K_1 where 1/x overflows", Entry::K, 1, 1e-4940L, MathFault::Overflow},
+        FaultCase{"K_2 from an overflowed K_1", Entry::K, 2, 1e-4940L, MathFault::Overflow},
+        FaultCase{"I_0 just past the range", Entry::I, 0, 11363, MathFault::Overflow},
+        FaultCase{"I_1 just past the range", Entry::I, 1, 11363, MathFault::Overflow},
+        FaultCase{"I_(1/2) just past the range", Entry::I, 0.5L, 11363, MathFault::Overflow}));
 
 struct QuietCase {
   const char* why;
@@ -387,7 +406,13 @@ INSTANTIATE_TEST_SUITE_P(
                       QuietCase{"large order, K below range", Entry::K, 3e5L, 3e5L, 0},
                       QuietCase{"scaled path", Entry::K, 2.5L, 11200, 1},
                       QuietCase{"subnormal I", Entry::I, 80, 1e-60L, 1},
-                      QuietCase{"large K from the recurrence", Entry::K, 99999.5L, 66000, 1}));
+                      QuietCase{"large K from the recurrence", Entry::K, 99999.5L, 66000, 1},
+                      QuietCase{"I_5 near 0 below range", Entry::I, 5, 1e-1000L, 0},
+                      QuietCase{"I_50 series below range", Entry::I, 50, 1e-100L, 0},
+                      QuietCase{"K_0 far out below range", Entry::K, 0, 11500, 0},
+                      QuietCase{"K_3 by recurrence below range", Entry::K, 3, 20000, 0},
+                      QuietCase{"I_0 at the top of the range", Entry::I, 0, 11362, 1},
+                      QuietCase{"I_(1/2) at the top of the range", Entry::I, 0.5L, 11362, 1}));
 
 // The entries leave out the half they do not return; that must not change the value.
 class BesselIKEntries : public ::testing::TestWithParam<ReferenceCase> {};
@@ -406,7 +431,10 @@ INSTANTIATE_TEST_SUITE_P(Samples, BesselIKEntries,
                                            ReferenceCase{1, 9.5L}, ReferenceCase{2, 0.5L},
                                            ReferenceCase{10.3L, 20}, ReferenceCase{150, 1},
                                            ReferenceCase{2.5L, 11200}, ReferenceCase{20000, 11300},
-                                           ReferenceCase{1e5L, 66274}));
+                                           ReferenceCase{1e5L, 66274}, ReferenceCase{0, 1.5L},
+                                           ReferenceCase{0, 30}, ReferenceCase{1, 0.5L},
+                                           ReferenceCase{1, 30}, ReferenceCase{5, 10},
+                                           ReferenceCase{50, 40}, ReferenceCase{0.5L, 3}));
 
 struct LargeOrderCase {
   Extended nu;
