@@ -1,4 +1,8 @@
-// I_ν and K_ν of real order, to about the extended rounding. Three paths:
+// I_ν and K_ν of real order, to about the extended rounding. The paths:
+// - integer orders up to 50: K_n by the forward recurrence from the order-0/1 kernels
+//   (BesselIK01.cpp); I_0, I_1 from the kernels, I_n from its series of positive terms up to
+//   x = 100, otherwise as below;
+// - ν = 1/2: the closed forms;
 // - ν ≥ 20: the uniform (Debye) expansions for every x, whose k-th term is about
 //   u_k(1)/ν^k ≈ k!/(2πν)^k, below the rounding after 13 terms;
 // - x ≥ 25 with (ν+1)² ≤ x: the large-argument expansions at the order itself, which reach
