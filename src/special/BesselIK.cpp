@@ -322,30 +322,32 @@ Pair IntegerOrder(int n, Extended x, bool wantI, bool wantK) {
 // I_(1/2) = √(2/(πx))·sinh x and K_(1/2) = √(π/(2x))·e^(−x) (DLMF 10.39.1): below x = 1/2
 // sinh by its Maclaurin series (to x^21, 0.5^23/23! < 1e-29), above from e^x − e^(−x), which
 // cancels by less than a factor 2 there; e^(−x) as 1/e^x, a division being cheaper than a
-// second exponential.
+// second exponential, up to x = 40, past which e^(−2x) < 1e-34 is below the rounding.
 constexpr Extended kHalfOrderOneExpTo = 40;
+Extended HalfOrderI(Extended x, Extended root) {
+  if (x < 0.5L) {
+    const Extended y = x * x;
+    Extended sum = 1, term = 1;
+    for (int k = 1; k <= 10; ++k) {
+      term *= y * (kRecipOf.value[2 * k] * kRecipOf.value[2 * k + 1]);
+      sum += term;
+    }
+    return std::sqrt(kTwoOverPi) / root * x * sum;
+  }
+  if (x < kHalfOrderOneExpTo) {
+    // √(2/π)·(e^2x − 1)/(2·e^x·√x): one division.
+    const Extended e = TimesExp(1, x);
+    return (std::sqrt(kTwoOverPi) * (e * e - 1)) / (2 * e * root);
+  }
+  // sinh x = e^x/2 to the rounding, applied with the scale so that the value overflows only
+  // where it does.
+  return RequireInRange(TimesExp(std::sqrt(kTwoOverPi) / (2 * root), x));
+}
+
 Pair HalfOrder(Extended x, bool wantI, bool wantK) {
   const Extended root = std::sqrt(x);
   Pair out;
-  if (wantI) {
-    const Extended scale = std::sqrt(kTwoOverPi) / root;
-    if (x < 0.5L) {
-      const Extended y = x * x;
-      Extended sum = 1, term = 1;
-      for (int k = 1; k <= 10; ++k) {
-        term *= y * (kRecipOf.value[2 * k] * kRecipOf.value[2 * k + 1]);
-        sum += term;
-      }
-      out.i = scale * x * sum;
-    } else if (x < kHalfOrderOneExpTo) {
-      const Extended e = TimesExp(1, x);
-      out.i = scale * (0.5L * (e - 1 / e));
-    } else {
-      // e^(−2x) < 1e-34: sinh x = e^x/2 to the rounding, applied with the scale so that the
-      // value overflows only where it does.
-      out.i = RequireInRange(TimesExp(scale / 2, x));
-    }
-  }
+  if (wantI) out.i = HalfOrderI(x, root);
   if (wantK) out.k = TimesExp(std::sqrt(kHalfPi) / root, -x);
   return out;
 }
