@@ -79,8 +79,9 @@ int Piece(const Bounds<Count>& bounds, Extended x) {
 
 // e^(∓x)·√x·F on u = 1/x, times 1/√x: the scaled kernel value.
 template <std::size_t P, std::size_t N>
-Extended ScaledKernel(const Extended (&table)[P][N], const Bounds<static_cast<int>(P)>& bounds,
-                      Extended x, Extended perUnit) {
+[[gnu::always_inline]] inline Extended ScaledKernel(const Extended (&table)[P][N],
+                                                    const Bounds<static_cast<int>(P)>& bounds,
+                                                    Extended x, Extended perUnit) {
   const int j = Piece(bounds, x);
   const Extended u = 1 / x;
   const Extended t = u - (j + 0.5L) * (1 / perUnit);
@@ -161,9 +162,9 @@ constexpr Extended kExpTaylor[] = {1,         1,          1.0L / 2,   1.0L / 6,
 // (their v lie within 2^±8000); the halves of m below keep 2^m representable.
 constexpr Extended kExpArgumentLimit = 22000;
 
-}  // namespace
-
-Extended TimesExp(Extended v, Extended y) {
+// TimesExp, inlined into the kernels so that the exponential's reduction and polynomial run
+// beside the kernel's division and polynomial instead of after them.
+[[gnu::always_inline]] inline Extended InlineTimesExp(Extended v, Extended y) {
   if (std::fabs(y) > kExpArgumentLimit) y = std::copysign(kExpArgumentLimit, y);
   const TRounded q = RoundToInteger(y * k32OverLn2);
   const Extended r = (y - q.value * kLn2Over32High) - q.value * kLn2Over32Low;
@@ -176,14 +177,20 @@ Extended TimesExp(Extended v, Extended y) {
   return (w * PowerOfTwo(m1)) * PowerOfTwo(m - m1);
 }
 
+}  // namespace
+
+Extended TimesExp(Extended v, Extended y) {
+  return InlineTimesExp(v, y);
+}
+
 Extended BesselI0Positive(Extended x) {
   if (x <= kMidX) return I0Series(x * x);
-  return InRange(TimesExp(ScaledKernel(kI0Scaled, kIBounds, x, kIPiecesPerUnit), x));
+  return InRange(InlineTimesExp(ScaledKernel(kI0Scaled, kIBounds, x, kIPiecesPerUnit), x));
 }
 
 Extended BesselI1Positive(Extended x) {
   if (x <= kMidX) return x * I1SeriesOverX(x * x);
-  return InRange(TimesExp(ScaledKernel(kI1Scaled, kIBounds, x, kIPiecesPerUnit), x));
+  return InRange(InlineTimesExp(ScaledKernel(kI1Scaled, kIBounds, x, kIPiecesPerUnit), x));
 }
 
 Extended BesselK0Positive(Extended x) {
@@ -191,12 +198,12 @@ Extended BesselK0Positive(Extended x) {
     const Extended y = x * x;
     return Polynomial(kK0Small[0], y) - KernelLog(x) * Polynomial(kI0Small[0], y);
   }
-  return TimesExp(ScaledKernel(kK0Scaled, kKBounds, x, kKPiecesPerUnit), -x);
+  return InlineTimesExp(ScaledKernel(kK0Scaled, kKBounds, x, kKPiecesPerUnit), -x);
 }
 
 Extended BesselK1Positive(Extended x) {
   if (x <= kSmallX) return InRange(K1Series(x, KernelLog(x)));
-  return TimesExp(ScaledKernel(kK1Scaled, kKBounds, x, kKPiecesPerUnit), -x);
+  return InlineTimesExp(ScaledKernel(kK1Scaled, kKBounds, x, kKPiecesPerUnit), -x);
 }
 
 TKernelPair KernelK01(Extended x) {
