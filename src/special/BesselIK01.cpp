@@ -93,7 +93,7 @@ Extended I0Series(Extended y) {
 }
 
 // K_1 = 1/x + x·(ln x·I_1/x + S_1), x ≤ 2; +∞ where 1/x overflows.
-Extended K1Series(Extended x, Extended lnX) {
+[[gnu::always_inline]] inline Extended K1Series(Extended x, Extended lnX) {
   const Extended y = x * x;
   return 1 / x + x * (lnX * Polynomial(kI1Small[0], y) + Polynomial(kK1Small[0], y));
 }
@@ -140,7 +140,7 @@ constexpr Extended kLn2 = std::numbers::ln2_v<Extended>;
 // store the processor forwards; where that rounding carried into e or j, m falls below F by
 // less than 2^−52, and m − F stays exact (Sterbenz) with |r| far inside the fit. Good to a few
 // units of the rounding of max(1, |ln x|). Below the double range the library's logl.
-Extended KernelLog(Extended x) {
+[[gnu::always_inline]] inline Extended KernelLog(Extended x) {
   const std::uint64_t bits = std::bit_cast<std::uint64_t>(static_cast<double>(x));
   const int e = static_cast<int>((bits >> 52) & 0x7ff) - 1023;
   if (e < -1022) [[unlikely]]
