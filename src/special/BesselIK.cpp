@@ -1,4 +1,8 @@
-// I_ν and K_ν of real order, to about the extended rounding. Three paths:
+// I_ν and K_ν of real order, to about the extended rounding. The paths:
+// - integer orders up to 50: K_n by the forward recurrence from the order-0/1 kernels
+//   (BesselIK01.cpp); I_0, I_1 from the kernels, I_n from its series of positive terms up to
+//   x = 100, otherwise as below;
+// - ν = 1/2: the closed forms;
 // - ν ≥ 20: the uniform (Debye) expansions for every x, whose k-th term is about
 //   u_k(1)/ν^k ≈ k!/(2πν)^k, below the rounding after 13 terms;
 // - x ≥ 25 with (ν+1)² ≤ x: the large-argument expansions at the order itself, which reach
@@ -17,6 +21,7 @@
 
 #include "core/Constants.h"
 #include "core/MathError.h"
+#include "special/BesselIK01.h"
 #include "special/BesselMX.h"
 #include "special/BesselSupport.h"
 
@@ -35,6 +40,37 @@ constexpr int kMaxFractionTerms = 1000000;
 constexpr int kRescaleBits = 4096;
 constexpr Extended kRescaleAbove = 0x1p4096L;
 constexpr long kExponentClamp = 100000;
+
+// Integer orders up to here take the kernels of orders 0 and 1 (see IntegerOrder).
+constexpr int kIntegerOrdersTo = 50;
+constexpr Extended kIntegerSeriesTo = 100;
+constexpr int kReciprocalCount = 320;
+
+template <int N>
+struct Table {
+  Extended value[N];
+};
+
+// 1/m and 1/m!, each rounded once at compile time from exact integers up to 2^64 (beyond,
+// 1/m! from 1/(m−1)! rounds once more per step: 30 units at m = 50 at most, 3e-18).
+constexpr Table<kReciprocalCount> MakeReciprocals() {
+  Table<kReciprocalCount> t{};
+  for (int m = 1; m < kReciprocalCount; ++m) t.value[m] = 1.0L / m;
+  return t;
+}
+constexpr Table<kIntegerOrdersTo + 1> MakeRecipFactorials() {
+  Table<kIntegerOrdersTo + 1> t{};
+  unsigned long long exact = 1;
+  bool fits = true;
+  for (int m = 0; m <= kIntegerOrdersTo; ++m) {
+    if (m > 1 && fits && exact > ~0ULL / m) fits = false;
+    if (m > 1 && fits) exact *= m;
+    t.value[m] = fits ? 1.0L / static_cast<Extended>(exact) : t.value[m - 1] / m;
+  }
+  return t;
+}
+constexpr Table<kReciprocalCount> kRecipOf = MakeReciprocals();
+constexpr Table<kIntegerOrdersTo + 1> kRecipFactorial = MakeRecipFactorials();
 
 // u_k(t) = t^k·Σ_j a_(k,j)·t^(2j) of DLMF 10.41.10, k = 1 … 13.
 constexpr int kDebyeTerms = 13;
@@ -66,6 +102,11 @@ Extended Scaled(Extended value, long bits) {
   return std::ldexp(value, static_cast<int>(std::clamp(bits, -kExponentClamp, kExponentClamp)));
 }
 
+// value·e^y·2^bits; the cheap exponential serves every call whose recurrence was not rescaled.
+Extended ScaleExp(Extended value, Extended y, long bits) {
+  return bits == 0 ? TimesExp(value, y) : ScaleByExp(value, y, bits);
+}
+
 // DLMF 10.41.3–10.41.4 with z = x/ν: I = e^(νη)/(√(2πν)·(1+z²)^¼)·Σ u_k(p)/ν^k and
 // K = √(π/(2ν))·e^(−νη)/(1+z²)^¼·Σ (−1)^k·u_k(p)/ν^k, p = (1+z²)^(−½),
 // η = √(1+z²) + ln(z/(1 + √(1+z²))).
@@ -89,10 +130,10 @@ Pair Uniform(Extended nu, Extended x, bool wantI, bool wantK) {
   const Extended quarterRoot = std::sqrt(s);
   Pair out;
   if (wantI) {
-    out.i = RequireInRange(ScaleByExp(plus / (std::sqrt(kTwoPi * nu) * quarterRoot), nu * eta, 0));
+    out.i = RequireInRange(TimesExp(plus / (std::sqrt(kTwoPi * nu) * quarterRoot), nu * eta));
   }
   if (wantK) {
-    out.k = RequireInRange(ScaleByExp(std::sqrt(kHalfPi / nu) * minus / quarterRoot, -nu * eta, 0));
+    out.k = RequireInRange(TimesExp(std::sqrt(kHalfPi / nu) * minus / quarterRoot, -nu * eta));
   }
   return out;
 }
@@ -103,9 +144,9 @@ Pair LargeArgument(Extended nu, Extended x, bool wantI, bool wantK) {
   if (!sums.converged) Invalid();  // the caller keeps to where it converges
   Pair out;
   if (wantI) {
-    out.i = RequireInRange(ScaleByExp((sums.even - sums.odd) / std::sqrt(kTwoPi * x), x, 0));
+    out.i = RequireInRange(TimesExp((sums.even - sums.odd) / std::sqrt(kTwoPi * x), x));
   }
-  if (wantK) out.k = ScaleByExp(std::sqrt(kHalfPi / x) * (sums.even + sums.odd), -x, 0);
+  if (wantK) out.k = TimesExp(std::sqrt(kHalfPi / x) * (sums.even + sums.odd), -x);
   return out;
 }
 
@@ -209,7 +250,7 @@ Pair Temme(Extended nu, Extended x, bool wantI, bool wantK) {
     // The Wronskian I_μ·K_(μ+1) + I_(μ+1)·K_μ = 1/x (A&S 9.6.15): two positive terms.
     const Extended imu = 1 / (x * (kmu1 + (ik1 / ik) * kmu));
     const long bits = -static_cast<long>(kRescaleBits) * shift;
-    out.i = RequireInRange(scaled ? ScaleByExp(imu / ik, x, bits) : Scaled(imu / ik, bits));
+    out.i = RequireInRange(scaled ? ScaleExp(imu / ik, x, bits) : Scaled(imu / ik, bits));
   }
   if (wantK) {
     Extended k0 = kmu, k1 = kmu1;
@@ -225,12 +266,98 @@ Pair Temme(Extended nu, Extended x, bool wantI, bool wantK) {
       }
     }
     const long bits = static_cast<long>(kRescaleBits) * shift;
-    out.k = RequireInRange(scaled ? ScaleByExp(k0, -x, bits) : Scaled(k0, bits));
+    out.k = RequireInRange(scaled ? ScaleExp(k0, -x, bits) : Scaled(k0, bits));
   }
   return out;
 }
 
+// K_n from K_0 and K_1 by the forward recurrence K_(k+1) = K_(k−1) + (2k/x)·K_k (A&S 9.6.26),
+// stable since K grows with k; beyond x = 2 on the values times e^x.
+Extended IntegerK(int n, Extended x) {
+  if (n == 0) return BesselK0Positive(x);
+  if (n == 1) return BesselK1Positive(x);
+  const TKernelPair pair = KernelK01(x);
+  Extended k0 = pair.first, k1 = pair.second;
+  const Extended twoOverX = 2 / x;
+  for (int k = 1; k < n; ++k) {
+    const Extended next = k0 + (k * twoOverX) * k1;
+    k0 = k1;
+    k1 = next;
+  }
+  // K grows with the order: once a step has overflowed, so has K_n.
+  return RequireInRange(pair.scaled ? TimesExp(k1, -x) : k1);
+}
+
+// I_n(x) = (x/2)^n/n!·Σ_k (x²/4)^k/(k!·(n+1)_k) (A&S 9.6.10): positive terms, each from the
+// last by one multiplication with tabled reciprocals. Up to x = 100 it takes below 200 terms.
+Extended IntegerISeries(int n, Extended x) {
+  const Extended y = x * x / 4;
+  Extended term = 1, sum = 1;
+  for (int k = 1; k < kReciprocalCount - kIntegerOrdersTo; ++k) {
+    term *= y * (kRecipOf.value[k] * kRecipOf.value[n + k]);
+    sum += term;
+    if (term < sum * kEpsilon) {
+      return sum * (PowerInt(x / 2, n) * kRecipFactorial.value[n]);
+    }
+  }
+  Invalid();  // never met: the caller keeps x ≤ kIntegerSeriesTo
+}
+
+Pair IntegerOrder(int n, Extended x, bool wantI, bool wantK) {
+  Pair out;
+  if (wantK) out.k = IntegerK(n, x);
+  if (!wantI) return out;
+  if (n <= 1) {
+    out.i = n == 0 ? BesselI0Positive(x) : BesselI1Positive(x);
+  } else if (x >= kLargeArgumentFrom && (n + 1) * (n + 1) <= x) {
+    out.i = LargeArgument(n, x, true, false).i;
+  } else if (x <= kIntegerSeriesTo) {
+    out.i = IntegerISeries(n, x);
+  } else {
+    out.i = (n >= kUniformFrom ? Uniform(n, x, true, false) : Temme(n, x, true, false)).i;
+  }
+  return out;
+}
+
+// I_(1/2) = √(2/(πx))·sinh x and K_(1/2) = √(π/(2x))·e^(−x) (DLMF 10.39.1): below x = 1/2
+// sinh by its Maclaurin series (to x^21, 0.5^23/23! < 1e-29), above from e^x − e^(−x), which
+// cancels by less than a factor 2 there; e^(−x) as 1/e^x, a division being cheaper than a
+// second exponential, up to x = 40, past which e^(−2x) < 1e-34 is below the rounding.
+constexpr Extended kHalfOrderOneExpTo = 40;
+Extended HalfOrderI(Extended x, Extended root) {
+  if (x < 0.5L) {
+    const Extended y = x * x;
+    Extended sum = 1, term = 1;
+    for (int k = 1; k <= 10; ++k) {
+      term *= y * (kRecipOf.value[2 * k] * kRecipOf.value[2 * k + 1]);
+      sum += term;
+    }
+    return std::sqrt(kTwoOverPi) / root * x * sum;
+  }
+  if (x < kHalfOrderOneExpTo) {
+    // √(2/π)·(e^2x − 1)/(2·e^x·√x): one division.
+    const Extended e = TimesExp(1, x);
+    return (std::sqrt(kTwoOverPi) * (e * e - 1)) / (2 * e * root);
+  }
+  // sinh x = e^x/2 to the rounding, applied with the scale so that the value overflows only
+  // where it does.
+  return RequireInRange(TimesExp(std::sqrt(kTwoOverPi) / (2 * root), x));
+}
+
+Pair HalfOrder(Extended x, bool wantI, bool wantK) {
+  const Extended root = std::sqrt(x);
+  Pair out;
+  if (wantI) out.i = HalfOrderI(x, root);
+  if (wantK) out.k = TimesExp(std::sqrt(kHalfPi) / root, -x);
+  return out;
+}
+
 Pair NonNegativeOrder(Extended nu, Extended x, bool wantI, bool wantK) {
+  if (nu <= kIntegerOrdersTo) {
+    const TRounded n = RoundToInteger(nu);
+    if (n.value == nu) return IntegerOrder(static_cast<int>(n.integer), x, wantI, wantK);
+  }
+  if (nu == 0.5L) return HalfOrder(x, wantI, wantK);
   if (nu >= kUniformFrom) return Uniform(nu, x, wantI, wantK);
   if (x >= kLargeArgumentFrom && (nu + 1) * (nu + 1) <= x) {
     return LargeArgument(nu, x, wantI, wantK);
@@ -285,11 +412,20 @@ void BesselIK(Extended nu, Extended x, Extended& I, Extended& K) {
 }
 
 // Each entry leaves out the half of the pair it does not return; its value is the worker's.
+// Orders 0 and 1 at a positive finite argument, the commonest calls, go to their kernels at once.
 Extended BesselI(Extended nu, Extended x) {
+  if (x > 0 && x <= std::numeric_limits<Extended>::max()) {
+    if (nu == 0) return BesselI0Positive(x);
+    if (nu == 1) return BesselI1Positive(x);
+  }
   return Compute(nu, x, true, false).i;
 }
 
 Extended BesselK(Extended nu, Extended x) {
+  if (x > 0 && x <= std::numeric_limits<Extended>::max()) {
+    if (nu == 0) return BesselK0Positive(x);
+    if (nu == 1) return BesselK1Positive(x);
+  }
   return Compute(nu, x, false, true).k;
 }
 

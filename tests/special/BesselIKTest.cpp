@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <initializer_list>
 #include <iomanip>
 #include <limits>
 #include <optional>
@@ -11,6 +14,7 @@
 #include "core/Constants.h"
 #include "core/MathError.h"
 #include "special/BesselIK.h"
+#include "special/BesselIK01.h"
 #include "special/BesselMX.h"
 #include "support/TestSupport.h"
 
@@ -90,6 +94,130 @@ TEST_P(BesselIKReference, MatchesBoost) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Grid, BesselIKReference, ::testing::ValuesIn(ReferenceGrid()), Name);
+
+// Accuracy per path: each band holds orders and arguments on both sides of the path's
+// switches and of the piece boundaries of the order-0/1 kernels (u = 1/x in steps of 1/32 for
+// I, 1/16 for K), and prints the worst relative error it met.
+struct AccuracyBand {
+  const char* path;
+  std::vector<Extended> orders;
+  std::vector<Extended> arguments;
+};
+
+void PrintTo(const AccuracyBand& band, std::ostream* os) {
+  *os << band.path;
+}
+
+// The argument on both sides of each boundary, one rounding unit apart and a little further.
+std::vector<Extended> AroundEach(std::initializer_list<Extended> boundaries) {
+  std::vector<Extended> out;
+  for (const Extended b : boundaries) {
+    for (const Extended x :
+         {b * (1 - 1e-6L), std::nextafter(b, 0.0L), b, std::nextafter(b, 2 * b), b * (1 + 1e-6L)}) {
+      out.push_back(x);
+    }
+  }
+  return out;
+}
+
+// n points spread geometrically over [lo, hi], both ends included.
+std::vector<Extended> Spread(Extended lo, Extended hi, int n) {
+  std::vector<Extended> out;
+  for (int i = 0; i < n; ++i) out.push_back(lo * std::pow(hi / lo, Extended(i) / (n - 1)));
+  return out;
+}
+
+std::vector<Extended> Joined(std::vector<Extended> a, const std::vector<Extended>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+class BesselIKAccuracy : public ::testing::TestWithParam<AccuracyBand> {};
+
+TEST_P(BesselIKAccuracy, MatchesBoostWithinThePathTolerance) {
+  const AccuracyBand& band = GetParam();
+  Extended worstI = 0, worstK = 0;
+  for (const Extended nu : band.orders) {
+    for (const Extended x : band.arguments) {
+      const Extended eI = RelativeError(BesselI(nu, x), testing_support::ReferenceI(nu, x));
+      const Extended eK = RelativeError(BesselK(nu, x), testing_support::ReferenceK(nu, x));
+      EXPECT_LE(eI, kTolerance) << band.path << ": I_" << static_cast<double>(nu) << "("
+                                << static_cast<double>(x) << ")";
+      EXPECT_LE(eK, kTolerance) << band.path << ": K_" << static_cast<double>(nu) << "("
+                                << static_cast<double>(x) << ")";
+      worstI = std::max(worstI, eI);
+      worstK = std::max(worstK, eK);
+    }
+  }
+  std::printf("[ measured ] %-44s worst I %.2Le  worst K %.2Le\n", band.path, worstI, worstK);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, BesselIKAccuracy,
+    ::testing::Values(
+        // Orders 0 and 1: the power series up to x = 2 (K with its logarithm apart), I's second
+        // series piece to x = 8, then the fits in u = 1/x.
+        AccuracyBand{"kernels, x <= 2",
+                     {0, 1},
+                     Joined(Spread(1e-3L, 2, 40), AroundEach({1e-3L, 0.5L, 1, 2}))},
+        AccuracyBand{
+            "kernels, 2 < x <= 8",
+            {0, 1},
+            Joined(Spread(2, 8, 40), AroundEach({16 / 7.0L, 16 / 6.0L, 3.2L, 4, 16 / 3.0L, 8}))},
+        AccuracyBand{"kernels, x > 8",
+                     {0, 1},
+                     Joined(Spread(8, 11000, 60), AroundEach({32 / 3.0L, 16, 32, 1e4L, 11362}))},
+        // Integer orders: K by the forward recurrence from K_0 and K_1, I by its series.
+        AccuracyBand{"K_n by recurrence, I_n by the series",
+                     {2, 3, 5, 10, 19, 20, 35, 50},
+                     Joined(Spread(1e-3L, 100, 30), AroundEach({2, 8, 25, 100}))},
+        // Past the series: I by the large-argument expansion where it converges, by the
+        // uniform expansion or Temme's method otherwise.
+        AccuracyBand{"integer orders, x > 25",
+                     {2, 3, 4, 9, 10, 19, 20, 50},
+                     Joined(Spread(25, 1000, 25), AroundEach({36, 100, 121, 400}))},
+        // Fractional orders: Temme's series below x = 2, Steed's fraction above, both with
+        // the recurrences; the large-argument sums from x = 25; the uniform expansion from 20.
+        AccuracyBand{"fractional, Temme's series, x < 2",
+                     {1e-8L, 0.3L, 0.999L, 1.001L, 2.5L, 7.7L, 19.9L},
+                     Joined(Spread(1e-3L, 2, 15), AroundEach({2}))},
+        AccuracyBand{"fractional, Steed's fraction, x >= 2",
+                     {1e-8L, 0.3L, 0.999L, 1.001L, 2.5L, 7.7L, 19.9L},
+                     Spread(2, 400, 25)},
+        AccuracyBand{"fractional, large argument, (nu+1)^2 <= x",
+                     {0.3L, 0.7L, 1.5L, 2.5L, 4.999L},
+                     Spread(36, 11000, 20)},
+        AccuracyBand{
+            "uniform expansion, nu >= 20", {20.5L, 51, 75.3L, 200}, Spread(1e-3L, 1000, 25)}));
+
+// v·e^y as the kernels and expansions apply it: within two units of the library's expl over
+// the range, and overflowing or underflowing only where the product does.
+TEST(TimesExp, MatchesTheLibraryExponential) {
+  Extended worst = 0;
+  for (const Extended y : Joined(Spread(1e-6L, 11350, 200), {-1e-300L, 0, 0.0108L, 0.5L})) {
+    for (const Extended signed_ : {y, -y}) {
+      worst = std::max(worst, RelativeError(TimesExp(0.75L, signed_), 0.75L * std::exp(signed_)));
+    }
+  }
+  EXPECT_LE(worst, 3e-19L);
+  std::printf("[ measured ] TimesExp against expl: worst %.2Le\n", worst);
+}
+
+TEST(TimesExp, LeavesTheRangeWithTheProduct) {
+  const Extended largest = std::numeric_limits<Extended>::max();
+  // e^11356 ≈ 2^16383.2: in range times 1/4, beyond it times 4.
+  EXPECT_TRUE(std::isfinite(TimesExp(0.25L, 11356)));
+  EXPECT_EQ(TimesExp(4, 11356), std::numeric_limits<Extended>::infinity());
+  EXPECT_LE(TimesExp(1e-4000L, 11000), largest);
+  EXPECT_TRUE(testing_support::Close(TimesExp(1e-4000L, 11000) / (std::exp(11000.0L) * 1e-4000L), 1,
+                                     1e-18L));
+  // Gradual underflow: e^(−11390) ≈ 2^−16432 is subnormal, e^(−11400) ≈ 2^−16447 and
+  // e^(−30000) are 0.
+  EXPECT_GT(TimesExp(1, -11390), 0);
+  EXPECT_EQ(TimesExp(1, -11400), 0);
+  EXPECT_EQ(TimesExp(1, -30000), 0);
+  EXPECT_EQ(TimesExp(1, 1e30L), std::numeric_limits<Extended>::infinity());
+}
 
 // I_{1/2} = √(2/(πx)) sinh x, K_{1/2} = √(π/(2x)) e^−x, and the order 3/2 from them
 // (A&S 10.2.13, 10.2.17).
@@ -228,7 +356,13 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"infinite argument", Entry::I, 0, kInf, MathFault::Overflow},
         FaultCase{"I_5e4(4e4) ≈ 1e5056", Entry::I, 5e4L, 4e4L, MathFault::Overflow},
         FaultCase{"large order, I beyond range", Entry::I, 3e5L, 3e5L, MathFault::Overflow},
-        FaultCase{"large order, K beyond range", Entry::K, 3e5L, 1, MathFault::Overflow}));
+        FaultCase{"large order, K beyond range", Entry::K, 3e5L, 1, MathFault::Overflow},
+        FaultCase{"K_5 near 0, about 1e5002", Entry::K, 5, 1e-1000L, MathFault::Overflow},
+        FaultCase{"K_1 where 1/x overflows", Entry::K, 1, 1e-4940L, MathFault::Overflow},
+        FaultCase{"K_2 from an overflowed K_1", Entry::K, 2, 1e-4940L, MathFault::Overflow},
+        FaultCase{"I_0 just past the range", Entry::I, 0, 11363, MathFault::Overflow},
+        FaultCase{"I_1 just past the range", Entry::I, 1, 11363, MathFault::Overflow},
+        FaultCase{"I_(1/2) just past the range", Entry::I, 0.5L, 11363, MathFault::Overflow}));
 
 struct QuietCase {
   const char* why;
@@ -272,7 +406,13 @@ INSTANTIATE_TEST_SUITE_P(
                       QuietCase{"large order, K below range", Entry::K, 3e5L, 3e5L, 0},
                       QuietCase{"scaled path", Entry::K, 2.5L, 11200, 1},
                       QuietCase{"subnormal I", Entry::I, 80, 1e-60L, 1},
-                      QuietCase{"large K from the recurrence", Entry::K, 99999.5L, 66000, 1}));
+                      QuietCase{"large K from the recurrence", Entry::K, 99999.5L, 66000, 1},
+                      QuietCase{"I_5 near 0 below range", Entry::I, 5, 1e-1000L, 0},
+                      QuietCase{"I_50 series below range", Entry::I, 50, 1e-100L, 0},
+                      QuietCase{"K_0 far out below range", Entry::K, 0, 11500, 0},
+                      QuietCase{"K_3 by recurrence below range", Entry::K, 3, 20000, 0},
+                      QuietCase{"I_0 at the top of the range", Entry::I, 0, 11362, 1},
+                      QuietCase{"I_(1/2) at the top of the range", Entry::I, 0.5L, 11362, 1}));
 
 // The entries leave out the half they do not return; that must not change the value.
 class BesselIKEntries : public ::testing::TestWithParam<ReferenceCase> {};
@@ -291,7 +431,10 @@ INSTANTIATE_TEST_SUITE_P(Samples, BesselIKEntries,
                                            ReferenceCase{1, 9.5L}, ReferenceCase{2, 0.5L},
                                            ReferenceCase{10.3L, 20}, ReferenceCase{150, 1},
                                            ReferenceCase{2.5L, 11200}, ReferenceCase{20000, 11300},
-                                           ReferenceCase{1e5L, 66274}));
+                                           ReferenceCase{1e5L, 66274}, ReferenceCase{0, 1.5L},
+                                           ReferenceCase{0, 30}, ReferenceCase{1, 0.5L},
+                                           ReferenceCase{1, 30}, ReferenceCase{5, 10},
+                                           ReferenceCase{50, 40}, ReferenceCase{0.5L, 3}));
 
 struct LargeOrderCase {
   Extended nu;
