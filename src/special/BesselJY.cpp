@@ -336,6 +336,8 @@ void BesselJPair(Extended nu, Extended x, Extended& J, Extended& J1) {
 Extended BesselJ(Extended nu, Extended x) {
   // Integer orders at x > 0 skip the general dispatch, which would cost more than their kernels.
   if (x > 0 && x <= kLargest) {
+    if (nu == 0) return BesselJ0(x);
+    if (nu == 1) return BesselJ1(x);
     if (const int n = BesselIntegerOrder(nu); n >= 0) return BesselJInteger(n, x);
   }
   CheckArguments(nu, x);
@@ -356,6 +358,8 @@ Extended BesselJ(Extended nu, Extended x) {
 
 Extended BesselY(Extended nu, Extended x) {
   if (x > 0 && x <= kLargest) {
+    if (nu == 0) return BesselY0(x);
+    if (nu == 1) return BesselY1(x);
     if (const int n = BesselIntegerOrder(nu); n >= 0) return BesselYInteger(n, x);
   }
   Extended j, y;

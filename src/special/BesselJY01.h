@@ -1,7 +1,14 @@
 #pragma once
 // J and Y of the orders 0 and 1 at x > 0 from fitted polynomials, and of the integer orders up
-// to 50 through them. Callers handle x ≤ 0 and the order's sign; these take x > 0 only.
+// to 50 through them (the methods: BesselJY01.cpp). Callers handle x ≤ 0 and the order's sign;
+// these take x > 0 only.
+#include <cmath>
+#include <cstddef>
+#include <limits>
+
+#include "core/Constants.h"
 #include "core/Extended.h"
+#include "core/SinCos.h"
 
 namespace orvelta {
 
@@ -9,12 +16,140 @@ struct TBesselJY01 {
   Extended j0, j1, y0, y1;
 };
 
-Extended BesselJ0(Extended x);
-Extended BesselJ1(Extended x);
-Extended BesselY0(Extended x);
-Extended BesselY1(Extended x);
+namespace jy01_detail {
+
+#include "special/tables/BesselJY01.inc"
+
+constexpr Extended kSmallEnd = 2;
+constexpr Extended kMidEnd = 8;
+constexpr int kMidFirstIndex = 8;  // 4·2 − 1/2 rounds to 8
+constexpr Extended kLargeBreak1 = 16;
+constexpr Extended kLargeBreak2 = 32;
+constexpr Extended kInversePi = kTwoOverPi / 2;
+
+enum Want : unsigned { kJ0 = 1, kJ1 = 2, kY0 = 4, kY1 = 8, kJ01 = kJ0 | kJ1, kAll = 15 };
+
+// The integer nearest v, |v| < 2^62, in the default rounding: adding 1.5·2^63 leaves no
+// fraction bits in the 64-bit mantissa. Cheaper than a conversion to an integer and back.
+inline Extended NearestInteger(Extended v) {
+  constexpr Extended kShift = 0x3p62L;
+  return (v + kShift) - kShift;
+}
+
+// Σ_j c_(K+2j)·z^j by Horner's rule.
+template <std::size_t K, std::size_t N>
+[[gnu::always_inline]] inline Extended Chain(const double (&c)[N], Extended z) {
+  if constexpr (K + 2 >= N) {
+    return c[K];
+  } else {
+    return Chain<K + 2>(c, z) * z + c[K];
+  }
+}
+
+// Σ (hi_k + lo_k)·t^k, lo_k = 0 from k = L on: the double parts as two Horner chains in t², even
+// and odd terms, which the processor overlaps, and the short sum of the remainders beside them.
+// Double constants load at a fraction of the cost of 80-bit ones.
+template <std::size_t N, std::size_t L>
+[[gnu::always_inline]] inline Extended Poly(const double (&hi)[N], const double (&lo)[L],
+                                            Extended t) {
+  static_assert(N >= 2 && L <= N);
+  const Extended t2 = t * t;
+  Extended low = lo[L - 1];
+  for (int k = static_cast<int>(L) - 2; k >= 0; --k) low = low * t + lo[k];
+  return (Chain<0>(hi, t2) + t * Chain<1>(hi, t2)) + low;
+}
+
+// Hankel's form at x ≥ 8 from one row set of fitted P_0, x·Q_0, P_1, x·Q_1. With
+// a = √(1/(πx)), cos(x − π/4) = (cos x + sin x)/√2 and cos(x − 3π/4) = (sin x − cos x)/√2:
+// J_0 = a·(P_0·(c + s) − Q_0·(s − c)), Y_0 = a·(P_0·(s − c) + Q_0·(c + s)),
+// J_1 = a·(P_1·(s − c) + Q_1·(c + s)), Y_1 = a·(Q_1·(s − c) − P_1·(c + s)).
+template <unsigned W, std::size_t N, std::size_t L>
+[[gnu::always_inline]] inline void Hankel01(const double (&pq)[4][N], const double (&low)[4][L],
+                                            Extended u, Extended r, Extended x, TBesselJY01& v) {
+  const TSinCos sc = SinCos(x);
+  const Extended sum = sc.cos + sc.sin, diff = sc.sin - sc.cos;
+  const Extended a = std::sqrt(kInversePi * r);
+  if constexpr ((W & (kJ0 | kY0)) != 0) {
+    const Extended p = Poly(pq[0], low[0], u), q = r * Poly(pq[1], low[1], u);
+    if constexpr ((W & kJ0) != 0) v.j0 = a * (p * sum - q * diff);
+    if constexpr ((W & kY0) != 0) v.y0 = a * (p * diff + q * sum);
+  }
+  if constexpr ((W & (kJ1 | kY1)) != 0) {
+    const Extended p = Poly(pq[2], low[2], u), q = r * Poly(pq[3], low[3], u);
+    if constexpr ((W & kJ1) != 0) v.j1 = a * (p * diff + q * sum);
+    if constexpr ((W & kY1) != 0) v.y1 = a * (q * diff - p * sum);
+  }
+}
+
+// The functions named by W at x > 0; the others are left at zero. Inlined into each entry, so
+// that no extended value makes a round trip through memory on the way out.
+template <unsigned W>
+[[gnu::always_inline]] inline TBesselJY01 Kernel(Extended x) {
+  TBesselJY01 v{};
+  if (x < kSmallEnd) {
+    const Extended s = x * x;
+    if constexpr ((W & (kJ0 | kY0)) != 0) v.j0 = Poly(kJY01Small[0], kJY01SmallLow[0], s);
+    if constexpr ((W & (kJ1 | kY1)) != 0) v.j1 = x * Poly(kJY01Small[1], kJY01SmallLow[1], s);
+    if constexpr ((W & (kY0 | kY1)) != 0) {
+      const Extended lg = kTwoOverPi * std::log(x / 2);
+      if constexpr ((W & kY0) != 0) v.y0 = lg * v.j0 + Poly(kJY01Small[2], kJY01SmallLow[2], s);
+      if constexpr ((W & kY1) != 0)
+        v.y1 = (lg * v.j1 - kTwoOverPi / x) + x * Poly(kJY01Small[3], kJY01SmallLow[3], s);
+    }
+    return v;
+  }
+  if (x < kMidEnd) {
+    // Interval k = r − 8 has the centre (r + 1/2)/4 with r the integer nearest 4x − 1/2; t is
+    // exact and ready before the row's address, which alone goes through an integer.
+    const Extended r = NearestInteger(4 * x - 0.5L);
+    const int i = static_cast<int>(static_cast<double>(r)) - kMidFirstIndex;
+    const Extended t = (x - 0.125L) - r * 0.25L;
+    if constexpr ((W & kJ0) != 0) v.j0 = Poly(kJ0Mid[i], kJ0MidLow[i], t);
+    if constexpr ((W & kJ1) != 0) v.j1 = Poly(kJ1Mid[i], kJ1MidLow[i], t);
+    if constexpr ((W & kY0) != 0) v.y0 = Poly(kY0Mid[i], kY0MidLow[i], t);
+    if constexpr ((W & kY1) != 0) v.y1 = Poly(kY1Mid[i], kY1MidLow[i], t);
+    return v;
+  }
+  const Extended r = 1 / x, u = r * r;
+  if (x < kLargeBreak1) {
+    Hankel01<W>(kPQ01Large0, kPQ01Large0Low, u - kPQ01LargeCentre[0], r, x, v);
+  } else if (x < kLargeBreak2) {
+    Hankel01<W>(kPQ01Large1, kPQ01Large1Low, u - kPQ01LargeCentre[1], r, x, v);
+  } else {
+    Hankel01<W>(kPQ01Large2, kPQ01Large2Low, u, r, x, v);
+  }
+  return v;
+}
+
+[[noreturn, gnu::cold]] void ThrowOverflow();
+
+inline constexpr Extended kLargest = std::numeric_limits<Extended>::max();
+
+}  // namespace jy01_detail
+
+// The kernels are inline so that the entries BesselJ and BesselY reach them without a second
+// call: an extended argument travels through memory at every call. Below x ≈ 5e−4933, where
+// 2/(πx) leaves the extended range, Y_1 throws MathError(Overflow).
+inline Extended BesselJ0(Extended x) {
+  return jy01_detail::Kernel<jy01_detail::kJ0>(x).j0;
+}
+inline Extended BesselJ1(Extended x) {
+  return jy01_detail::Kernel<jy01_detail::kJ1>(x).j1;
+}
+inline Extended BesselY0(Extended x) {
+  return jy01_detail::Kernel<jy01_detail::kY0>(x).y0;
+}
+inline Extended BesselY1(Extended x) {
+  const Extended y = jy01_detail::Kernel<jy01_detail::kY1>(x).y1;
+  if (!(std::fabs(y) <= jy01_detail::kLargest)) jy01_detail::ThrowOverflow();
+  return y;
+}
 // All four at one x, sharing the piece, the logarithm or the phase.
-TBesselJY01 BesselJY01(Extended x);
+inline TBesselJY01 BesselJY01(Extended x) {
+  const TBesselJY01 v = jy01_detail::Kernel<jy01_detail::kAll>(x);
+  if (!(std::fabs(v.y1) <= jy01_detail::kLargest)) jy01_detail::ThrowOverflow();
+  return v;
+}
 
 // The largest order the integer-order routines serve.
 inline constexpr int kBesselIntegerLargestOrder = 50;

@@ -85,7 +85,7 @@ std::vector<Extended> Grid(Extended from, Extended to, int count) {
 
 std::vector<Extended> MidBoundaries() {
   std::vector<Extended> b;
-  for (Extended c = 2.5L; c < 8; c += 0.5L) b.push_back(c);
+  for (Extended c = 2.25L; c < 8; c += 0.25L) b.push_back(c);
   return BothSides(b);
 }
 
@@ -175,6 +175,15 @@ TEST(BesselJY01Tiny, LeadingTermsHold) {
     EXPECT_TRUE(testing_support::Close(BesselY(0, x), y0, rel * std::fabs(y0)));
     EXPECT_TRUE(testing_support::Close(BesselY(1, x), y1, rel * std::fabs(y1)));
   }
+}
+
+// 2/(πx) beyond the range: Y_1 overflows, in the kernels as in the entries.
+TEST(BesselJY01Tiny, SubnormalArgumentOverflowsY1) {
+  const Extended x = 1e-4940L;
+  EXPECT_FAULT(MathFault::Overflow, BesselY1(x));
+  EXPECT_FAULT(MathFault::Overflow, BesselJY01(x));
+  EXPECT_TRUE(testing_support::Close(BesselY0(x), kTwoOverPi * (std::log(x / 2) + kEulerGamma),
+                                     1e-15L * 7300));
 }
 
 struct TinyOrderCase {
