@@ -71,8 +71,8 @@ constexpr int kPointCount = sizeof(kPoints) / sizeof(kPoints[0]);
 BENCHMARK(BM_RatioJ)->DenseRange(0, kPointCount - 1);
 BENCHMARK(BM_RatioY)->DenseRange(0, kPointCount - 1);
 
-// Integer orders: the fitted orders 0 and 1 on each piece (x < 2 with the logarithm for Y, the
-// intervals up to 8 with the longest fits near 2, Hankel's P and Q beyond), then the forward
+// Integer orders: the fitted orders 0 and 1 on each piece (x < 1 with the logarithm for Y, the
+// intervals up to 8 with the longest fits near 1, Hankel's P and Q beyond), then the forward
 // recurrence for n <= x and Miller's backward recurrence beyond, each at its longest typical run.
 constexpr Point kIntegerPoints[] = {
     {0, 0.2L}, {0, 1.5L}, {0, 2.2L},   {0, 5},   {0, 11},      {0, 20},  {0, 40},

@@ -1,8 +1,8 @@
 // J_0, J_1, Y_0, Y_1 (inline in the header) by polynomials fitted at high precision
 // (tables/generate.py; each below 1e-20 absolute), on three kinds of piece:
-// - 0 < x < 2: J_0 = A(x²), J_1 = x·B(x²), and Y by the entire parts of A&S 9.1.13 and 9.1.11,
+// - 0 < x < 1: J_0 = A(x²), J_1 = x·B(x²), and Y by the entire parts of A&S 9.1.13 and 9.1.11,
 //   Y_0 = (2/π)·ln(x/2)·J_0 + C(x²), Y_1 = (2/π)·(ln(x/2)·J_1 − 1/x) + x·D(x²);
-// - 2 ≤ x < 8: each function on intervals of width 1/4, in t = x − c about the centre c;
+// - 1 ≤ x < 8: each function on intervals of width 1/8, in t = x − c about the centre c;
 // - x ≥ 8: Hankel's form (A&S 9.2.5–9.2.6) with P and x·Q fitted in u = 1/x², and the phases
 //   x − π/4, x − 3π/4 taken apart by the angle addition, so that sin x and cos x by the
 //   Cody–Waite reduction are all the trigonometry there is.
@@ -13,7 +13,7 @@
 // - beyond, Miller's backward recurrence from a tabled start, normalised by J_0 and J_1 in the
 //   least-squares sense, which never divides by a value near a zero of either;
 // - below x = 2^−32, J_n = (x/2)^n/n!, whose next term is below the rounding.
-// Multiplications and additions only, but for one division per call and, below x = 2, one
+// Multiplications and additions only, but for one division per call and, below x = 1, one
 // logarithm for Y; the coefficients are pairs of doubles, which load faster than 80-bit values.
 #include "special/BesselJY01.h"
 

@@ -2,6 +2,7 @@
 // J and Y of the orders 0 and 1 at x > 0 from fitted polynomials, and of the integer orders up
 // to 50 through them (the methods: BesselJY01.cpp). Callers handle x ≤ 0 and the order's sign;
 // these take x > 0 only.
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <limits>
@@ -20,43 +21,47 @@ namespace jy01_detail {
 
 #include "special/tables/BesselJY01.inc"
 
-constexpr Extended kSmallEnd = 2;
+constexpr Extended kSmallEnd = 1;
 constexpr Extended kMidEnd = 8;
-constexpr int kMidFirstIndex = 8;  // 4·2 − 1/2 rounds to 8
+constexpr int kMidFirstIndex = 8;  // the interval of x = 1, in eighths
+constexpr int kMidIntervals = 56;
+// Centres 1 + (2k + 1)/16 of the intervals of width 1/8.
+inline constexpr auto kMidCentre = [] {
+  struct {
+    double value[kMidIntervals];
+    constexpr double operator[](int k) const { return value[k]; }
+  } table{};
+  for (int k = 0; k < kMidIntervals; ++k) table.value[k] = 1 + (2 * k + 1) / 16.0;
+  return table;
+}();
 constexpr Extended kLargeBreak1 = 16;
 constexpr Extended kLargeBreak2 = 32;
 constexpr Extended kInversePi = kTwoOverPi / 2;
 
 enum Want : unsigned { kJ0 = 1, kJ1 = 2, kY0 = 4, kY1 = 8, kJ01 = kJ0 | kJ1, kAll = 15 };
 
-// The integer nearest v, |v| < 2^62, in the default rounding: adding 1.5·2^63 leaves no
-// fraction bits in the 64-bit mantissa. Cheaper than a conversion to an integer and back.
-inline Extended NearestInteger(Extended v) {
-  constexpr Extended kShift = 0x3p62L;
-  return (v + kShift) - kShift;
-}
-
-// Σ_j c_(K+2j)·z^j by Horner's rule.
+// Σ_j c_(K+3j)·z^j by Horner's rule.
 template <std::size_t K, std::size_t N>
 [[gnu::always_inline]] inline Extended Chain(const double (&c)[N], Extended z) {
-  if constexpr (K + 2 >= N) {
+  if constexpr (K + 3 >= N) {
     return c[K];
   } else {
-    return Chain<K + 2>(c, z) * z + c[K];
+    return Chain<K + 3>(c, z) * z + c[K];
   }
 }
 
-// Σ (hi_k + lo_k)·t^k, lo_k = 0 from k = L on: the double parts as two Horner chains in t², even
-// and odd terms, which the processor overlaps, and the short sum of the remainders beside them.
-// Double constants load at a fraction of the cost of 80-bit ones.
+// Σ (hi_k + lo_k)·t^k, lo_k = 0 from k = L on: the double parts as three Horner chains in t³,
+// which the processor overlaps (a third of the latency of one chain, with registers to spare on
+// the x87 stack), and the short sum of the remainders beside them. Double constants load at a
+// fraction of the cost of 80-bit ones.
 template <std::size_t N, std::size_t L>
 [[gnu::always_inline]] inline Extended Poly(const double (&hi)[N], const double (&lo)[L],
                                             Extended t) {
-  static_assert(N >= 2 && L <= N);
-  const Extended t2 = t * t;
+  static_assert(N >= 3 && L <= N);
+  const Extended t2 = t * t, t3 = t2 * t;
   Extended low = lo[L - 1];
   for (int k = static_cast<int>(L) - 2; k >= 0; --k) low = low * t + lo[k];
-  return (Chain<0>(hi, t2) + t * Chain<1>(hi, t2)) + low;
+  return (Chain<0>(hi, t3) + t * Chain<1>(hi, t3) + t2 * Chain<2>(hi, t3)) + low;
 }
 
 // Hankel's form at x ≥ 8 from one row set of fitted P_0, x·Q_0, P_1, x·Q_1. With
@@ -99,11 +104,13 @@ template <unsigned W>
     return v;
   }
   if (x < kMidEnd) {
-    // Interval k = r − 8 has the centre (r + 1/2)/4 with r the integer nearest 4x − 1/2; t is
-    // exact and ready before the row's address, which alone goes through an integer.
-    const Extended r = NearestInteger(4 * x - 0.5L);
-    const int i = static_cast<int>(static_cast<double>(r)) - kMidFirstIndex;
-    const Extended t = (x - 0.125L) - r * 0.25L;
+    // The interval from x as a double, by the truncating conversion of the vector unit (the x87
+    // one would switch its control word twice), and t from the tabled centre of that interval,
+    // so that the two agree even where the double rounds across a boundary; t then lies outside
+    // by under 2^−50, where the fit still holds.
+    const int i =
+        std::min(static_cast<int>(static_cast<double>(x) * 8) - kMidFirstIndex, kMidIntervals - 1);
+    const Extended t = x - kMidCentre[i];
     if constexpr ((W & kJ0) != 0) v.j0 = Poly(kJ0Mid[i], kJ0MidLow[i], t);
     if constexpr ((W & kJ1) != 0) v.j1 = Poly(kJ1Mid[i], kJ1MidLow[i], t);
     if constexpr ((W & kY0) != 0) v.y0 = Poly(kY0Mid[i], kY0MidLow[i], t);
@@ -130,16 +137,16 @@ inline constexpr Extended kLargest = std::numeric_limits<Extended>::max();
 // The kernels are inline so that the entries BesselJ and BesselY reach them without a second
 // call: an extended argument travels through memory at every call. Below x ≈ 5e−4933, where
 // 2/(πx) leaves the extended range, Y_1 throws MathError(Overflow).
-inline Extended BesselJ0(Extended x) {
+[[gnu::always_inline]] inline Extended BesselJ0(Extended x) {
   return jy01_detail::Kernel<jy01_detail::kJ0>(x).j0;
 }
-inline Extended BesselJ1(Extended x) {
+[[gnu::always_inline]] inline Extended BesselJ1(Extended x) {
   return jy01_detail::Kernel<jy01_detail::kJ1>(x).j1;
 }
-inline Extended BesselY0(Extended x) {
+[[gnu::always_inline]] inline Extended BesselY0(Extended x) {
   return jy01_detail::Kernel<jy01_detail::kY0>(x).y0;
 }
-inline Extended BesselY1(Extended x) {
+[[gnu::always_inline]] inline Extended BesselY1(Extended x) {
   const Extended y = jy01_detail::Kernel<jy01_detail::kY1>(x).y1;
   if (!(std::fabs(y) <= jy01_detail::kLargest)) jy01_detail::ThrowOverflow();
   return y;

@@ -85,21 +85,21 @@ std::vector<Extended> Grid(Extended from, Extended to, int count) {
 
 std::vector<Extended> MidBoundaries() {
   std::vector<Extended> b;
-  for (Extended c = 2.25L; c < 8; c += 0.25L) b.push_back(c);
+  for (Extended c = 1.125L; c < 8; c += 0.125L) b.push_back(c);
   return BothSides(b);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Pieces, BesselJY01KernelTest,
     ::testing::Values(
-        KernelBand{"x < 2, in x^2", {1e-3L, 0.01L, 0.1L, 0.3L, 0.5L, 0.8L, 1, 1.25L, 1.5L, 1.75L}},
-        KernelBand{"x < 2, grid", Grid(0.02L, 1.98L, 50)},
-        KernelBand{"2 <= x < 8, grid", Grid(2.0137L, 7.9913L, 120)},
+        KernelBand{"x < 1, in x^2", {1e-3L, 0.01L, 0.1L, 0.3L, 0.5L, 0.8L, 0.8935769663L, 0.95L}},
+        KernelBand{"x < 1, grid", Grid(0.013L, 0.997L, 50)},
+        KernelBand{"1 <= x < 8, grid", Grid(1.0037L, 7.9913L, 200)},
         KernelBand{"8 <= x < 16, Hankel P and Q", Grid(8.0071L, 15.993L, 60)},
         KernelBand{"16 <= x < 32, Hankel P and Q", Grid(16.013L, 31.991L, 60)},
         KernelBand{"x >= 32, Hankel P and Q", {32.5L, 40, 50, 75, 100, 150, 300, 1e3L, 1e4L, 1e6L}},
-        KernelBand{"switches between pieces, both sides", BothSides({2, 8, 16, 32})},
-        KernelBand{"switches inside 2 <= x < 8, both sides", MidBoundaries()},
+        KernelBand{"switches between pieces, both sides", BothSides({1, 8, 16, 32})},
+        KernelBand{"switches inside 1 <= x < 8, both sides", MidBoundaries()},
         // The first zeros of J_0, J_1, Y_0 and Y_1 (to 10 digits), where the sums cancel.
         KernelBand{"near zeros",
                    {0.8935769663L, 2.197141326L, 2.404825558L, 3.831705970L, 3.957678419L,
