@@ -3,7 +3,9 @@
 //   like 2^−k/k! at first and reach the rounding within 40 terms;
 // - x ≥ 25 with ν < 0.9x: Hankel's expansion at the fractional orders ν₀ and ν₀ + 1, then the
 //   forward recurrence, which keeps its accuracy while the order stays below the argument;
-// - integer orders up to 50 at every x: the fitted orders 0 and 1 and recurrences (BesselJY01);
+// - integer orders up to 50 at x > 0, which the entries send to BesselJY01 before the general
+//   dispatch (its call there would keep Steed's method from being inlined): the fitted orders 0
+//   and 1 and recurrences;
 // - otherwise Steed's method (Numerical Recipes §6.7, routine bessjy): the continued fraction
 //   CF1 for J_(ν+1)/J_ν, the backward recurrence down to an order μ, and there Temme's series
 //   for Y_μ (x < 2, |μ| ≤ 1/2; Temme 1976) or Steed's complex fraction CF2 (x ≥ 2) with the
@@ -246,10 +248,6 @@ Values Steed(Extended nu, Extended x, bool wantY) {
 // J_ν, J_(ν+1) (when wantNext) and Y_ν (when wantY) for ν ≥ 0, x > 0, on the path the file
 // header names; the values asked for do not depend on the others being asked.
 Values Compute(Extended nu, Extended x, bool wantY, bool wantNext = false) {
-  if (const int n = BesselIntegerOrder(nu); n >= 0) {
-    const TBesselIntegerJY r = BesselJYInteger(n, x, wantY, wantNext);
-    return Values{r.j, r.j1, r.y};
-  }
   Values v;
   if (x >= kHankelFrom && (nu + 1) * (nu + 1) <= x) {
     Extended y1;
@@ -313,6 +311,12 @@ bool IsWhole(Extended nu) {
 }  // namespace
 
 void BesselJY(Extended nu, Extended x, Extended& J, Extended& Y) {
+  if (const int n = BesselIntegerOrder(nu); n >= 0 && x > 0 && x <= kLargest) {
+    const TBesselIntegerJY r = BesselJYInteger(n, x, true, false);
+    J = r.j;
+    Y = r.y;
+    return;
+  }
   CheckArguments(nu, x);
   if (x < 0) Invalid();
   if (x == 0) Overflow();
@@ -320,6 +324,12 @@ void BesselJY(Extended nu, Extended x, Extended& J, Extended& Y) {
 }
 
 void BesselJPair(Extended nu, Extended x, Extended& J, Extended& J1) {
+  if (const int n = BesselIntegerOrder(nu); n >= 0 && x > 0 && x <= kLargest) {
+    const TBesselIntegerJY r = BesselJYInteger(n, x, false, true);
+    J = r.j;
+    J1 = r.j1;
+    return;
+  }
   CheckArguments(nu, x);
   if (!(x > 0)) Invalid();
   if (nu < 0) {
