@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include <boost/math/special_functions/bessel.hpp>
+#include <string>
 
 #include "bench_bessel_ratio.h"
 #include "special/BesselMX.h"
@@ -81,6 +82,35 @@ void BM_RatioY(benchmark::State& s) {
 constexpr int kPointCount = sizeof(kPoints) / sizeof(kPoints[0]);
 BENCHMARK(BM_RatioJ)->DenseRange(0, kPointCount - 1);
 BENCHMARK(BM_RatioY)->DenseRange(0, kPointCount - 1);
+
+// Integer orders: the fitted orders 0 and 1 on each piece (x < 1 with the logarithm for Y, the
+// intervals up to 8 with the longest fits near 1, Hankel's P and Q beyond), then the forward
+// recurrence for n <= x and Miller's backward recurrence beyond, each at its longest typical run.
+constexpr Point kIntegerPoints[] = {
+    {0, 0.2L}, {0, 1.5L}, {0, 2.2L},   {0, 5},   {0, 11},      {0, 20},  {0, 40},
+    {1, 0.2L}, {1, 1.5L}, {1, 2.2L},   {1, 5},   {1, 11},      {1, 20},  {1, 40},
+    {2, 4},    {2, 15},   {3, 4},      {3, 15},  {10, 4},      {10, 15}, {30, 20},
+    {30, 45},  {50, 30},  {50, 49.5L}, {50, 60}, {10, 1e-12L},
+};
+constexpr int kIntegerPointCount = sizeof(kIntegerPoints) / sizeof(kIntegerPoints[0]);
+
+template <class Ours, class Theirs>
+void RatioInteger(benchmark::State& s, Ours ours, Theirs theirs) {
+  const Point p[] = {kIntegerPoints[s.range(0)]};
+  s.SetLabel("n=" + std::to_string(static_cast<int>(p[0].nu)) +
+             " x=" + std::to_string(static_cast<double>(p[0].x)));
+  TimeRatio(s, p, ours, theirs);
+}
+void BM_RatioJInteger(benchmark::State& s) {
+  RatioInteger(s, orvelta::BesselJ,
+               [](Extended nu, Extended x) { return boost::math::cyl_bessel_j(nu, x); });
+}
+void BM_RatioYInteger(benchmark::State& s) {
+  RatioInteger(s, orvelta::BesselY,
+               [](Extended nu, Extended x) { return boost::math::cyl_neumann(nu, x); });
+}
+BENCHMARK(BM_RatioJInteger)->DenseRange(0, kIntegerPointCount - 1);
+BENCHMARK(BM_RatioYInteger)->DenseRange(0, kIntegerPointCount - 1);
 BENCHMARK(BM_BesselJ)->DenseRange(0, kPointCount - 1);
 BENCHMARK(BM_BoostJ)->DenseRange(0, kPointCount - 1);
 BENCHMARK(BM_BesselY)->DenseRange(0, kPointCount - 1);

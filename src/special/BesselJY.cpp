@@ -6,8 +6,9 @@
 // - J alone of a fractional order up to 50 where x² ≤ 4(ν+1), from x = 1e-3: the power series
 //   (see SeriesJ below); Y of such an order at 1e-3 ≤ x ≤ 2.5 from the series of J_(±ν₀)
 //   where ν₀ is at least 0.05 from an integer (see SeriesY);
-// - integer orders up to 50 at 1/2 ≤ x < 25: Miller's backward recurrence with Neumann's series
-//   for Y (see Miller below);
+// - integer orders up to 50 at x > 0, which the entries send to BesselJY01 before the general
+//   dispatch (its call there would keep Steed's method from being inlined): the fitted orders 0
+//   and 1 and recurrences;
 // - otherwise Steed's method (Numerical Recipes §6.7, routine bessjy): the continued fraction
 //   CF1 for J_(ν+1)/J_ν, the backward recurrence down to an order μ, and there Temme's series
 //   for Y_μ (x < 2, |μ| ≤ 1/2; Temme 1976) or Steed's complex fraction CF2 (x ≥ 2) with the
@@ -23,6 +24,7 @@
 #include "core/Constants.h"
 #include "core/MathError.h"
 #include "core/SinCos.h"
+#include "special/BesselJY01.h"
 #include "special/BesselMX.h"
 #include "special/BesselSupport.h"
 
@@ -39,10 +41,6 @@ constexpr Extended kLargestOrder = 1e7L;
 constexpr Extended kHankelFrom = 25;
 constexpr Extended kForwardShare = 0.9L;
 constexpr Extended kTemmeBelow = 2;
-constexpr Extended kMillerLargestOrder = 50;
-constexpr Extended kMillerFrom = 0.5L;
-// Miller's start index for n ≤ 50 and x < 25 stays below 2·63.
-constexpr int kMillerHalfTerms = 63;
 // CF1 needs about x + ν^(1/3)·20 terms, CF2 a few hundred at x = 2; these caps are never met.
 constexpr long kMaxFractionTerms = 100000000;
 // The backward recurrence grows like J_μ/J_ν: it is brought down by 2^−4096 past 2^4096.
@@ -308,64 +306,6 @@ Values Steed(Extended nu, Extended x, bool wantY) {
   return v;
 }
 
-// Signed weights of Neumann's series for Y_0 and Y_1 (A&S 9.1.88–9.1.89): (−1)^j/j and
-// (−1)^j·(2j+1)/(j(j+1)), j ≥ 1.
-struct NeumannWeights {
-  Extended even[kMillerHalfTerms + 1];
-  Extended odd[kMillerHalfTerms + 1];
-};
-
-constexpr NeumannWeights MakeNeumannWeights() {
-  NeumannWeights w{};
-  for (int j = 1; j <= kMillerHalfTerms; ++j) {
-    const Extended sign = j % 2 == 0 ? 1 : -1;
-    w.even[j] = sign / j;
-    w.odd[j] = sign * (2 * j + 1) / (static_cast<Extended>(j) * (j + 1));
-  }
-  return w;
-}
-
-constexpr NeumannWeights kNeumann = MakeNeumannWeights();
-
-// Integer orders n ≤ 50 at 1/2 ≤ x < 25 by Miller's backward recurrence, normalised by
-// J_0 + 2·Σ J_2k = 1 (A&S 9.1.46), with Y_0 and Y_1 from Neumann's series over the same values
-// and Y_n by the forward recurrence: multiplications and additions only. The start index leaves
-// J_m below 1e-30 of the largest value (J_k(x) ≈ (ex/2k)^k/√(2πk)).
-Values Miller(int n, Extended x, bool wantY) {
-  const Extended top = std::max<Extended>(n + 1, x);
-  int m = static_cast<int>(top + 30 + 6 * std::sqrt(top));
-  m += m % 2;
-  const Extended twoOverX = 2 / x;
-  Extended above = 0, g = 1;  // g_(k+1) and g_k
-  Extended evenSum = 0, neumannEven = 0, neumannOdd = 0, gn = 0, gn1 = 0;
-  for (int k = m; k >= 1; --k) {
-    if (k == n) gn = g;
-    if (k == n + 1) gn1 = g;
-    if (k % 2 == 0) {
-      evenSum += g;
-      neumannEven += kNeumann.even[k / 2] * g;
-    } else if (k >= 3) {
-      neumannOdd += kNeumann.odd[(k - 1) / 2] * g;
-    }
-    const Extended below = (k * twoOverX) * g - above;
-    above = g;
-    g = below;
-  }
-  if (n == 0) gn = g;
-  const Extended norm = 1 / (g + 2 * evenSum);
-  Values v;
-  v.j = gn * norm;
-  v.j1 = gn1 * norm;
-  if (wantY) {
-    const Extended j0 = g * norm, j1 = above * norm;
-    const Extended c = std::log(x / 2) + kEulerGamma;
-    const Extended y0 = kTwoOverPi * (c * j0 - 2 * neumannEven * norm);
-    const Extended y1 = kTwoOverPi * ((c - 1) * j1 - j0 / x - neumannOdd * norm);
-    v.y = ForwardY(0, n, x, y0, y1);
-  }
-  return v;
-}
-
 // Hankel's P and Q end at the term k = ν + ½ of a half-integer order (the spherical Bessel
 // closed forms, A&S 10.1.8–10.1.9), so they are exact at any x; (ν+1)² ≤ 2x keeps every term
 // below the one before (their ratio is at most ν²/(2x)), so the sums do not cancel. The order
@@ -407,9 +347,6 @@ Values Compute(Extended nu, Extended x, bool wantY, bool wantNext = false) {
       v.y = y0;
     }
     return v;
-  }
-  if (nu <= kMillerLargestOrder && nu == std::trunc(nu) && x >= kMillerFrom && x < kHankelFrom) {
-    return Miller(static_cast<int>(nu), x, wantY);
   }
   return Steed(nu, x, wantY);
 }
@@ -552,11 +489,23 @@ void CheckArgumentsForY(Extended nu, Extended x) {
 }  // namespace
 
 void BesselJY(Extended nu, Extended x, Extended& J, Extended& Y) {
+  if (const int n = BesselIntegerOrder(nu); n >= 0 && x > 0 && x <= kLargest) {
+    const TBesselIntegerJY r = BesselJYInteger(n, x, true, false);
+    J = r.j;
+    Y = r.y;
+    return;
+  }
   CheckArgumentsForY(nu, x);
   Positive(nu, x, true, true, J, Y);
 }
 
 void BesselJPair(Extended nu, Extended x, Extended& J, Extended& J1) {
+  if (const int n = BesselIntegerOrder(nu); n >= 0 && x > 0 && x <= kLargest) {
+    const TBesselIntegerJY r = BesselJYInteger(n, x, false, true);
+    J = r.j;
+    J1 = r.j1;
+    return;
+  }
   CheckArguments(nu, x);
   if (!(x > 0)) Invalid();
   if (nu < 0) {
@@ -577,6 +526,12 @@ void BesselJPair(Extended nu, Extended x, Extended& J, Extended& J1) {
 }
 
 Extended BesselJ(Extended nu, Extended x) {
+  // Integer orders at x > 0 skip the general dispatch, which would cost more than their kernels.
+  if (x > 0 && x <= kLargest) {
+    if (nu == 0) return BesselJ0(x);
+    if (nu == 1) return BesselJ1(x);
+    if (const int n = BesselIntegerOrder(nu); n >= 0) return BesselJInteger(n, x);
+  }
   CheckArguments(nu, x);
   if (x < 0) {
     // J_n(−x) = (−1)^n·J_n(x), A&S 9.1.35; a fractional order has no real value there.
@@ -594,6 +549,11 @@ Extended BesselJ(Extended nu, Extended x) {
 }
 
 Extended BesselY(Extended nu, Extended x) {
+  if (x > 0 && x <= kLargest) {
+    if (nu == 0) return BesselY0(x);
+    if (nu == 1) return BesselY1(x);
+    if (const int n = BesselIntegerOrder(nu); n >= 0) return BesselYInteger(n, x);
+  }
   CheckArgumentsForY(nu, x);
   Extended j = 0, y = 0;
   Positive(nu, x, false, true, j, y);

@@ -93,8 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
                      {0.049L, 0.05L, 0.3L, 0.7L, 0.95L, 0.951L, 1.3L, 10.7L, 49.6L, 50.3L},
                      {1e-3L, 0.01L, 0.3L, 0.8936L, 1.5L, 2, 2.2L, 2.5L, 2.51L},
                      1e-14},
-        // Integer orders: Miller's recurrence, Y by Neumann's series (cancels near Y's zeros).
-        AccuracyBand{"Miller, integer orders, 1/2 <= x < 25",
+        // Integer orders: the order-0/1 kernels and the recurrences from them.
+        AccuracyBand{"integer orders, 1/2 <= x < 25",
                      {0, 1, 2, 3, 10, 30, 50},
                      {0.5L, 0.8936L, 1.5L, 2.1971L, 5, 11, 17.5L, 24.99L},
                      1e-14},

@@ -6,6 +6,8 @@
 - DebyePolynomials.inc: the coefficients of u_k(t), k = 1 … 13 (DLMF 10.41.10), exact
   rationals from the recurrence u_(k+1)(t) = ½t²(1 − t²)u_k'(t) + ⅛∫₀ᵗ(1 − 5s²)u_k(s)ds,
   printed to 30 digits; u_k(t) = t^k·Σ_j a_(k,j)·t^(2j), j = 0 … k.
+- BesselJY01.inc: piecewise polynomials for J_0, J_1, Y_0, Y_1 at x > 0 (see
+  bessel_jy01_kernels), Chebyshev interpolants converted to monomials, each below 1e-20 absolute.
 
 Usage: python3 generate.py  (needs mpmath; writes next to this script).
 """
@@ -208,3 +210,164 @@ def kernel_tables():
 
 
 (HERE / "BesselIK01Kernels.inc").write_text(kernel_tables())
+
+
+# --- J_0, J_1, Y_0, Y_1 kernels ----------------------------------------------------------------
+# Three kinds of piece, each with the cheapest variable in which a short polynomial reaches
+# 1e-20 absolute (the extended rounding of values of order one):
+# - 0 < x < 1, in s = x²: J_0 = A(s), J_1 = x·B(s) and the entire parts of Y (A&S 9.1.13,
+#   9.1.11): Y_0 − (2/π)·ln(x/2)·J_0 = C(s) and (Y_1 − (2/π)·(ln(x/2)·J_1 − 1/x))/x = D(s);
+# - 1 ≤ x < 8, on intervals of width 1/8, in t = x − c about each centre c;
+# - x ≥ 8, Hankel's P and x·Q (A&S 9.2.5–9.2.6, χ = x − (n/2 + 1/4)π) in u = 1/x², about the
+#   centre of each interval of u, the last reaching u = 0.
+JY01_TOLERANCE = mpmath.mpf("1e-20")
+JY01_SMALL_END = 1
+JY01_MID_END = 8
+JY01_MID_WIDTH = mpmath.mpf(1) / 8
+JY01_LARGE_BREAKS = [8, 16, 32]  # the last interval runs to infinity
+
+
+def _hankel_pq(n, x):
+    """P and x·Q of order n at x, from J and Y at the working precision."""
+    chi = x - (mpmath.mpf(n) / 2 + mpmath.mpf(1) / 4) * mpmath.pi
+    scale = mpmath.sqrt(mpmath.pi * x / 2)
+    j, y = mpmath.besselj(n, x), mpmath.bessely(n, x)
+    c, s = mpmath.cos(chi), mpmath.sin(chi)
+    return scale * (j * c + y * s), x * scale * (y * c - j * s)
+
+
+def _fit(f, a, b):
+    """Monomial coefficients, lowest first, of the shortest Chebyshev interpolant of f on
+    [a, b] whose error, checked at 200 points inside it, is below the tolerance."""
+    for count in range(6, 40):
+        coeffs = mpmath.chebyfit(f, [a, b], count)[::-1]
+        worst = max(abs(mpmath.polyval(coeffs[::-1], t) - f(t))
+                    for t in (a + (b - a) * (i + mpmath.mpf(1) / 3) / 200 for i in range(200)))
+        if worst < JY01_TOLERANCE:
+            return coeffs
+    raise RuntimeError("no fit below the tolerance")
+
+
+def _padded(rows):
+    width = max(len(r) for r in rows)
+    return [r + [mpmath.mpf(0)] * (width - len(r)) for r in rows], width
+
+
+# Every coefficient is stored as a double c_hi, and those whose rounding would move their term by
+# more than this over the piece also carry the remainder c − c_hi as a second double: an 80-bit
+# constant costs several times a double to load, and the remainders form a short second sum.
+JY01_DOUBLE_SLACK = mpmath.mpf(2) ** -70
+
+
+def _table(name, rows, reach):
+    """The rows as doubles ({name}) and the remainders of the leading ones ({name}Low)."""
+    rows, width = _padded(rows)
+    low = 1
+    for r in rows:
+        for k, c in enumerate(r):
+            if abs(c - mpmath.mpf(float(c))) * mpmath.mpf(reach) ** k > JY01_DOUBLE_SLACK:
+                low = max(low, k + 1)
+    assert low < width
+    hi = ",\n".join("    {" + ", ".join(repr(float(c)) for c in r) + "}" for r in rows)
+    lo = ",\n".join("    {" + ", ".join(repr(float(c - mpmath.mpf(float(c)))) for c in r[:low]) + "}"
+                     for r in rows)
+    return (f"inline constexpr double {name}[{len(rows)}][{width}] = {{\n{hi}}};\n"
+            f"inline constexpr double {name}Low[{len(rows)}][{low}] = {{\n{lo}}};\n")
+
+
+def bessel_jy01_kernels():
+    two_over_pi = 2 / mpmath.pi
+    j0 = lambda x: mpmath.besselj(0, x)
+    j1 = lambda x: mpmath.besselj(1, x)
+    y0 = lambda x: mpmath.bessely(0, x)
+    y1 = lambda x: mpmath.bessely(1, x)
+
+    def small(s):
+        x = mpmath.sqrt(s)
+        lg = mpmath.log(x / 2)
+        return [j0(x), j1(x) / x, y0(x) - two_over_pi * lg * j0(x),
+                (y1(x) - two_over_pi * (lg * j1(x) - 1 / x)) / x]
+
+    out = []
+    small_rows = [_fit(lambda s, k=k: small(s)[k], 0, JY01_SMALL_END ** 2) for k in range(4)]
+    out.append("// 0 < x < 1, in s = x²: J_0, J_1/x, and the entire parts of Y_0 and Y_1/x.\n")
+    out.append(_table("kJY01Small", small_rows, JY01_SMALL_END ** 2))
+
+    centres = []
+    c = JY01_SMALL_END + JY01_MID_WIDTH / 2
+    while c < JY01_MID_END:
+        centres.append(c)
+        c += JY01_MID_WIDTH
+    half = JY01_MID_WIDTH / 2
+    for name, f in (("kJ0Mid", j0), ("kJ1Mid", j1), ("kY0Mid", y0), ("kY1Mid", y1)):
+        rows = [_fit(lambda t, c=c, f=f: f(c + t), -half, half) for c in centres]
+        out.append(f"// 1 <= x < 8: {name[1:3]} about c = 1.0625 + i/8, in t = x - c.\n")
+        out.append(_table(name, rows, half))
+
+    out.append("// x >= 8: P_0, x·Q_0, P_1, x·Q_1 in u = 1/x², about the centre of each interval"
+               " (the last about 0).\n")
+    edges = [mpmath.mpf(1) / mpmath.mpf(b) ** 2 for b in JY01_LARGE_BREAKS] + [mpmath.mpf(0)]
+    centre_u = []
+    for piece in range(len(JY01_LARGE_BREAKS)):
+        hi, lo = edges[piece], edges[piece + 1]
+        last = piece == len(JY01_LARGE_BREAKS) - 1
+        cu = mpmath.mpf(0) if last else (hi + lo) / 2
+        centre_u.append(cu)
+        rows = []
+        for n in (0, 1):
+            for k in (0, 1):
+                def f(w, n=n, k=k, cu=cu):
+                    u = cu + w
+                    if u == 0:
+                        return mpmath.mpf(1) if k == 0 else mpmath.mpf(4 * n * n - 1) / 8
+                    return _hankel_pq(n, 1 / mpmath.sqrt(u))[k]
+                rows.append(_fit(f, lo - cu, hi - cu))
+        out.append(_table(f"kPQ01Large{piece}", rows, max(hi - cu, cu - lo)))
+    out.append("inline constexpr Extended kPQ01LargeCentre[] = {"
+               + ", ".join(literal(c) for c in centre_u) + "};\n")
+    return "".join(out)
+
+
+(HERE / "BesselJY01.inc").write_text(HEADER + bessel_jy01_kernels())
+
+
+# --- Start indices of the backward recurrence for integer orders -------------------------------
+# Started at J_(m+1) = 0, J_m = 1, the backward recurrence gives J_k + ε·Y_k up to a factor, with
+# ε = −J_(m+1)/Y_(m+1); normalised by J_0 and J_1 it carries the relative error
+# ε·|Y_k/J_k| at the orders k = n − 1, n asked for and ε·|(Y_0, Y_1)|/|(J_0, J_1)| from the
+# normalisation. The table holds, for n = 2 … 51 and x in [i, i + 1), the least m that keeps
+# each below 2^-68, found at the upper end and the middle of the cell (the need grows with x).
+MILLER_TOP_ORDER = 51
+MILLER_BOUND = mpmath.mpf(2) ** -68
+
+
+def miller_start_table():
+    rows = []
+    with mpmath.workdps(20):
+        columns = []
+        for cell in range(MILLER_TOP_ORDER):
+            need = [0] * (MILLER_TOP_ORDER + 1)
+            for x in (mpmath.mpf(cell) + mpmath.mpf(1) / 2, mpmath.mpf(cell + 1)):
+                kmax = MILLER_TOP_ORDER + 40 + 4 * int(x)
+                j = [mpmath.besselj(k, x) for k in range(kmax + 2)]
+                y = [mpmath.bessely(k, x) for k in range(kmax + 2)]
+                norm = mpmath.hypot(y[0], y[1]) / mpmath.hypot(j[0], j[1])
+                for n in range(2, MILLER_TOP_ORDER + 1):
+                    if x > n:  # the forward recurrence serves these
+                        continue
+                    worst = max(norm, abs(y[n] / j[n]), abs(y[n - 1] / j[n - 1]))
+                    m = n
+                    while abs(j[m + 1] / y[m + 1]) * worst >= MILLER_BOUND:
+                        m += 1
+                        if m + 1 > kmax:
+                            raise RuntimeError("start index beyond the scan")
+                    need[n] = max(need[n], m)
+            columns.append(need)
+    for n in range(2, MILLER_TOP_ORDER + 1):
+        rows.append("    {" + ", ".join(str(columns[c][n]) for c in range(MILLER_TOP_ORDER)) +
+                    f"}},  // n = {n}")
+    return (f"inline constexpr unsigned char kMillerStart[{MILLER_TOP_ORDER - 1}]"
+            f"[{MILLER_TOP_ORDER}] = {{\n" + "\n".join(rows) + "\n};\n")
+
+
+(HERE / "BesselMillerStart.inc").write_text(HEADER + miller_start_table())
