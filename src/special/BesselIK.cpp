@@ -378,7 +378,7 @@ Pair Positive(Extended nu, Extended x, bool wantI, bool wantK) {
 }
 
 bool IsWhole(Extended nu) {
-  return nu == std::trunc(nu);
+  return nu == std::rint(nu);
 }
 
 Pair Compute(Extended nu, Extended x, bool wantI, bool wantK) {

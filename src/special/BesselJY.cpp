@@ -210,7 +210,7 @@ int Fraction2Terms(Extended mu, Extended x) {
   const int terms = static_cast<int>(std::max(small, order) + 0.3 * std::min(small, order) + 5);
   // A half-integer μ makes a_(μ+½) zero: the fraction ends there.
   const Extended last = mu + 0.5L;
-  return last == std::trunc(last) && last >= 1 && last < terms ? static_cast<int>(last) : terms;
+  return last == std::rint(last) && last >= 1 && last < terms ? static_cast<int>(last) : terms;
 }
 
 // The bottom-up denominators below grow by at most |b_k| + |a_(k+1)| < 2^48 a step (x and μ up
@@ -317,7 +317,7 @@ bool HankelAtOrder(Extended nu, Extended x) {
   if (x >= kHankelFrom && square <= 2 * x) return true;
   const Extended shifted = nu - 0.5L;
   return square <= 2 * x && shifted >= 0 && nu <= kLargestHalfIntegerHankel &&
-         shifted == std::trunc(shifted);
+         shifted == std::rint(shifted);
 }
 
 // J_ν, J_(ν+1) (when wantNext) and Y_ν (when wantY) for ν ≥ 0, x > 0, on the path the file
@@ -369,7 +369,7 @@ constexpr int kSeriesTerms = 40;
 
 bool SeriesForJ(Extended nu, Extended x) {
   return x >= kSeriesFrom && x * x <= 4 * (nu + 1) && nu <= kSeriesLargestOrder &&
-         nu != std::trunc(nu);
+         nu != std::rint(nu);
 }
 
 // Σ t_k and Σ k·t_k of t_k = (−x²/4)^k/(k!·(λ+1)_k) as N/D with D = Π k(k+λ): multiplications
@@ -475,8 +475,10 @@ void AtZero(Extended nu, Extended& j) {
   j = nu == 0 ? 1 : 0;
 }
 
+// By rint, not trunc: x87 truncation switches the control word twice, which costs more than
+// a short series; the test is the same in every rounding mode.
 bool IsWhole(Extended nu) {
-  return nu == std::trunc(nu);
+  return nu == std::rint(nu);
 }
 
 // Y has a pole at 0 and no real value at x < 0.

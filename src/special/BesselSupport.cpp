@@ -115,7 +115,7 @@ Extended ScaleByExp(Extended v, Extended y, long bits) {
 }
 
 Extended GammaFn(Extended x) {
-  if (x == std::trunc(x)) {
+  if (x == std::rint(x)) {
     if (x <= 0.0L) return kPoleValue;
     Extended product = 1.0L;
     // Once the product has overflowed the loop stops: Γ(x) overflows for x > 1755.
@@ -159,7 +159,7 @@ Extended PowerInt(Extended base, int k) {
 Extended PowerReal(Extended base, Extended exponent) {
   if (exponent == 0.0L) return 1.0L;
   if (base == 0.0L && exponent > 0.0L) return 0.0L;
-  if (exponent == std::trunc(exponent) && std::fabs(exponent) <= kInt32Max) {
+  if (exponent == std::rint(exponent) && std::fabs(exponent) <= kInt32Max) {
     return PowerInt(base, static_cast<int>(exponent));
   }
   return std::exp(exponent * std::log(base));
