@@ -32,7 +32,9 @@ inline constexpr Extended kQuarterPi = kPi / 4;
 // r = x − n·π/2 with n the nearest integer to x·2/π; |r| ≤ π/4 up to rounding.
 inline Extended Reduce(Extended x, long long& quadrant) noexcept {
   const Extended n = std::rint(x * kTwoOverPi);
-  quadrant = static_cast<long long>(n);
+  // Through double, which holds the whole |n| < 2^31 exactly: the x87 conversion to an integer
+  // switches the control word twice, which costs more than the rest of the reduction.
+  quadrant = static_cast<long long>(static_cast<double>(n));
   return ((x - n * kP1) - n * kP2) - n * kP3;
 }
 

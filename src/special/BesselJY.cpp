@@ -75,9 +75,10 @@ Phase PhaseOf(Extended x) {
 void Hankel(Extended nu, Extended x, const Phase& px, Extended& j, Extended& y) {
   const AsymptoticSums pq = LargeArgumentSums(nu, x, true);
   if (!pq.converged) Invalid();  // the callers keep to where it converges
-  // The library's sincosl reduces even this angle below 2π by Payne–Hanek, at several times
-  // the cost of the rest of the sum.
-  const TSinCos a = SinCos(std::fmod(nu + 0.5L, 4.0L) * kHalfPi);
+  // (ν + ½) modulo 4 in [−2, 2], exactly: a/4 and its whole part are exact, and so is the
+  // difference (Sterbenz). The library's fmodl and sincosl cost more than the whole sum.
+  const Extended turns = nu + 0.5L;
+  const TSinCos a = SinCos((turns - 4 * std::rint(turns / 4)) * kHalfPi);
   const Extended c = px.cos * a.cos + px.sin * a.sin, s = px.sin * a.cos - px.cos * a.sin;
   const Extended amplitude = std::sqrt(kTwoOverPi / x);
   j = amplitude * (pq.even * c - pq.odd * s);
