@@ -10,6 +10,7 @@
 
 #include "core/Constants.h"
 #include "core/Extended.h"
+#include "core/RoundToInteger.h"
 
 namespace orvelta {
 
@@ -31,11 +32,9 @@ inline constexpr Extended kQuarterPi = kPi / 4;
 
 // r = x − n·π/2 with n the nearest integer to x·2/π; |r| ≤ π/4 up to rounding.
 inline Extended Reduce(Extended x, long long& quadrant) noexcept {
-  const Extended n = std::rint(x * kTwoOverPi);
-  // Through double, which holds the whole |n| < 2^31 exactly: the x87 conversion to an integer
-  // switches the control word twice, which costs more than the rest of the reduction.
-  quadrant = static_cast<long long>(static_cast<double>(n));
-  return ((x - n * kP1) - n * kP2) - n * kP3;
+  const TRounded n = RoundToInteger(x * kTwoOverPi);
+  quadrant = n.integer;
+  return ((x - n.value * kP1) - n.value * kP2) - n.value * kP3;
 }
 
 // |x| up to here needs no reduction; below kTiny, sin x = x and cos x = 1 to the last bit

@@ -21,6 +21,7 @@
 
 #include "core/Constants.h"
 #include "core/MathError.h"
+#include "core/RoundToInteger.h"
 #include "special/BesselIK01.h"
 #include "special/BesselMX.h"
 #include "special/BesselSupport.h"
@@ -44,33 +45,7 @@ constexpr long kExponentClamp = 100000;
 // Integer orders up to here take the kernels of orders 0 and 1 (see IntegerOrder).
 constexpr int kIntegerOrdersTo = 50;
 constexpr Extended kIntegerSeriesTo = 100;
-constexpr int kReciprocalCount = 320;
-
-template <int N>
-struct Table {
-  Extended value[N];
-};
-
-// 1/m and 1/m!, each rounded once at compile time from exact integers up to 2^64 (beyond,
-// 1/m! from 1/(m−1)! rounds once more per step: 30 units at m = 50 at most, 3e-18).
-constexpr Table<kReciprocalCount> MakeReciprocals() {
-  Table<kReciprocalCount> t{};
-  for (int m = 1; m < kReciprocalCount; ++m) t.value[m] = 1.0L / m;
-  return t;
-}
-constexpr Table<kIntegerOrdersTo + 1> MakeRecipFactorials() {
-  Table<kIntegerOrdersTo + 1> t{};
-  unsigned long long exact = 1;
-  bool fits = true;
-  for (int m = 0; m <= kIntegerOrdersTo; ++m) {
-    if (m > 1 && fits && exact > ~0ULL / m) fits = false;
-    if (m > 1 && fits) exact *= m;
-    t.value[m] = fits ? 1.0L / static_cast<Extended>(exact) : t.value[m - 1] / m;
-  }
-  return t;
-}
-constexpr Table<kReciprocalCount> kRecipOf = MakeReciprocals();
-constexpr Table<kIntegerOrdersTo + 1> kRecipFactorial = MakeRecipFactorials();
+static_assert(kIntegerOrdersTo < kInverseFactorialCount);
 
 // u_k(t) = t^k·Σ_j a_(k,j)·t^(2j) of DLMF 10.41.10, k = 1 … 13.
 constexpr int kDebyeTerms = 13;
@@ -294,10 +269,10 @@ Extended IntegerISeries(int n, Extended x) {
   const Extended y = x * x / 4;
   Extended term = 1, sum = 1;
   for (int k = 1; k < kReciprocalCount - kIntegerOrdersTo; ++k) {
-    term *= y * (kRecipOf.value[k] * kRecipOf.value[n + k]);
+    term *= y * (kReciprocal.value[k] * kReciprocal.value[n + k]);
     sum += term;
     if (term < sum * kEpsilon) {
-      return sum * (PowerInt(x / 2, n) * kRecipFactorial.value[n]);
+      return sum * (PowerInt(x / 2, n) * kInverseFactorial.value[n]);
     }
   }
   Invalid();  // never met: the caller keeps x ≤ kIntegerSeriesTo
@@ -329,7 +304,7 @@ Extended HalfOrderI(Extended x, Extended root) {
     const Extended y = x * x;
     Extended sum = 1, term = 1;
     for (int k = 1; k <= 10; ++k) {
-      term *= y * (kRecipOf.value[2 * k] * kRecipOf.value[2 * k + 1]);
+      term *= y * (kReciprocal.value[2 * k] * kReciprocal.value[2 * k + 1]);
       sum += term;
     }
     return std::sqrt(kTwoOverPi) / root * x * sum;

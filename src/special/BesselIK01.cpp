@@ -13,6 +13,7 @@
 #include <numbers>
 
 #include "core/MathError.h"
+#include "core/RoundToInteger.h"
 
 namespace orvelta {
 

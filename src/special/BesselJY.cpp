@@ -95,19 +95,6 @@ void ForwardRecurrence(Extended nu0, int n, Extended x, Extended& c0, Extended& 
   }
 }
 
-// Y_ν from Y_μ and Y_(μ+1) by the forward recurrence; Y only grows past the turning point, so
-// a value beyond the range means Y_ν itself is.
-Extended ForwardY(Extended mu, int steps, Extended x, Extended y0, Extended y1) {
-  const Extended twoOverX = 2 / x;
-  for (int k = 1; k <= steps; ++k) {
-    const Extended next = ((mu + k) * twoOverX) * y1 - y0;
-    y0 = y1;
-    y1 = next;
-    if (!(std::fabs(y1) <= kLargest)) Overflow();
-  }
-  return y0;
-}
-
 // CF1, J_(ν+1)/J_ν = 1/(b_1 − 1/(b_2 − …)) with b_k = 2(ν+k)/x (A&S 9.1.73).
 struct Fraction1 {
   Extended ratio;

@@ -42,37 +42,6 @@ using namespace jy01_detail;
 // Below this J_n(x)·n!/(x/2)^n − 1 ≈ −x²/(4(n+1)) is under 2^−66.
 constexpr Extended kTinyArgument = 0x1p-32L;
 
-[[noreturn]] void Overflow() {
-  ThrowOverflow();
-}
-
-// 1/n! for n ≤ 50; the products carry at most 49 roundings, below 2^−58 relative.
-inline constexpr auto kInverseFactorial = [] {
-  struct {
-    Extended value[kBesselIntegerLargestOrder + 1];
-  } table{};
-  Extended f = 1;
-  for (int n = 0; n <= kBesselIntegerLargestOrder; ++n) {
-    if (n > 1) f *= n;
-    table.value[n] = 1 / f;
-  }
-  return table;
-}();
-
-// Y_n from Y_0 and Y_1, n ≥ 1; Y only grows with the order, so a value beyond the range means
-// Y_n itself is.
-Extended ForwardY(int n, Extended x, Extended y0, Extended y1) {
-  if (!(std::fabs(y1) <= kLargest)) Overflow();
-  const Extended twoOverX = 2 / x;
-  for (int k = 1; k < n; ++k) {
-    const Extended next = (k * twoOverX) * y1 - y0;
-    y0 = y1;
-    y1 = next;
-    if (!(std::fabs(y1) <= kLargest)) Overflow();
-  }
-  return y1;
-}
-
 // J_(top−1) and J_top, 2 ≤ top ≤ 51, from J_0 and J_1.
 struct JPair {
   Extended below, top;
@@ -127,7 +96,7 @@ JPair JOrders(int top, Extended x, const TBesselJY01& k) {
 }
 
 Extended Finite(Extended y) {
-  if (!(std::fabs(y) <= kLargest)) Overflow();
+  if (!(std::fabs(y) <= kLargest)) ThrowOverflow();
   return y;
 }
 
@@ -144,7 +113,7 @@ Extended BesselYInteger(int n, Extended x) {
   if (n == 0) return BesselY0(x);
   if (n == 1) return BesselY1(x);
   const TBesselJY01 k = Kernel<kY0 | kY1>(x);
-  return ForwardY(n, x, k.y0, k.y1);
+  return ForwardY(0, n, x, k.y0, k.y1);
 }
 
 TBesselIntegerJY BesselJYInteger(int n, Extended x, bool wantY, bool wantNext) {
@@ -155,7 +124,7 @@ TBesselIntegerJY BesselJYInteger(int n, Extended x, bool wantY, bool wantNext) {
     return v;
   }
   const TBesselJY01 k = wantY ? Kernel<kAll>(x) : Kernel<kJ01>(x);
-  if (wantY) v.y = n == 0 ? Finite(k.y0) : ForwardY(n, x, k.y0, k.y1);
+  if (wantY) v.y = n == 0 ? Finite(k.y0) : ForwardY(0, n, x, k.y0, k.y1);
   if (n == 0) {
     v.j = k.j0;
     v.j1 = k.j1;

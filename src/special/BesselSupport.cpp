@@ -26,17 +26,7 @@ constexpr Extended kLn2Low = kLn2 - kLn2High;
 constexpr Extended kLargeArgumentTolerance = 0x1p-65L;
 constexpr int kLargeArgumentTerms = 60;
 
-struct Reciprocals {
-  Extended of[kLargeArgumentTerms + 1];
-};
-
-constexpr Reciprocals MakeReciprocals() {
-  Reciprocals r{};
-  for (int k = 1; k <= kLargeArgumentTerms; ++k) r.of[k] = 1.0L / k;
-  return r;
-}
-
-constexpr Reciprocals kReciprocals = MakeReciprocals();
+static_assert(kLargeArgumentTerms < kReciprocalCount);
 
 constexpr Extended kPoleValue = 1e300L;
 constexpr Extended kLargest = std::numeric_limits<Extended>::max();
@@ -88,7 +78,7 @@ AsymptoticSums LargeArgumentSums(Extended nu, Extended x, bool alternatePairs) {
     const Extended odd = 2 * k - 1;
     const Extended previous = std::fabs(t);
     // Multiplications only: a division would cost as much as the rest of the term.
-    t = t * (mu - odd * odd) * (kReciprocals.of[k] * inverseEightX);
+    t = t * (mu - odd * odd) * (kReciprocal.value[k] * inverseEightX);
     // Hankel's P and Q take the terms with the signs +, +, −, −, …; the I/K sums with +, +, +.
     const Extended signed_ = alternatePairs && (k & 2) ? -t : t;
     (k % 2 == 0 ? sums.even : sums.odd) += signed_;
