@@ -8,7 +8,7 @@
 #ifdef ORVELTA_HAVE_PLOT
 #include <QApplication>
 
-#include "experiment/view/ResultChart.h"
+#include "view/ResultChart.h"
 #endif
 
 namespace orvelta::cli {

@@ -3,7 +3,7 @@
 #include <QIcon>
 #include <exception>
 
-#include "experiment/view/ErrorReport.h"
+#include "view/ErrorReport.h"
 
 namespace orvelta {
 

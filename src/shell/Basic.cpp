@@ -15,8 +15,8 @@
 #include <cmath>
 
 #include "experiment/RunControl.h"
-#include "experiment/view/ErrorReport.h"
-#include "experiment/view/Main.h"
+#include "view/ErrorReport.h"
+#include "view/Main.h"
 #include "shell/About.h"
 #include "shell/HelpWindow.h"
 

@@ -10,9 +10,9 @@
 #include <QTabWidget>
 
 #include "experiment/ExperimentFile.h"
-#include "experiment/view/ErrorReport.h"
-#include "experiment/view/Main.h"
-#include "experiment/view/MessageSink.h"
+#include "view/ErrorReport.h"
+#include "view/Main.h"
+#include "view/MessageSink.h"
 #include "shell/Basic.h"
 
 namespace orvelta {

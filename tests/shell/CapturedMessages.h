@@ -4,7 +4,7 @@
 #include <QList>
 #include <QStringList>
 
-#include "experiment/view/MessageSink.h"
+#include "view/MessageSink.h"
 
 namespace orvelta {
 

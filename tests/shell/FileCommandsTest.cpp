@@ -17,8 +17,8 @@
 #include <QTest>
 
 #include "experiment/ExperimentFile.h"
-#include "experiment/view/Main.h"
-#include "experiment/view/ResultChart.h"
+#include "view/Main.h"
+#include "view/ResultChart.h"
 #include "shell/Basic.h"
 #include "tests/shell/CapturedMessages.h"
 

@@ -12,7 +12,7 @@
 #include <QToolBar>
 
 #include "experiment/ExperimentFile.h"
-#include "experiment/view/Main.h"
+#include "view/Main.h"
 #include "shell/About.h"
 #include "shell/Basic.h"
 #include "tests/shell/CapturedMessages.h"

@@ -10,8 +10,8 @@
 #include <QStackedWidget>
 #include <QTest>
 
-#include "experiment/view/Main.h"
-#include "experiment/view/ResultChart.h"
+#include "view/Main.h"
+#include "view/ResultChart.h"
 #include "tests/shell/CapturedMessages.h"
 
 namespace orvelta {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "experiment/view/ResultChart.h"
+#include "view/ResultChart.h"
 
 namespace orvelta {
 namespace {

@@ -9,10 +9,10 @@
 #include <QTemporaryDir>
 
 #include "experiment/Experiment.h"
-#include "experiment/view/Main.h"
-#include "experiment/view/ResultChart.h"
-#include "experiment/view/ResultView.h"
-#include "experiment/view/SvgText.h"
+#include "view/Main.h"
+#include "view/ResultChart.h"
+#include "view/ResultView.h"
+#include "view/SvgText.h"
 #include "tests/shell/CapturedMessages.h"
 
 namespace orvelta {

@@ -22,11 +22,11 @@
 
 #include "experiment/Experiment.h"
 #include "experiment/ExperimentFile.h"
-#include "experiment/view/ChartCanvas.h"
-#include "experiment/view/Main.h"
-#include "experiment/view/NumberText.h"
-#include "experiment/view/ResultChart.h"
-#include "experiment/view/ResultView.h"
+#include "view/ChartCanvas.h"
+#include "view/Main.h"
+#include "view/NumberText.h"
+#include "view/ResultChart.h"
+#include "view/ResultView.h"
 #include "shell/Basic.h"
 #include "tests/shell/CapturedMessages.h"
 

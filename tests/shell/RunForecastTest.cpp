@@ -13,8 +13,8 @@
 
 #include "experiment/Experiment.h"
 #include "experiment/RunEstimate.h"
-#include "experiment/view/Main.h"
-#include "experiment/view/ResultChart.h"
+#include "view/Main.h"
+#include "view/ResultChart.h"
 #include "shell/Basic.h"
 #include "tests/shell/CapturedMessages.h"
 

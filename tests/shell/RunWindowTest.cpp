@@ -16,8 +16,8 @@
 #include <algorithm>
 #include <memory>
 
-#include "experiment/view/Main.h"
-#include "experiment/view/ResultChart.h"
+#include "view/Main.h"
+#include "view/ResultChart.h"
 #include "shell/Basic.h"
 #include "tests/shell/CapturedMessages.h"
 

@@ -1,4 +1,4 @@
-#include "experiment/view/Main.h"
+#include "view/Main.h"
 
 #include <QChartView>
 #include <QComboBox>
@@ -15,8 +15,8 @@
 #include <utility>
 
 #include "experiment/Experiment.h"
-#include "experiment/view/ResultChart.h"
-#include "experiment/view/ResultView.h"
+#include "view/ResultChart.h"
+#include "view/ResultView.h"
 
 namespace orvelta {
 

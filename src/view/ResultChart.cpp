@@ -1,4 +1,4 @@
-#include "experiment/view/ResultChart.h"
+#include "view/ResultChart.h"
 
 #include <QBuffer>
 #include <QCategoryAxis>
@@ -24,8 +24,8 @@
 
 #include "core/AtomicFile.h"
 #include "experiment/Experiment.h"
-#include "experiment/view/NumberText.h"
-#include "experiment/view/SvgText.h"
+#include "view/NumberText.h"
+#include "view/SvgText.h"
 
 namespace orvelta {
 

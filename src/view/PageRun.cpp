@@ -16,10 +16,10 @@
 #include "experiment/Experiment.h"
 #include "experiment/RunControl.h"
 #include "experiment/RunEstimate.h"
-#include "experiment/view/ErrorReport.h"
-#include "experiment/view/Main.h"
-#include "experiment/view/MessageSink.h"
-#include "experiment/view/ResultView.h"
+#include "view/ErrorReport.h"
+#include "view/Main.h"
+#include "view/MessageSink.h"
+#include "view/ResultView.h"
 
 namespace orvelta {
 

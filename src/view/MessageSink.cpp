@@ -1,4 +1,4 @@
-#include "experiment/view/MessageSink.h"
+#include "view/MessageSink.h"
 
 #include <QGridLayout>
 #include <QMessageBox>

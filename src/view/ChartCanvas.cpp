@@ -1,4 +1,4 @@
-#include "experiment/view/ChartCanvas.h"
+#include "view/ChartCanvas.h"
 
 #include <QChart>
 #include <QMouseEvent>

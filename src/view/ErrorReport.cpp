@@ -1,12 +1,12 @@
-#include "experiment/view/ErrorReport.h"
+#include "view/ErrorReport.h"
 
 #include <new>
 #include <stdexcept>
 
 #include "core/MathError.h"
 #include "experiment/Experiment.h"
-#include "experiment/view/MessageSink.h"
-#include "experiment/view/NumberText.h"
+#include "view/MessageSink.h"
+#include "view/NumberText.h"
 
 namespace orvelta {
 

@@ -10,7 +10,7 @@
 #include <span>
 #include <vector>
 
-#include "experiment/view/ResultChart.h"
+#include "view/ResultChart.h"
 
 QT_BEGIN_NAMESPACE
 class QChart;

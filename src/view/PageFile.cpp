@@ -7,7 +7,7 @@
 
 #include "experiment/Experiment.h"
 #include "experiment/ExperimentFile.h"
-#include "experiment/view/Main.h"
+#include "view/Main.h"
 
 namespace orvelta {
 

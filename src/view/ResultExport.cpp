@@ -1,4 +1,4 @@
-#include "experiment/view/ResultExport.h"
+#include "view/ResultExport.h"
 
 #include <QChart>
 #include <QChartView>
@@ -8,7 +8,7 @@
 #include <algorithm>
 
 #include "experiment/Experiment.h"
-#include "experiment/view/NumberText.h"
+#include "view/NumberText.h"
 
 namespace orvelta {
 

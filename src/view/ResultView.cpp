@@ -1,4 +1,4 @@
-#include "experiment/view/ResultView.h"
+#include "view/ResultView.h"
 
 #include <QChart>
 #include <QCheckBox>
@@ -20,9 +20,9 @@
 #include "experiment/Experiment.h"
 #include "experiment/PartialSums.h"
 #include "experiment/RunContext.h"
-#include "experiment/view/ChartCanvas.h"
-#include "experiment/view/ErrorReport.h"
-#include "experiment/view/NumberText.h"
+#include "view/ChartCanvas.h"
+#include "view/ErrorReport.h"
+#include "view/NumberText.h"
 
 namespace orvelta {
 

@@ -1,4 +1,4 @@
-#include "experiment/view/SvgText.h"
+#include "view/SvgText.h"
 
 #include <QRegularExpression>
 #include <QString>

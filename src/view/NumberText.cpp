@@ -1,4 +1,4 @@
-#include "experiment/view/NumberText.h"
+#include "view/NumberText.h"
 
 #include <QLocale>
 #include <charconv>

@@ -14,13 +14,13 @@
 #include <QStatusBar>
 
 #include "experiment/Experiment.h"
-#include "experiment/view/ChartCanvas.h"
-#include "experiment/view/ErrorReport.h"
-#include "experiment/view/Main.h"
-#include "experiment/view/MessageSink.h"
-#include "experiment/view/NumberText.h"
-#include "experiment/view/ResultExport.h"
-#include "experiment/view/ResultView.h"
+#include "view/ChartCanvas.h"
+#include "view/ErrorReport.h"
+#include "view/Main.h"
+#include "view/MessageSink.h"
+#include "view/NumberText.h"
+#include "view/ResultExport.h"
+#include "view/ResultView.h"
 
 namespace orvelta {
 
