@@ -51,44 +51,6 @@ void ProgressionPartialSums(const TRunResults& r, std::size_t n,
   std::copy(part.Sums.begin(), part.Sums.end(), sums.begin());
 }
 
-// The eigenfunctions of the run's trigonometric case, rebuilt from its parameters and roots in
-// the forms the run used (TrigTerms.h): the four closed-form cases, else the general case from
-// the root μ_k and the sign of λ_k.
-std::vector<TTrigTerm> TrigTerms(const TRunResults& r, std::size_t n) {
-  const TSeriesBasis& b = r.Basis;
-  const Extended L = b.Len;
-  std::vector<TTrigTerm> terms(n);
-  for (std::size_t k = 0; k < n; ++k) {
-    TTrigTerm& t = terms[k];
-    if (b.B1 == 0 && b.B2 == 0) {
-      t = TTrigTerm{TTrigTerm::Sine, k * kPi / L};
-    } else if (b.B1 == 0 && b.A2 == 0) {
-      t = TTrigTerm{TTrigTerm::Sine, (2 * k + 1) * kPi / (2 * L)};
-    } else if (b.A1 == 0 && b.A2 == 0) {
-      t = TTrigTerm{TTrigTerm::Cosine, k * kPi / L};
-    } else if (b.A1 == 0 && b.B2 == 0) {
-      t = TTrigTerm{TTrigTerm::Cosine, (2 * k + 1) * kPi / (2 * L)};
-    } else {
-      if (k >= r.Roots.size() || k >= r.Eigenvalues.size()) {
-        throw std::invalid_argument("PartialSums: the run kept fewer roots than terms");
-      }
-      const Extended mu = r.Roots[k], a1 = b.A1, b1 = b.B1;
-      const Extended kappa = mu / L;
-      if (r.Eigenvalues[k] > 0) {
-        // a1 = 0 makes the phase π/2: the cosine, as the run takes it.
-        const Extended phase = a1 != 0 ? std::atan(mu * b1 / (a1 * L)) : 0;
-        t = TTrigTerm{a1 != 0 ? TTrigTerm::Sine : TTrigTerm::Cosine, kappa, phase};
-      } else if (r.Eigenvalues[k] == 0) {
-        t = TTrigTerm{TTrigTerm::Linear, 0, 0, b1, a1};
-      } else {
-        t = TTrigTerm{TTrigTerm::Exponential, kappa, 0, (b1 * kappa + a1) / 2,
-                      (b1 * kappa - a1) / 2};
-      }
-    }
-  }
-  return terms;
-}
-
 // Adds c·sin(θ_i) (Sine) or c·cos(θ_i) for i in [begin, end), θ turning by the step's angle
 // from its exact value at the multiple of kResync at or below each i: the same start and the
 // same steps whatever block a worker was given.
@@ -175,6 +137,48 @@ void BesselSums(const TRunResults& r, std::size_t n, std::size_t begin, std::siz
 
 }  // namespace
 
+namespace detail {
+
+// The eigenfunctions of the run's trigonometric case, rebuilt from its parameters and roots in
+// the forms the run used (TrigTerms.h): the four closed-form cases, else the general case from
+// the root μ_k and the sign of λ_k.
+std::vector<TTrigTerm> TrigTerms(const TRunResults& r, std::size_t n) {
+  const TSeriesBasis& b = r.Basis;
+  const Extended L = b.Len;
+  std::vector<TTrigTerm> terms(n);
+  for (std::size_t k = 0; k < n; ++k) {
+    TTrigTerm& t = terms[k];
+    if (b.B1 == 0 && b.B2 == 0) {
+      t = TTrigTerm{TTrigTerm::Sine, k * kPi / L};
+    } else if (b.B1 == 0 && b.A2 == 0) {
+      t = TTrigTerm{TTrigTerm::Sine, (2 * k + 1) * kPi / (2 * L)};
+    } else if (b.A1 == 0 && b.A2 == 0) {
+      t = TTrigTerm{TTrigTerm::Cosine, k * kPi / L};
+    } else if (b.A1 == 0 && b.B2 == 0) {
+      t = TTrigTerm{TTrigTerm::Cosine, (2 * k + 1) * kPi / (2 * L)};
+    } else {
+      if (k >= r.Roots.size() || k >= r.Eigenvalues.size()) {
+        throw std::invalid_argument("PartialSums: the run kept fewer roots than terms");
+      }
+      const Extended mu = r.Roots[k], a1 = b.A1, b1 = b.B1;
+      const Extended kappa = mu / L;
+      if (r.Eigenvalues[k] > 0) {
+        // a1 = 0 makes the phase π/2: the cosine, as the run takes it.
+        const Extended phase = a1 != 0 ? std::atan(mu * b1 / (a1 * L)) : 0;
+        t = TTrigTerm{a1 != 0 ? TTrigTerm::Sine : TTrigTerm::Cosine, kappa, phase};
+      } else if (r.Eigenvalues[k] == 0) {
+        t = TTrigTerm{TTrigTerm::Linear, 0, 0, b1, a1};
+      } else {
+        t = TTrigTerm{TTrigTerm::Exponential, kappa, 0, (b1 * kappa + a1) / 2,
+                      (b1 * kappa - a1) / 2};
+      }
+    }
+  }
+  return terms;
+}
+
+}  // namespace detail
+
 void PartialSums(const TRunResults& r, std::size_t n, std::span<double> sums,
                  const detail::TRunContext* context) {
   const std::size_t points = r.Grid.size();
@@ -187,7 +191,7 @@ void PartialSums(const TRunResults& r, std::size_t n, std::span<double> sums,
   }
   std::vector<TTrigTerm> terms;
   if (r.Basis.Basis == kTrigonometricBasis) {
-    terms = TrigTerms(r, n);
+    terms = detail::TrigTerms(r, n);
     if (ClosedForm(r.Basis) && points > 1) {
       const detail::TRunContext alone{TRealFunction(NoFunction)};
       ProgressionPartialSums(r, n, terms, context ? *context : alone, sums);
