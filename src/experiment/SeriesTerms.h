@@ -10,7 +10,9 @@
 
 #include "core/Constants.h"
 #include "core/Extended.h"
+#include "core/SinCos.h"
 #include "experiment/Experiment.h"
+#include "experiment/Pipelines.h"
 #include "experiment/TrigTerms.h"
 #include "special/BesselMX.h"
 #include "special/OrthplMX.h"
@@ -31,7 +33,12 @@ class TSeriesTerms {
   explicit TSeriesTerms(const TRunResults& r) : r_(r), n_(r.Coefficients.size()) {
     const TSeriesBasis& b = r.Basis;
     if (!b.Known) throw std::invalid_argument("SeriesTerms: the run's basis is unknown");
-    if (b.Basis == kTrigonometricBasis) trig_ = detail::TrigTerms(r, n_);
+    if (b.Basis == kTrigonometricBasis) {
+      trig_ = detail::TrigTerms(r, n_);
+      // The four closed-form cases: ω_k = ω_0 + k·π/L, sines throughout or cosines throughout.
+      progression_ = (b.B1 == 0 && b.B2 == 0) || (b.B1 == 0 && b.A2 == 0) ||
+                     (b.A1 == 0 && b.A2 == 0) || (b.A1 == 0 && b.B2 == 0);
+    }
     if (b.Basis == kBesselBasis && r.Roots.size() < n_)
       throw std::invalid_argument("SeriesTerms: the run kept fewer zeros than terms");
   }
@@ -53,12 +60,14 @@ class TSeriesTerms {
     }
   }
 
-  // φ_0(x) … φ_{N−1}(x) into e (N elements).
-  void Values(double x, Extended* e) const {
-    const int n = static_cast<int>(n_);
+  // φ_0(x) … φ_{count−1}(x) into e (count ≤ N elements).
+  void Values(double x, Extended* e) const { Values(x, e, n_); }
+  void Values(double x, Extended* e, std::size_t count) const {
+    const int n = static_cast<int>(count);
     switch (r_.Basis.Basis) {
       case kTrigonometricBasis:
-        for (std::size_t k = 0; k < n_; ++k) e[k] = detail::TermValue(trig_[k], x);
+        if (progression_) return ProgressionValues(x, e, count);
+        for (std::size_t k = 0; k < count; ++k) e[k] = detail::TermValue(trig_[k], x);
         return;
       case kLegendreBasis:
         return LegendrePValues(n, x, e);
@@ -66,12 +75,12 @@ class TSeriesTerms {
         return r_.Basis.FirstKind ? ChebyshevTValues(n, x, e) : ChebyshevUValues(n, x, e);
       case kBesselBasis: {
         const Extended nu = r_.Basis.Order, L = r_.Basis.Len;
-        for (std::size_t k = 0; k < n_; ++k)
+        for (std::size_t k = 0; k < count; ++k)
           e[k] = r_.Roots[k] == 0 ? std::pow(Extended(x), nu) : BesselJ(nu, r_.Roots[k] * x / L);
         return;
       }
       default:
-        for (std::size_t k = 0; k < n_; ++k) e[k] = 0;
+        for (std::size_t k = 0; k < count; ++k) e[k] = 0;
     }
   }
 
@@ -117,6 +126,28 @@ class TSeriesTerms {
     return r_.Basis.Basis == kLegendreBasis || r_.Basis.Basis == kChebyshevBasis;
   }
 
+  // sin(ω_k·x) or cos(ω_k·x) along an arithmetic progression of ω_k: the pair (cos, sin)
+  // turns by e^{iΔx} a term, taken afresh every detail::kAnchorSpacing terms, which bounds the
+  // drift of the rotation (as the run's own sums do).
+  void ProgressionValues(double x, Extended* e, std::size_t count) const {
+    const bool sine = trig_.empty() || trig_[0].kind == detail::TTrigTerm::Sine;
+    const Extended step = kPi / static_cast<Extended>(r_.Basis.Len) * x;
+    const Extended stepCos = Cos(step), stepSin = Sin(step);
+    Extended cs = 0, sn = 0;
+    for (std::size_t k = 0; k < count; ++k) {
+      if (k % detail::kAnchorSpacing == 0) {
+        const Extended angle = trig_[k].omega * x;
+        cs = Cos(angle);
+        sn = Sin(angle);
+      } else {
+        const Extended next = cs * stepCos - sn * stepSin;
+        sn = sn * stepCos + cs * stepSin;
+        cs = next;
+      }
+      e[k] = sine ? sn : cs;
+    }
+  }
+
   Extended TrigNormSquared(const detail::TTrigTerm& t) const {
     using detail::TTrigTerm;
     const Extended L = r_.Basis.Len, w = t.omega;
@@ -138,6 +169,7 @@ class TSeriesTerms {
   const TRunResults& r_;
   std::size_t n_;
   std::vector<detail::TTrigTerm> trig_;
+  bool progression_ = false;
 };
 
 }  // namespace orvelta
