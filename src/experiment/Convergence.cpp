@@ -11,6 +11,7 @@ TConvergence AnalyseConvergence(const TRunResults& r, const detail::TRunContext*
   const TSeriesTerms terms(r);
   TConvergence result;
   result.Curve = ConvergenceCurve(terms, context);
+  result.GridPoints = r.Grid.size();
   const TArray& c = r.Coefficients;
   result.Floor = SpectrumFloor(c, terms.RoundingGrowth());
   // k = 0 is left out of the fits: the mean or the leading term says nothing about the decay.

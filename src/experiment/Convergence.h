@@ -18,6 +18,7 @@ struct TConvergence {
   TDecayFit MaxErrorFit;      // of max|S_n − f| against n
   TDecayFit L2ErrorFit;       // of ‖S_n − f‖ against n
   std::string Diagnosis;
+  std::size_t GridPoints = 0;  // M + 1, the points the curves were taken on
 };
 
 // Throws std::invalid_argument for results whose basis is unknown, MathError as the pass does.

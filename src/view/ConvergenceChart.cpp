@@ -19,6 +19,9 @@ namespace {
 
 constexpr const char* kSubtitle = "diagnosis";
 
+// Grid points per term below which the L² error on the grid is only a rough value.
+constexpr std::size_t kPointsPerTerm = 4;
+
 QString Tr(const char* text) {
   return QCoreApplication::translate("ConvergenceChart", text);
 }
@@ -56,7 +59,8 @@ void ReplaceAxes(QChart* chart, bool linearTerms, double nMax, double low, doubl
     auto* axis = new QLogValueAxis(chart);
     axis->setBase(10);
     axis->setRange(1, std::max(10.0, std::pow(10.0, std::ceil(std::log10(nMax)))));
-    axis->setLabelFormat(QStringLiteral("%g"));
+    axis->setLabelFormat(QStringLiteral("%.0f"));
+    axis->setMinorTickCount(8);
     x = axis;
   }
   x->setTitleText(QStringLiteral("n"));
@@ -66,7 +70,8 @@ void ReplaceAxes(QChart* chart, bool linearTerms, double nMax, double low, doubl
   y->setTitleText(Tr("погрешность"));
   if (!(low > 0 && low <= high)) low = 1e-17, high = 1;
   const double bottom = std::pow(10.0, std::floor(std::log10(low)));
-  const double top = std::pow(10.0, std::ceil(std::log10(high)));
+  // A decade above the largest value keeps a constant error of 1 off the frame.
+  const double top = std::pow(10.0, std::ceil(std::log10(high * 1.5)));
   y->setRange(bottom, top > bottom ? top : bottom * 10);
   chart->addAxis(x, Qt::AlignBottom);
   chart->addAxis(y, Qt::AlignLeft);
@@ -127,6 +132,12 @@ QString ConvergenceSubtitle(const QChart* chart) {
 }
 
 void FillConvergenceChart(QChart* chart, const TConvergence& convergence, int n) {
+  // The L² error is integrated on the run's grid, which resolves the ripples of S_n only with
+  // several points to the shortest wave of the basis.
+  const std::size_t terms = convergence.Curve.L2Error.size();
+  const bool coarse = convergence.GridPoints < kPointsPerTerm * terms;
+  L2ErrorSeries(chart)->setName(coarse ? Tr("‖S_n − f‖ в L² по сетке (грубо: M мало для N)")
+                                       : Tr("‖S_n − f‖ в L² с весом базиса"));
   const QList<QPointF> max = Positive(convergence.Curve.MaxError);
   const QList<QPointF> l2 = Positive(convergence.Curve.L2Error);
   double low = std::numeric_limits<double>::infinity(), high = 0;

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,6 +30,7 @@
 #include "experiment/SeriesTerms.h"
 #include "experiment/SpectrumFloor.h"
 #include "view/ConvergenceChart.h"
+#include "view/DisplaySampler.h"
 #include "view/NumberText.h"
 #include "view/SvgText.h"
 
@@ -433,9 +435,20 @@ QByteArray RenderResultChart(const QString& format, const TRunResults& results, 
                                                     : CreateResultChart();
   SetChartLocale(chart, QLocale());
   switch (kind) {
-    case TChartKind::Series:
-      FillResultChart(chart, results.Grid, results.FValues, results.Sums, width);
+    case TChartKind::Series: {
+      // The curves at the image's resolution, for the n of the caption, when f compiles.
+      TDisplaySampler sampler;
+      if (sampler.Reset(std::make_shared<const TRunResults>(results),
+                        caption.Formula.toStdString())) {
+        if (caption.Terms > 0) sampler.SetTerms(static_cast<std::size_t>(caption.Terms));
+        sampler.Resample(sampler.Left(), sampler.Right(), 2 * static_cast<std::size_t>(width) + 1);
+        const TDisplayCurve& curve = sampler.Curve();
+        FillResultChart(chart, curve.X, curve.F, curve.S, 0);
+      } else {
+        FillResultChart(chart, results.Grid, results.FValues, results.Sums, width);
+      }
       break;
+    }
     case TChartKind::Spectrum:
       FillSpectrumChart(chart, results.Coefficients, ResultsSpectrumFloor(results));
       break;
