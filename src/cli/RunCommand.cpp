@@ -135,7 +135,7 @@ int Run(RunOptions& o, const CLI::App& command) {
       outcome.Check = page.CheckParams(o.texts);
       if (outcome.Check.Ok && !o.noTimeLimit) {
         // A run of minutes would look like a hang; it is refused before it starts.
-        if (const double seconds = EstimateRunSeconds(page); seconds > kRunTimeLimitSeconds) {
+        if (const double seconds = EstimateRunSeconds(page, o.threads); seconds > kRunTimeLimitSeconds) {
           std::cerr << RunTooLongMessage(seconds) << '\n' << kNoTimeLimitHint << '\n';
           return 1;
         }
