@@ -159,7 +159,7 @@ int Run(RunOptions& o, const CLI::App& command) {
       WriteText(o, page, r);
     }
     if (!o.save.empty()) {
-      const std::string failure = WriteExperimentFile(o.save, TExperimentFile{o.texts, r});
+      const std::string failure = WriteExperimentFile(o.save, TExperimentFile{o.texts, r, {}, false});
       if (!failure.empty()) {
         std::cerr << failure << '\n';
         return kExitWriteFailed;
