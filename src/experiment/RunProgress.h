@@ -19,17 +19,18 @@ struct TRunProgress {
   // time: the stages take unequal times for equal widths.
   double Overall() const noexcept {
     const auto i = static_cast<unsigned>(Stage);
-    return kBase[i] + (kBase[i + 1] - kBase[i]) * std::clamp(Share, 0.0, 1.0);
+    return kBase[i] + kWidth[i] * std::clamp(Share, 0.0, 1.0);
   }
   // The stage and share of an overall value; the end of a stage reads as the start of the next.
   static TRunProgress FromOverall(double overall) noexcept {
     unsigned i = 0;
     while (i < 2 && overall >= kBase[i + 1]) ++i;
-    const double share = (overall - kBase[i]) / (kBase[i + 1] - kBase[i]);
+    const double share = (overall - kBase[i]) / kWidth[i];
     return TRunProgress{static_cast<TRunStage>(i), std::clamp(share, 0.0, 1.0)};
   }
 
   static constexpr double kBase[] = {0.0, 0.5, 0.95, 1.0};
+  static constexpr double kWidth[] = {0.5, 0.45, 0.05};
 };
 
 }  // namespace orvelta

@@ -32,6 +32,7 @@ namespace orvelta {
 struct TCheckOutcome;
 struct TEntryTexts;
 struct TRunResults;
+struct TSampledFunction;
 class TExperiment;
 namespace detail {
 class TRunContext;
@@ -94,15 +95,15 @@ class TSeriesTerms {
 
   // λ_k and the dimensionless root μ_k (trigonometric, closed cases included) or the zero z_k
   // (Bessel; 0 for the x^ν term); nullopt for the polynomials.
-  virtual std::optional<double> Eigenvalue(std::size_t k) const { return std::nullopt; }
-  virtual std::optional<double> Root(std::size_t k) const { return std::nullopt; }
-  virtual TTermMode Mode(std::size_t k) const { return TTermMode::None; }
+  virtual std::optional<double> Eigenvalue(std::size_t /*k*/) const { return std::nullopt; }
+  virtual std::optional<double> Root(std::size_t /*k*/) const { return std::nullopt; }
+  virtual TTermMode Mode(std::size_t /*k*/) const { return TTermMode::None; }
 
   // The characteristic function F(μ) whose positive zeros are the roots (trigonometric:
   // (a1·a2·L² − b1·b2·μ²)·sin μ + L·μ·(a1·b2 + a2·b1)·cos μ; Bessel: a·J_ν(z) + (b/L)·z·J′_ν(z)),
   // for plotting the characteristic equation with its roots marked.
   virtual bool HasCharacteristic() const { return false; }
-  virtual Extended Characteristic(Extended mu) const { return 0; }
+  virtual Extended Characteristic(Extended /*mu*/) const { return 0; }
 
  protected:
   TSeriesTerms(const TSeriesBasis& basis, std::size_t count) : basis_(basis), count_(count) {}
@@ -143,7 +144,10 @@ class TBasisFamily {
  public:
   virtual ~TBasisFamily() = default;
 
-  // Reads and checks the family's own entries into the page's fields, after N and M have
+  // N and M within the family's bounds (N·M bounds the cost of the partial sums); the failure
+  // or nullopt. The default checks N·M against MaxWork().
+  virtual std::optional<TCheckOutcome> CheckSize(std::int32_t n, std::int32_t m) const;
+  // Reads and checks the family's own entries into the page's fields, after CheckSize has
   // passed; the failure, with its exact message and focus, or nullopt when they pass.
   virtual std::optional<TCheckOutcome> CheckEntries(const TEntryTexts& texts,
                                                     TExperiment& page) const = 0;
@@ -152,18 +156,47 @@ class TBasisFamily {
   // The interval of the run's grid.
   virtual TInterval Domain(const TSeriesBasis& basis) const = 0;
 
-  // The coefficients (r.Coefficients, sized N and zeroed by the caller), roots and eigenvalues
-  // as the results keep them, and r.Terms; then the grid (M + 1 points over Domain) and the
-  // partial sums through r.Terms.
+  // The coefficients (r.Coefficients, sized N and zeroed by the caller), the roots and
+  // eigenvalues as the results keep them (empty for the closed trigonometric cases and the
+  // polynomials), and r.Terms. The run then lays out the grid over Domain and sums through
+  // r.Terms (RunGridSums).
   virtual void Run(const TSeriesBasis& basis, const detail::TRunContext& context,
                    TRunResults& r) const = 0;
 
   // The terms of results read back from a file: from the parameters and the stored roots and
-  // eigenvalues (doubles, so within rounding of the run's own terms).
+  // eigenvalues (doubles, so within rounding of the run's own terms). Throws
+  // std::invalid_argument when they keep fewer roots than n terms need.
   virtual std::shared_ptr<const TSeriesTerms> Rebuild(
       const TSeriesBasis& basis, std::size_t n, std::span<const double> roots,
       std::span<const double> eigenvalues) const = 0;
+
+  // The forecast of the stages after the sampling of f: the coefficients from the samples, the
+  // family's own work (the Bessel zeros) and the partial sums, in seconds on this machine.
+  struct TCostInputs {
+    const TExperiment& Page;          // the checked fields
+    const TSampledFunction* Samples;  // null when the forecast's sampling was cut short
+    double FSeconds;                  // one evaluation of f
+    double Workers;                   // the run's workers
+  };
+  struct TCost {
+    double Seconds = 0;
+    bool Stops = false;  // the run stops on its work budget after Seconds
+  };
+  virtual TCost Cost(const TCostInputs& in) const = 0;
+  // True when f is sampled as g(θ) = f(cos θ) on [0, π] rather than on Domain.
+  virtual bool SamplesInAngle() const { return false; }
+
+  // Captions (see BasisLegend, BasisParameters, BasisDescription).
+  virtual std::string Legend(const TSeriesBasis& basis, const TNumberText& number) const = 0;
+  virtual std::string Parameters(const TSeriesBasis& basis, const TNumberText& number) const = 0;
+  virtual std::string Description(const TSeriesBasis& basis, const TNumberText& number) const = 0;
 };
+
+// The grid x_j over the family's domain and the partial sums S_j of all N terms, through
+// r.Terms, for a run whose coefficients and terms are in place; the grid points are shared
+// among the pool's workers as the stage TRunStage::Sums.
+void RunGridSums(const TBasisFamily& family, std::size_t m, const TWorkerPool& pool,
+                 TRunResults& r);
 
 // The family of a selector index; nullptr for an index no item has (such as −1).
 const TBasisFamily* FindFamily(std::int32_t index) noexcept;

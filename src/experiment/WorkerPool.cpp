@@ -1,21 +1,13 @@
-#include "experiment/RunContext.h"
+#include "experiment/WorkerPool.h"
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <exception>
 #include <mutex>
 #include <thread>
 #include <vector>
 
 namespace orvelta {
-
-void TRunControl::Checkpoint() const {
-  while (Paused() && !StopRequested()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  if (StopRequested()) throw RunStopped();
-}
-
-namespace detail {
 
 namespace {
 
@@ -48,15 +40,19 @@ struct TBlockQueue {
 
 }  // namespace
 
-TRunContext::TRunContext(std::vector<TRealFunction> functions, TRunControl* control)
-    : functions_(std::move(functions)), control_(control) {}
+unsigned DefaultThreadCount() noexcept {
+  return std::clamp(std::thread::hardware_concurrency(), 1u, kMaxThreadCount);
+}
+
+TWorkerPool::TWorkerPool(unsigned workers, TRunControl* control)
+    : workers_(workers == 0 ? DefaultThreadCount() : workers), control_(control) {}
 
 // Blocks are handed out in increasing order, so when block b fails every lower block has
 // already been taken and will finish or fail too: the failure kept is that of the lowest
 // failing block, the same as in a serial loop. Blocks above a failure are not started.
-void TRunContext::RunBlocks(TRunStage stage, std::size_t count, void* body, BlockCall call) const {
+void TWorkerPool::RunBlocks(TRunStage stage, std::size_t count, void* body, BlockCall call) const {
   if (count == 0) return;
-  const std::size_t workers = std::max<std::size_t>(1, functions_.size());
+  const std::size_t workers = std::max<std::size_t>(1, workers_);
   const std::size_t wanted = std::max(kMinBlocks, workers * kBlocksPerWorker);
   TBlockQueue queue(count, std::max<std::size_t>(1, count / wanted));
   TRunControl* const control = control_;
@@ -93,5 +89,4 @@ void TRunContext::RunBlocks(TRunStage stage, std::size_t count, void* body, Bloc
   if (control) control->SetProgress(stage, 1.0);
 }
 
-}  // namespace detail
 }  // namespace orvelta
