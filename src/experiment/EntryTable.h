@@ -46,7 +46,7 @@ struct TEntryTexts {
   std::string Edit5 = InitialText(TEntry::Edit5);
   std::string LabeledEdit3 = InitialText(TEntry::LabeledEdit3);
   std::string LabeledEdit4 = InitialText(TEntry::LabeledEdit4);
-  std::int32_t Basis = kTrigonometricBasis;  // item index of the basis selector
+  std::int32_t Basis = kDefaultBasis;  // item index of the basis selector
   bool FirstKind = true;                     // Chebyshev polynomials of the first kind
 
   bool operator==(const TEntryTexts&) const = default;

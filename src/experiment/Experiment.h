@@ -105,7 +105,7 @@ class TExperiment {
   double FB2 = 0.0;
   double FOrder = 0.0;  // Bessel order ν
   double FLen = 0.0;    // interval length L
-  std::int32_t FBasis = kTrigonometricBasis;
+  std::int32_t FBasis = kDefaultBasis;
   TMathFunction FMathFunction;
   std::int32_t FTermCount = 0;  // N
   std::int32_t FNodeCount = 0;  // M

@@ -41,7 +41,7 @@ class TRunContext;
 // The family and parameters a run expanded in, kept with its results so that the basis can be
 // evaluated again without the page's fields.
 struct TSeriesBasis {
-  std::int32_t Basis = kTrigonometricBasis;
+  std::int32_t Basis = kDefaultBasis;
   double A1 = 0.0, B1 = 0.0, A2 = 0.0, B2 = 0.0, Order = 0.0, Len = 0.0;
   bool FirstKind = true;
   // False for results read back from a file whose entries do not check: their basis is then
