@@ -4,14 +4,15 @@
 // convergence pass of all n = 1 … N on the run's grid should cost about one run's sums.
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "experiment/Convergence.h"
-#include "experiment/DisplayCurve.h"
 #include "experiment/Experiment.h"
-#include "experiment/RunContext.h"
-#include "experiment/SeriesTerms.h"
+#include "experiment/PartialSums.h"
+#include "experiment/WorkerPool.h"
+#include "experiment/basis/Basis.h"
 
 namespace {
 
@@ -29,25 +30,16 @@ orvelta::TRunResults Results(int basis, int n, int m) {
   return *page.Calculate(t).Results;
 }
 
-orvelta::detail::TRunContext Workers() {
-  static const auto kNoFunction = [](double) -> orvelta::Extended { return 0; };
-  return orvelta::detail::TRunContext(
-      std::vector<orvelta::TRealFunction>(orvelta::DefaultThreadCount(),
-                                          orvelta::TRealFunction(kNoFunction)),
-      nullptr);
-}
-
 // Args: basis (0 sines, 1 Legendre, 2 Chebyshev, 3 Bessel, 4 Robin), N, display points.
 void BM_DisplaySums(benchmark::State& state) {
   const orvelta::TRunResults r =
       Results(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), 100);
-  const orvelta::TSeriesTerms terms(r);
-  const auto context = Workers();
-  const std::vector<double> x =
-      orvelta::DisplayPoints(terms.Left(), terms.Right(), static_cast<std::size_t>(state.range(2)));
-  std::vector<double> s(x.size());
+  const std::shared_ptr<const orvelta::TSeriesTerms> terms = orvelta::SeriesTerms(r);
+  const orvelta::TWorkerPool pool;
+  std::vector<double> x(static_cast<std::size_t>(state.range(2))), s(x.size());
+  orvelta::UniformGrid(terms->Interval().A, terms->Interval().B, x);
   for (auto _ : state) {
-    orvelta::DisplaySums(terms, terms.Count(), x, s, context);
+    orvelta::SumSeries(*terms, r.Coefficients, x, s, pool);
     benchmark::DoNotOptimize(s.data());
   }
 }
@@ -63,9 +55,9 @@ void BM_ConvergencePass(benchmark::State& state) {
   const orvelta::TRunResults r =
       Results(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
               static_cast<int>(state.range(2)));
-  const auto context = Workers();
+  const orvelta::TWorkerPool pool;
   for (auto _ : state) {
-    const orvelta::TConvergence c = orvelta::AnalyseConvergence(r, &context);
+    const orvelta::TConvergence c = orvelta::AnalyseConvergence(r, pool);
     benchmark::DoNotOptimize(c.Curve.MaxError.data());
   }
 }

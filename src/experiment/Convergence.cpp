@@ -1,19 +1,23 @@
 #include "experiment/Convergence.h"
 
 #include <cmath>
+#include <memory>
+#include <stdexcept>
 
 #include "experiment/ConvergenceDiagnosis.h"
+#include "experiment/PartialSums.h"
 #include "experiment/SpectrumFloor.h"
 
 namespace orvelta {
 
-TConvergence AnalyseConvergence(const TRunResults& r, const detail::TRunContext* context) {
-  const TSeriesTerms terms(r);
+TConvergence AnalyseConvergence(const TRunResults& r, const TWorkerPool& pool) {
+  const std::shared_ptr<const TSeriesTerms> terms = SeriesTerms(r);
+  if (!terms) throw std::invalid_argument("AnalyseConvergence: the run's basis is unknown");
   TConvergence result;
-  result.Curve = ConvergenceCurve(terms, context);
+  result.Curve = ConvergenceCurve(r, *terms, pool);
   result.GridPoints = r.Grid.size();
   const TArray& c = r.Coefficients;
-  result.Floor = SpectrumFloor(c, terms.RoundingGrowth());
+  result.Floor = SpectrumFloor(c, RoundingGrowth(r.Basis, c.size()));
   // k = 0 is left out of the fits: the mean or the leading term says nothing about the decay.
   std::vector<double> normalised, raw;
   for (std::size_t k = 0; k < c.size(); ++k) {
@@ -22,7 +26,7 @@ TConvergence AnalyseConvergence(const TRunResults& r, const detail::TRunContext*
     if (k == 0) continue;
     const Extended magnitude = above ? std::fabs(c[k]) : 0;
     raw.push_back(static_cast<double>(magnitude));
-    normalised.push_back(static_cast<double>(magnitude * std::sqrt(terms.NormSquared(k))));
+    normalised.push_back(static_cast<double>(magnitude * std::sqrt(terms->SquaredNorm(k))));
   }
   result.Coefficients = FitDecay(normalised, 1);
   result.RawCoefficients = FitDecay(raw, 1);

@@ -22,6 +22,6 @@ struct TConvergence {
 };
 
 // Throws std::invalid_argument for results whose basis is unknown, MathError as the pass does.
-TConvergence AnalyseConvergence(const TRunResults& r, const detail::TRunContext* context = nullptr);
+TConvergence AnalyseConvergence(const TRunResults& r, const TWorkerPool& pool = TWorkerPool(1));
 
 }  // namespace orvelta

@@ -61,22 +61,32 @@ std::vector<double> GridWeights(std::span<const double> x, TWeightKind weight) {
   return std::vector<double>(w.begin(), w.end());
 }
 
-TConvergenceCurve ConvergenceCurve(const TSeriesTerms& terms, const detail::TRunContext* context) {
-  const TRunResults& r = terms.Results();
-  const std::size_t n = terms.Count(), points = r.Grid.size();
+TWeightKind WeightKind(const TSeriesBasis& basis) {
+  switch (basis.Basis) {
+    case kBesselBasis:
+      return TWeightKind::Radial;
+    case kChebyshevBasis:
+      return basis.FirstKind ? TWeightKind::ChebyshevFirst : TWeightKind::ChebyshevSecond;
+    default:
+      return TWeightKind::Unit;
+  }
+}
+
+TConvergenceCurve ConvergenceCurve(const TRunResults& r, const TSeriesTerms& terms,
+                                   const TWorkerPool& pool) {
+  const std::size_t n = std::min(terms.Count(), r.Coefficients.size()), points = r.Grid.size();
   TConvergenceCurve curve;
   curve.MaxError.assign(n, 0.0);
   curve.L2Error.assign(n, 0.0);
   if (n == 0 || points == 0 || r.FValues.size() != points) return curve;
-  const std::vector<double> weights = GridWeights(r.Grid, terms.Weight());
+  const std::vector<double> weights = GridWeights(r.Grid, WeightKind(terms.Basis()));
   const std::size_t pieces = std::min(points, kPieces);
   std::vector<double> maxRows(pieces * n, 0.0), squareRows(pieces * n, 0.0);
-  const unsigned workers = context ? context->Workers() : 1;
-  std::vector<Extended> scratch(static_cast<std::size_t>(workers) * n);
+  std::vector<Extended> scratch(static_cast<std::size_t>(pool.Workers()) * n);
   const TArray& c = r.Coefficients;
 
-  auto piece = [&](std::size_t first, std::size_t last, unsigned worker) {
-    Extended* e = scratch.data() + static_cast<std::size_t>(worker) * n;
+  pool.ParallelFor(pieces, [&](std::size_t first, std::size_t last, unsigned worker) {
+    const std::span<Extended> e(scratch.data() + static_cast<std::size_t>(worker) * n, n);
     for (std::size_t p = first; p < last; ++p) {
       double* maxRow = maxRows.data() + p * n;
       double* squareRow = squareRows.data() + p * n;
@@ -95,12 +105,7 @@ TConvergenceCurve ConvergenceCurve(const TSeriesTerms& terms, const detail::TRun
         RequireFinite(s);  // an overflow stays infinite or NaN up to the last term
       }
     }
-  };
-  if (context) {
-    context->ParallelFor(TRunStage::Sums, pieces, piece);
-  } else {
-    piece(0, pieces, 0);
-  }
+  });
   for (std::size_t k = 0; k < n; ++k) {
     Extended square = 0;
     double largest = 0;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "experiment/basis/Basis.h"
+
 namespace orvelta {
 
 namespace {
@@ -39,7 +41,28 @@ bool FirstLobe(std::span<const double> x, std::span<const double> f, std::span<c
   return true;
 }
 
+// Terms enough to tell: beyond the first few, a family that vanishes at an end keeps doing so.
+constexpr std::size_t kProbedTerms = 8;
+
 }  // namespace
+
+TForcedZeros ForcedZeros(const TSeriesTerms& terms) {
+  const std::size_t n = std::min(terms.Count(), kProbedTerms);
+  if (n == 0) return {};
+  const TInterval interval = terms.Interval();
+  std::vector<Extended> left(n), right(n), middle(n);
+  terms.Values(interval.A, left);
+  terms.Values(interval.B, right);
+  terms.Values((interval.A + interval.B) / 2 + (interval.B - interval.A) / 7, middle);
+  Extended size = 0;
+  for (const Extended v : middle) size = std::max(size, std::fabs(v));
+  const auto vanishes = [&](const std::vector<Extended>& values) {
+    for (const Extended v : values)
+      if (!(std::fabs(v) <= 1e-6L * size)) return false;
+    return size > 0;
+  };
+  return {vanishes(left), vanishes(right)};
+}
 
 std::vector<TGibbsMark> MeasureGibbs(std::span<const double> x, std::span<const double> f,
                                      std::span<const double> s, TForcedZeros zeros) {

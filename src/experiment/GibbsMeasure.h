@@ -27,6 +27,12 @@ struct TForcedZeros {
   bool Left = false, Right = false;
 };
 
+class TSeriesTerms;
+
+// The ends at which every term vanishes, read from the terms themselves (a sine's root falls on
+// the end only within rounding, so "vanishes" is below a millionth of the terms' size).
+TForcedZeros ForcedZeros(const TSeriesTerms& terms);
+
 // The marks of the jumps of f on the samples x (increasing), f and s, largest jump first. A
 // jump is a step of f at least kJumpShare of f's range and eight times either neighbouring
 // step, so a steep but resolved slope is not one. A jump closer to an end than a ripple, or

@@ -4,13 +4,14 @@
 #include <cmath>
 
 #include "core/Constants.h"
+#include "experiment/ConvergencePass.h"
 #include "numeric/IntegrateMX.h"
 
 namespace orvelta {
 
 double WeightedNormSquared(TRealFunction f, const TSeriesTerms& terms) {
-  double a = terms.Left(), b = terms.Right();
-  const TWeightKind kind = terms.Weight();
+  double a = terms.Interval().A, b = terms.Interval().B;
+  const TWeightKind kind = WeightKind(terms.Basis());
   const auto integrand = [&](double t) -> Extended {
     switch (kind) {
       case TWeightKind::Unit: {
@@ -41,10 +42,10 @@ double WeightedNormSquared(TRealFunction f, const TSeriesTerms& terms) {
   return GaussIntegral(integrand, a, b, std::max(1e-14, 1e-10 * std::fabs(rough)));
 }
 
-double CarriedNormSquared(const TSeriesTerms& terms, std::size_t n) {
-  const TArray& c = terms.Results().Coefficients;
+double CarriedNormSquared(const TSeriesTerms& terms, const TArray& c, std::size_t n) {
   Extended sum = 0;
-  for (std::size_t k = 0; k < n && k < c.size(); ++k) sum += c[k] * c[k] * terms.NormSquared(k);
+  for (std::size_t k = 0; k < n && k < c.size() && k < terms.Count(); ++k)
+    sum += c[k] * c[k] * terms.SquaredNorm(k);
   return static_cast<double>(sum);
 }
 

@@ -4,8 +4,9 @@
 // the squared relative L² error.
 #include <cstddef>
 
+#include "core/Extended.h"
 #include "core/RealFunction.h"
-#include "experiment/SeriesTerms.h"
+#include "experiment/basis/Basis.h"
 
 namespace orvelta {
 
@@ -13,7 +14,7 @@ namespace orvelta {
 // 1e-9 relative; the Chebyshev weights are taken through x = cos θ, where they are smooth.
 double WeightedNormSquared(TRealFunction f, const TSeriesTerms& terms);
 
-// Σ_{k<n} c_k²·‖φ_k‖².
-double CarriedNormSquared(const TSeriesTerms& terms, std::size_t n);
+// Σ_{k<n} c_k²·‖φ_k‖² for the coefficients c of the terms.
+double CarriedNormSquared(const TSeriesTerms& terms, const TArray& c, std::size_t n);
 
 }  // namespace orvelta

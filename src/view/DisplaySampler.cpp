@@ -5,16 +5,9 @@
 
 #include "core/MathError.h"
 #include "experiment/Parseval.h"
+#include "experiment/PartialSums.h"
 
 namespace orvelta {
-
-namespace {
-
-Extended NoFunction(double) {
-  return 0;
-}
-
-}  // namespace
 
 TDisplaySampler::TDisplaySampler() = default;
 TDisplaySampler::~TDisplaySampler() = default;
@@ -30,11 +23,9 @@ bool TDisplaySampler::Reset(std::shared_ptr<const TRunResults> results,
   try {
     TMathFunction compiled;
     if (compiled.Parse(formula) != prOk) return false;
-    FTerms = std::make_unique<TSeriesTerms>(*FResults);
-    const unsigned workers = DefaultThreadCount();
-    FFormulas.assign(workers, compiled);
-    FContext = std::make_unique<detail::TRunContext>(
-        std::vector<TRealFunction>(workers, TRealFunction(NoFunction)), nullptr);
+    FTerms = orvelta::SeriesTerms(*FResults);
+    if (!FTerms) return false;
+    FFormulas.assign(FPool.Workers(), compiled);
     const auto f = [this](double x) -> Extended { return FFormulas[0].Evaluate(x, 0.0, 0.0); };
     try {
       FNormSquared = WeightedNormSquared(f, *FTerms);
@@ -52,36 +43,40 @@ bool TDisplaySampler::Reset(std::shared_ptr<const TRunResults> results,
 
 bool TDisplaySampler::Resample(double a, double b, std::size_t points) {
   if (!FTerms) return false;
-  a = std::max(a, FTerms->Left());
-  b = std::min(b, FTerms->Right());
-  if (!(a < b)) a = FTerms->Left(), b = FTerms->Right();
+  const TInterval interval = FTerms->Interval();
+  a = std::max(a, interval.A);
+  b = std::min(b, interval.B);
+  if (!(a < b)) a = interval.A, b = interval.B;
   points = std::max<std::size_t>(points, 2);
   // The same range on a plot that shrank is still dense enough: nothing to redraw.
   if (a == FA && b == FB && points <= FPoints && !FCurve.X.empty()) return false;
   FA = a, FB = b, FPoints = points;
-  const std::vector<double> x = DisplayPoints(a, b, points);
+  std::vector<double> x(points);
+  UniformGrid(a, b, x);
   FCurve = SampleDisplayFunction(FFormulas, x);
-  FCurve.S.assign(FCurve.X.size(), 0.0);
-  DisplaySums(*FTerms, FN, FCurve.X, FCurve.S, *FContext);
+  Sum();
   return true;
 }
 
 void TDisplaySampler::SetTerms(std::size_t n) {
   if (!FTerms) return;
   FN = std::min(n, FTerms->Count());
-  if (!FCurve.X.empty()) DisplaySums(*FTerms, FN, FCurve.X, FCurve.S, *FContext);
+  Sum();
+}
+
+void TDisplaySampler::Sum() {
+  FCurve.S.assign(FCurve.X.size(), 0.0);
+  if (!FTerms || FCurve.X.empty()) return;
+  const std::span<const Extended> c(FResults->Coefficients.data(), FN);
+  SumSeries(*FTerms, c, FCurve.X, FCurve.S, FPool);
 }
 
 std::vector<double> TDisplaySampler::TermCurve(std::size_t k) const {
   std::vector<double> term;
   if (!FTerms || k >= FTerms->Count()) return term;
   term.reserve(FCurve.X.size());
-  std::vector<Extended> e(k + 1);
   const Extended c = FResults->Coefficients[k];
-  for (const double x : FCurve.X) {
-    FTerms->Values(x, e.data(), k + 1);
-    term.push_back(static_cast<double>(c * e[k]));
-  }
+  for (const double x : FCurve.X) term.push_back(static_cast<double>(c * FTerms->Value(k, x)));
   return term;
 }
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "experiment/DisplayCurve.h"
-#include "experiment/RunContext.h"
-#include "experiment/SeriesTerms.h"
+#include "experiment/WorkerPool.h"
+#include "experiment/basis/Basis.h"
 #include "expr/MathParser.h"
 
 namespace orvelta {
@@ -30,6 +30,8 @@ class TDisplaySampler {
   bool Resample(double a, double b, std::size_t points);
   // S_n on the display grid.
   void SetTerms(std::size_t n);
+  // The sums of the display grid for the n set.
+  void Sum();
   std::size_t Terms() const { return FN; }
 
   const TDisplayCurve& Curve() const { return FCurve; }
@@ -38,14 +40,14 @@ class TDisplaySampler {
   const TSeriesTerms* SeriesTerms() const { return FTerms.get(); }
   // ‖f‖² under the basis's weight, once per run; nullopt when its quadrature faults.
   std::optional<double> NormSquared() const { return FNormSquared; }
-  double Left() const { return FTerms ? FTerms->Left() : 0; }
-  double Right() const { return FTerms ? FTerms->Right() : 1; }
+  double Left() const { return FTerms ? FTerms->Interval().A : 0; }
+  double Right() const { return FTerms ? FTerms->Interval().B : 1; }
 
  private:
   std::shared_ptr<const TRunResults> FResults;
-  std::unique_ptr<TSeriesTerms> FTerms;
+  std::shared_ptr<const TSeriesTerms> FTerms;
   std::vector<TMathFunction> FFormulas;
-  std::unique_ptr<detail::TRunContext> FContext;
+  TWorkerPool FPool;
   TDisplayCurve FCurve;
   double FA = 0, FB = 0;
   std::size_t FPoints = 0, FN = 0;

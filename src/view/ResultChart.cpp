@@ -27,7 +27,6 @@
 #include "core/AtomicFile.h"
 #include "experiment/Convergence.h"
 #include "experiment/Experiment.h"
-#include "experiment/SeriesTerms.h"
 #include "experiment/SpectrumFloor.h"
 #include "view/ConvergenceChart.h"
 #include "view/DisplaySampler.h"
@@ -166,19 +165,8 @@ bool ChartKindFromName(const QString& name, TChartKind& kind) {
 }
 
 QString BasisName(const TSeriesBasis& basis) {
-  switch (basis.Basis) {
-    case kTrigonometricBasis:
-      return QStringLiteral("тригонометрические функции");
-    case kLegendreBasis:
-      return QStringLiteral("полиномы Лежандра");
-    case kChebyshevBasis:
-      return basis.FirstKind ? QStringLiteral("многочлены Чебышева 1-го рода")
-                             : QStringLiteral("многочлены Чебышева 2-го рода");
-    case kBesselBasis:
-      return QStringLiteral("функции Бесселя J_ν, ν = %1").arg(QLocale().toString(basis.Order));
-    default:
-      return {};
-  }
+  return QString::fromStdString(
+      BasisLegend(basis, [](double v) { return QLocale().toString(v).toStdString(); }));
 }
 
 QChart* CreateResultChart() {
@@ -315,11 +303,8 @@ void ReplaceResultCurves(QChart* chart, std::span<const double> x, std::span<con
 
 double ResultsSpectrumFloor(const TRunResults& results) {
   if (!results.Basis.Known) return 0;
-  try {
-    return SpectrumFloor(results.Coefficients, TSeriesTerms(results).RoundingGrowth());
-  } catch (const std::invalid_argument&) {
-    return 0;  // results that kept too few roots: drawn as they are
-  }
+  return SpectrumFloor(results.Coefficients,
+                       RoundingGrowth(results.Basis, results.Coefficients.size()));
 }
 
 void FillSpectrumChart(QChart* chart, std::span<const Extended> c, double floor) {

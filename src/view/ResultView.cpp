@@ -24,7 +24,7 @@
 #include "experiment/GibbsMeasure.h"
 #include "experiment/Parseval.h"
 #include "experiment/PartialSums.h"
-#include "experiment/RunContext.h"
+#include "experiment/WorkerPool.h"
 #include "view/ChartCanvas.h"
 #include "view/ConvergenceChart.h"
 #include "view/DisplaySampler.h"
@@ -204,7 +204,7 @@ void TResultView::ShowResults(std::shared_ptr<const TRunResults> results, const 
   FConvergence.reset();
   FGridWeights.clear();
   if (FSampler->Reset(FResults, FFormula.toStdString()))
-    FGridWeights = GridWeights(FResults->Grid, FSampler->SeriesTerms()->Weight());
+    FGridWeights = GridWeights(FResults->Grid, WeightKind(FResults->Basis));
   FPlay->SetTotal(FResults->Basis.Known ? total : 0);
   FPlay->SetCurrent(total);
   {
@@ -235,13 +235,9 @@ void TResultView::SetTerms(int n) {
   }
   if (n == FTerms) return;
   FSums.resize(FResults->Grid.size());
-  // The grid is shared among workers as in a run; the re-sum reads no f, so each worker's f is
-  // a stand-in. The result is the same for any number of workers.
-  static const auto kNoFunction = [](double) -> Extended { return 0; };
-  const unsigned workers = DefaultThreadCount();
-  const detail::TRunContext context(std::vector<TRealFunction>(workers, TRealFunction(kNoFunction)),
-                                    nullptr);
-  PartialSums(*FResults, static_cast<std::size_t>(n), FSums, &context);
+  // The grid is shared among the workers as in a run; the result is the same for any number.
+  const TWorkerPool pool;
+  PartialSums(*FResults, static_cast<std::size_t>(n), FSums, pool);
   FTerms = n;
   FDeviation = DeviationFigure(FResults->FValues, FSums);
   FCoefficientSum = CoefficientFigure(FResults->Coefficients, static_cast<std::size_t>(n));
@@ -434,7 +430,7 @@ void TResultView::DrawSeries(QChart* chart) {
   }
   const TDisplayCurve& curve = FSampler->Curve();
   const TSeriesTerms& terms = *FSampler->SeriesTerms();
-  FGibbs->Show(MeasureGibbs(curve.X, curve.F, curve.S, {terms.ZeroAtLeft(), terms.ZeroAtRight()}));
+  FGibbs->Show(MeasureGibbs(curve.X, curve.F, curve.S, ForcedZeros(terms)));
   const bool term = FPlay->ShowTerm() && FTerms >= 1;
   FTermSeries->setVisible(term);
   if (term) {
@@ -460,11 +456,7 @@ void TResultView::Resample() {
 void TResultView::DrawConvergence(QChart* chart) {
   if (!FConvergence) {
     try {
-      const unsigned workers = DefaultThreadCount();
-      static const auto kNoFunction = [](double) -> Extended { return 0; };
-      const detail::TRunContext context(
-          std::vector<TRealFunction>(workers, TRealFunction(kNoFunction)), nullptr);
-      FConvergence = std::make_unique<TConvergence>(AnalyseConvergence(*FResults, &context));
+      FConvergence = std::make_unique<TConvergence>(AnalyseConvergence(*FResults, TWorkerPool()));
     } catch (const std::invalid_argument&) {
       // Results whose basis is unknown cannot be summed again: an empty view says so.
       FConvergence = std::make_unique<TConvergence>();
@@ -481,8 +473,9 @@ void TResultView::UpdateParseval() {
   if (FResults && FSampler->Valid()) {
     const auto norm = FSampler->NormSquared();
     if (norm && *norm > 0)
-      FShare =
-          CarriedNormSquared(*FSampler->SeriesTerms(), static_cast<std::size_t>(FTerms)) / *norm;
+      FShare = CarriedNormSquared(*FSampler->SeriesTerms(), FResults->Coefficients,
+                                  static_cast<std::size_t>(FTerms)) /
+               *norm;
     Extended square = 0;
     for (std::size_t j = 0; j < FSums.size() && j < FGridWeights.size(); ++j) {
       const Extended d = Extended(FSums[j]) - FResults->FValues[j];

@@ -10,7 +10,7 @@
 #include "experiment/ConvergencePass.h"
 #include "experiment/DecayFit.h"
 #include "experiment/PartialSums.h"
-#include "experiment/RunContext.h"
+#include "experiment/WorkerPool.h"
 #include "support/RunSupport.h"
 
 namespace orvelta {
@@ -131,14 +131,13 @@ class CurveTest : public ::testing::TestWithParam<CurveCase> {};
 
 TEST_P(CurveTest, EqualsSeparatePartialSums) {
   const TRunResults r = RunSeries(GetParam().texts, 40, 300);
-  const TSeriesTerms terms(r);
-  static const auto none = [](double) -> Extended { return 0; };
-  const detail::TRunContext context(std::vector<TRealFunction>(4, TRealFunction(none)), nullptr);
-  const TConvergenceCurve curve = ConvergenceCurve(terms, &context);
-  const TConvergenceCurve alone = ConvergenceCurve(terms);
+  const std::shared_ptr<const TSeriesTerms> terms = SeriesTerms(r);
+  ASSERT_NE(terms, nullptr);
+  const TConvergenceCurve curve = ConvergenceCurve(r, *terms, TWorkerPool(4));
+  const TConvergenceCurve alone = ConvergenceCurve(r, *terms, TWorkerPool(1));
   EXPECT_EQ(curve.L2Error, alone.L2Error) << "the workers' number changed the rounding";
   EXPECT_EQ(curve.MaxError, alone.MaxError);
-  const std::vector<double> weights = GridWeights(r.Grid, terms.Weight());
+  const std::vector<double> weights = GridWeights(r.Grid, WeightKind(r.Basis));
   for (std::size_t n : {1u, 2u, 7u, 20u, 40u}) {
     std::vector<double> sums(r.Grid.size());
     PartialSums(r, n, sums);
@@ -191,6 +190,29 @@ INSTANTIATE_TEST_SUITE_P(
                       WeightCase{"x on [0, 1]", TWeightKind::Radial, 0, 1, 1 + 1},
                       WeightCase{"1/√(1 − x²)", TWeightKind::ChebyshevFirst, -1, 1, 2 * M_PI},
                       WeightCase{"√(1 − x²)", TWeightKind::ChebyshevSecond, -1, 1, M_PI}));
+
+// The product-integration weight names the function the terms are orthogonal under.
+TEST_P(CurveTest, WeightKindIsTheTermsOwnWeight) {
+  const TRunResults r = RunSeries(GetParam().texts, 5, 10);
+  const std::shared_ptr<const TSeriesTerms> terms = SeriesTerms(r);
+  ASSERT_NE(terms, nullptr);
+  for (const double x : {0.1, 0.3, 0.7, 0.95}) {
+    const double w = [&] {
+      switch (WeightKind(r.Basis)) {
+        case TWeightKind::Unit:
+          return 1.0;
+        case TWeightKind::Radial:
+          return x;
+        case TWeightKind::ChebyshevFirst:
+          return 1 / std::sqrt(1 - x * x);
+        case TWeightKind::ChebyshevSecond:
+          return std::sqrt(1 - x * x);
+      }
+      return 0.0;
+    }();
+    EXPECT_NEAR(static_cast<double>(terms->Weight(x)), w, 1e-15) << "x = " << x;
+  }
+}
 
 // The fit on sequences with a known law, including the zeros and the period-4 pattern of the
 // sine series of a step.

@@ -10,8 +10,9 @@
 #include "experiment/GibbsMeasure.h"
 #include "experiment/Parseval.h"
 #include "experiment/PartialSums.h"
-#include "experiment/SeriesTerms.h"
 #include "experiment/SpectrumFloor.h"
+#include "experiment/WorkerPool.h"
+#include "experiment/basis/Basis.h"
 #include "expr/MathParser.h"
 #include "support/RunSupport.h"
 
@@ -22,8 +23,7 @@ using testing_support::RunSeries;
 using testing_support::SeriesTexts;
 
 TForcedZeros Zeros(const TRunResults& r) {
-  const TSeriesTerms terms(r);
-  return {terms.ZeroAtLeft(), terms.ZeroAtRight()};
+  return ForcedZeros(*SeriesTerms(r));
 }
 
 // The sine series of a step at N = 1000, sampled 100 times per ripple: the overshoot is within
@@ -74,11 +74,36 @@ TEST(GibbsTest, NoMarkWithoutAJump) {
   EXPECT_TRUE(MeasureGibbs(r.Grid, r.FValues, r.Sums, Zeros(r)).empty());
 }
 
+// Which ends the terms vanish at, read from the terms: y = 0 imposed there, and nowhere else.
+TEST(GibbsTest, ForcedZerosFollowTheConditions) {
+  struct Case {
+    TEntryTexts texts;
+    bool left, right;
+  };
+  const Case cases[] = {
+      {SeriesTexts("1", kTrigonometricBasis), true, true},  // sines
+      {SeriesTexts("1", kTrigonometricBasis, "1", "0", "0", "1"), true,
+       false},  // y(0) = 0, y′(L) = 0
+      {SeriesTexts("1", kTrigonometricBasis, "0", "1", "0", "1"), false, false},  // cosines
+      {SeriesTexts("1", kTrigonometricBasis, "1", "1", "1", "1"), false, false},  // Robin
+      {SeriesTexts("1", kBesselBasis, "1", "0", "0"), false, true},  // J_0(z_k x), J_0(z_k) = 0
+      {SeriesTexts("1", kLegendreBasis), false, false},
+  };
+  for (const Case& c : cases) {
+    const TForcedZeros zeros = Zeros(RunSeries(c.texts, 12, 10));
+    EXPECT_EQ(zeros.Left, c.left) << c.texts.EditA1 << c.texts.EditB1 << c.texts.EditA2
+                                  << c.texts.EditB2;
+    EXPECT_EQ(zeros.Right, c.right)
+        << c.texts.EditA1 << c.texts.EditB1 << c.texts.EditA2 << c.texts.EditB2;
+  }
+}
+
 // The step's sine coefficients vanish exactly at k ≡ 0 (mod 4); computed, they sit at the
 // rounding level and must fall below the floor, while the true ones, down to 2/(63π), stay.
 TEST(SpectrumFloorTest, DropsTheZerosOfAStepAndKeepsItsDecay) {
   const TRunResults r = RunSeries(SeriesTexts("Hev(x-0.5)", kTrigonometricBasis), 64, 200);
-  const double floor = SpectrumFloor(r.Coefficients, TSeriesTerms(r).RoundingGrowth());
+  const double floor =
+      SpectrumFloor(r.Coefficients, RoundingGrowth(r.Basis, r.Coefficients.size()));
   EXPECT_GT(floor, 0);
   for (std::size_t k = 0; k < r.Coefficients.size(); ++k) {
     EXPECT_EQ(AboveFloor(r.Coefficients[k], floor), k % 4 != 0)
@@ -89,7 +114,8 @@ TEST(SpectrumFloorTest, DropsTheZerosOfAStepAndKeepsItsDecay) {
 TEST(SpectrumFloorTest, RoundingNoiseOfAPolynomialBelowTheFloor) {
   TEntryTexts t = SeriesTexts("x^2", kChebyshevBasis);
   const TRunResults r = RunSeries(t, 40, 100);
-  const double floor = SpectrumFloor(r.Coefficients, TSeriesTerms(r).RoundingGrowth());
+  const double floor =
+      SpectrumFloor(r.Coefficients, RoundingGrowth(r.Basis, r.Coefficients.size()));
   for (std::size_t k = 0; k < r.Coefficients.size(); ++k)
     EXPECT_EQ(AboveFloor(r.Coefficients[k], floor), k == 0 || k == 2) << "k = " << k;
 }
@@ -113,15 +139,15 @@ class ParsevalTest : public ::testing::TestWithParam<ParsevalCase> {};
 TEST_P(ParsevalTest, MatchesClosedForms) {
   const ParsevalCase& c = GetParam();
   const TRunResults r = RunSeries(c.texts, c.n, 4000);
-  const TSeriesTerms terms(r);
+  const TSeriesTerms& terms = *SeriesTerms(r);
   TMathFunction formula;
   ASSERT_EQ(formula.Parse(c.texts.FuncEdit), prOk);
   const auto f = [&formula](double x) -> Extended { return formula.Evaluate(x, 0, 0); };
   EXPECT_NEAR(WeightedNormSquared(f, terms), c.norm, 1e-9 * c.norm);
-  EXPECT_NEAR(CarriedNormSquared(terms, c.n), c.carried(r), c.tolerance);
+  EXPECT_NEAR(CarriedNormSquared(terms, r.Coefficients, c.n), c.carried(r), c.tolerance);
   // The gap is the squared L² error, here against the grid's own quadrature of |S − f|².
-  const double gap = c.norm - CarriedNormSquared(terms, c.n);
-  const double l2 = ConvergenceCurve(terms).L2Error.back();
+  const double gap = c.norm - CarriedNormSquared(terms, r.Coefficients, c.n);
+  const double l2 = ConvergenceCurve(r, terms, TWorkerPool(1)).L2Error.back();
   EXPECT_NEAR(l2 * l2, gap, 2e-3 * c.norm + 1e-9);
 }
 
