@@ -32,6 +32,8 @@ struct RunOptions {
   std::string plotView = "series";
   std::string open;  // experiment file whose entries the run starts from, empty for none
   std::string save;  // experiment file to write after a successful run, empty for none
+  std::string note;  // the note and the pins of the --open file, kept by --save
+  std::vector<TPinnedRun> pins;
   int plotWidth = 1200;
   int plotHeight = 800;
   unsigned threads = 0;      // worker threads, 0 for one per core
@@ -110,6 +112,8 @@ bool TakeFromFile(RunOptions& o, const CLI::App& command) {
     if (command.count(row.Option) == 0) o.texts.*row.Text = file.*row.Text;
   if (command.count("--basis") == 0) o.basis = FindBasis(file.Basis)->Key;
   if (command.count("--kind") == 0) o.kind = file.FirstKind ? kFirstKindKey : kSecondKindKey;
+  o.note = read.File->Note;
+  o.pins = read.File->Pins;
   return true;
 }
 
@@ -159,7 +163,8 @@ int Run(RunOptions& o, const CLI::App& command) {
       WriteText(o, page, r);
     }
     if (!o.save.empty()) {
-      const std::string failure = WriteExperimentFile(o.save, TExperimentFile{o.texts, r});
+      const std::string failure =
+          WriteExperimentFile(o.save, TExperimentFile{o.texts, r, o.note, o.pins});
       if (!failure.empty()) {
         std::cerr << failure << '\n';
         return kExitWriteFailed;
@@ -215,7 +220,8 @@ number of evaluations the run makes; a run forecast above a minute is refused
 Experiment files: --open FILE starts from the entries, basis and kind saved in
 FILE, and every option given on the command line replaces its part; the texts
 then meet the same validation as typed ones. --save FILE writes the entries,
-basis, kind and results of a successful run, the same file the window opens.
+basis, kind and results of a successful run, the same file the window opens;
+the note and the pinned runs of the --open file are kept.
 
 Exit status:
   0  success

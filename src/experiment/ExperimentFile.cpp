@@ -73,6 +73,24 @@ std::string ResultsText(const TRunResults& r) {
   return text + "\n  }";
 }
 
+// A pin as one object; its two arrays on one line each, as the results' are.
+std::string PinText(const TPinnedRun& pin) {
+  const std::pair<const char*, Json> members[] = {
+      {"basis", pin.Basis},      {"conditions", pin.Conditions},
+      {"terms", pin.Terms},      {"deviation", pin.Deviation},
+      {"l2_error", pin.L2Error}, {"coefficient_sum", pin.CoefficientSum},
+      {"grid", pin.Grid},        {"sums", pin.Sums},
+  };
+  std::string text = "{";
+  for (const auto& [key, value] : members) {
+    if (text.size() > 1) text += ',';
+    text += "\n      \"";
+    text += key;
+    text += "\": " + value.dump();
+  }
+  return text + "\n    }";
+}
+
 // ---- reading ----
 
 const Json* Member(const Json& object, const char* key) {
@@ -154,6 +172,60 @@ TRunResults ReadResults(const Json& results) {
   return r;
 }
 
+// A note: text with line breaks and tabs allowed, within kMaxNoteLength.
+std::string NoteText(const Json& value) {
+  if (!value.is_string()) throw Damaged{"запись «note» не является строкой"};
+  std::string text = value.get<std::string>();
+  if (Utf16Length(text) > kMaxNoteLength)
+    throw Damaged{"запись «note» длиннее " + std::to_string(kMaxNoteLength) + " знаков"};
+  for (const unsigned char c : text)
+    if ((c < 0x20 && c != '\n' && c != '\t') || c == 0x7F)
+      throw Damaged{"запись «note» содержит управляющий знак"};
+  return text;
+}
+
+std::string PinString(const Json& pin, const char* key) {
+  const Json* value = Member(pin, key);
+  if (!value || !value->is_string())
+    throw Damaged{"в закреплённом расчёте нет текста " + Quoted(key)};
+  std::string text = value->get<std::string>();
+  if (Utf16Length(text) > kMaxEntryTextLength)
+    throw Damaged{"текст " + Quoted(key) + " закреплённого расчёта слишком длинный"};
+  return text;
+}
+
+// A pin as the page keeps it: a curve of 2 … kMaxPinPoints points, S beside each, N ≥ 1 and
+// non-negative figures.
+TPinnedRun ReadPin(const Json& value) {
+  if (!value.is_object()) throw Damaged{"закреплённый расчёт не является объектом"};
+  TPinnedRun pin;
+  pin.Basis = PinString(value, "basis");
+  pin.Conditions = PinString(value, "conditions");
+  const Json* terms = Member(value, "terms");
+  if (!terms || !terms->is_number_integer() || *terms < 1 || *terms > kMaxTermCount)
+    throw Damaged{"число членов закреплённого расчёта не является целым от 1 до " +
+                  std::to_string(kMaxTermCount)};
+  pin.Terms = terms->get<int>();
+  for (auto [key, field] :
+       {std::pair{"deviation", &pin.Deviation}, std::pair{"l2_error", &pin.L2Error},
+        std::pair{"coefficient_sum", &pin.CoefficientSum}}) {
+    const Json* number = Member(value, key);
+    if (!number) throw Damaged{"в закреплённом расчёте нет числа " + Quoted(key)};
+    *field = FiniteNumber(*number, "число " + Quoted(key) + " закреплённого расчёта");
+    if (*field < 0) throw Damaged{"число " + Quoted(key) + " закреплённого расчёта отрицательно"};
+  }
+  pin.Grid = NumberArray(value, "grid");
+  pin.Sums = NumberArray(value, "sums");
+  if (pin.Grid.size() < 2 || pin.Grid.size() > kMaxPinPoints || pin.Sums.size() != pin.Grid.size())
+    throw Damaged{
+        "массивы «grid» и «sums» закреплённого расчёта должны быть одной длины, от 2 до " +
+        std::to_string(kMaxPinPoints)};
+  for (std::size_t j = 1; j < pin.Grid.size(); ++j)
+    if (!(pin.Grid[j] > pin.Grid[j - 1]))
+      throw Damaged{"сетка закреплённого расчёта не возрастает"};
+  return pin;
+}
+
 TExperimentFile ReadDocument(const Json& document) {
   TExperimentFile file;
   const Json* entries = Member(document, "entries");
@@ -180,6 +252,13 @@ TExperimentFile ReadDocument(const Json& document) {
 
   if (const Json* results = Member(document, "results"); results && !results->is_null())
     file.Results = ReadResults(*results);
+  if (const Json* note = Member(document, "note")) file.Note = NoteText(*note);
+  if (const Json* pins = Member(document, "pins")) {
+    if (!pins->is_array()) throw Damaged{"запись «pins» не является массивом"};
+    if (pins->size() > kMaxPinCount)
+      throw Damaged{"закреплённых расчётов больше " + std::to_string(kMaxPinCount)};
+    for (const Json& pin : *pins) file.Pins.push_back(ReadPin(pin));
+  }
   return file;
 }
 
@@ -201,6 +280,13 @@ std::string ExperimentText(const TExperimentFile& file) {
     block.insert(at + 1, "  ");
   text += block;
   if (file.Results) text += ",\n  \"results\": " + ResultsText(*file.Results);
+  if (!file.Note.empty()) text += ",\n  \"note\": " + Json(file.Note).dump();
+  if (!file.Pins.empty()) {
+    text += ",\n  \"pins\": [";
+    for (std::size_t i = 0; i < file.Pins.size(); ++i)
+      text += (i ? ",\n    " : "\n    ") + PinText(file.Pins[i]);
+    text += "\n  ]";
+  }
   return text + "\n}\n";
 }
 

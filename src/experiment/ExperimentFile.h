@@ -6,18 +6,22 @@
 //   {"format": "orvelta-experiment", "version": 1, "basis": "trig", "chebyshev_kind": "first",
 //    "entries": {"FuncEdit": "Sin(pi*x)", "CountEdit": "10", ...},
 //    "results": {"deviation": …, "coefficient_sum": …, "grid": […], "f": […], "sums": […],
-//                "coefficients": […], "roots": […], "eigenvalues": […]}}
+//                "coefficients": […], "roots": […], "eigenvalues": […]},
+//    "note": "what to look at", "pins": [{"basis": …, "conditions": …, "terms": …,
+//             "deviation": …, "l2_error": …, "coefficient_sum": …, "grid": […], "sums": […]}]}
 //
 // Unknown keys are ignored, so a later version can add some; an entry missing from "entries"
-// reads as its initial text; "results" may be absent. A file of a newer version is refused.
-// Every failure comes back as a Russian message that names the file.
+// reads as its initial text; "results", "note" and "pins" may be absent. A file of a newer version
+// is refused. Every failure comes back as a Russian message that names the file.
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "experiment/EntryTable.h"
 #include "experiment/Experiment.h"
+#include "experiment/PinnedRun.h"
 
 namespace orvelta {
 
@@ -28,11 +32,18 @@ inline constexpr int kExperimentFormatVersion = 1;
 inline constexpr std::size_t kMaxExperimentFileSize = 100u << 20;
 // An entry holds at most this many UTF-16 units, as the page's entries do.
 inline constexpr std::size_t kMaxEntryTextLength = 32767;
+// A note is a few sentences; a page keeps at most this many pins.
+inline constexpr std::size_t kMaxNoteLength = 4000;
+inline constexpr std::size_t kMaxPinCount = 16;
 
 struct TExperimentFile {
   TEntryTexts Texts;
   // What the page showed; the coefficients are kept as doubles.
   std::optional<TRunResults> Results;
+  // A few sentences on what to look at (the examples carry one); may hold line breaks.
+  std::string Note;
+  // The runs pinned on the page's chart, in the order they were pinned.
+  std::vector<TPinnedRun> Pins;
 };
 
 struct TExperimentReadOutcome {

@@ -12,7 +12,7 @@
 namespace orvelta {
 
 TExperimentFile TPageFrame::Snapshot() const {
-  TExperimentFile file{GatherTexts(), std::nullopt};
+  TExperimentFile file{GatherTexts(), std::nullopt, {}, {}};
   if (FShownResults) file.Results = *FShownResults;
   return file;
 }
