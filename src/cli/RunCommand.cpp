@@ -32,7 +32,8 @@ struct RunOptions {
   std::string plotView = "series";
   std::string open;  // experiment file whose entries the run starts from, empty for none
   std::string save;  // experiment file to write after a successful run, empty for none
-  std::string note;  // the note and the pins of the --open file, kept by --save
+  // The note, pins and title of the --open file, kept by --save.
+  std::string note, title;
   std::vector<TPinnedRun> pins;
   int plotWidth = 1200;
   int plotHeight = 800;
@@ -114,6 +115,7 @@ bool TakeFromFile(RunOptions& o, const CLI::App& command) {
   if (command.count("--kind") == 0) o.kind = file.FirstKind ? kFirstKindKey : kSecondKindKey;
   o.note = read.File->Note;
   o.pins = read.File->Pins;
+  o.title = read.File->Title;
   return true;
 }
 
@@ -164,7 +166,7 @@ int Run(RunOptions& o, const CLI::App& command) {
     }
     if (!o.save.empty()) {
       const std::string failure =
-          WriteExperimentFile(o.save, TExperimentFile{o.texts, r, o.note, o.pins});
+          WriteExperimentFile(o.save, TExperimentFile{o.texts, r, o.note, o.pins, o.title});
       if (!failure.empty()) {
         std::cerr << failure << '\n';
         return kExitWriteFailed;
@@ -221,7 +223,7 @@ Experiment files: --open FILE starts from the entries, basis and kind saved in
 FILE, and every option given on the command line replaces its part; the texts
 then meet the same validation as typed ones. --save FILE writes the entries,
 basis, kind and results of a successful run, the same file the window opens;
-the note and the pinned runs of the --open file are kept.
+the note, title and pinned runs of the --open file are kept.
 
 Exit status:
   0  success

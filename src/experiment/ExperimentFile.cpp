@@ -172,15 +172,16 @@ TRunResults ReadResults(const Json& results) {
   return r;
 }
 
-// A note: text with line breaks and tabs allowed, within kMaxNoteLength.
-std::string NoteText(const Json& value) {
-  if (!value.is_string()) throw Damaged{"запись «note» не является строкой"};
+// A text of the document's own ("note", "title"): within limit UTF-16 units, line breaks and
+// tabs allowed where lineBreaks says so, no other control character.
+std::string DocumentText(const Json& value, const char* key, std::size_t limit, bool lineBreaks) {
+  if (!value.is_string()) throw Damaged{"запись " + Quoted(key) + " не является строкой"};
   std::string text = value.get<std::string>();
-  if (Utf16Length(text) > kMaxNoteLength)
-    throw Damaged{"запись «note» длиннее " + std::to_string(kMaxNoteLength) + " знаков"};
+  if (Utf16Length(text) > limit)
+    throw Damaged{"запись " + Quoted(key) + " длиннее " + std::to_string(limit) + " знаков"};
   for (const unsigned char c : text)
-    if ((c < 0x20 && c != '\n' && c != '\t') || c == 0x7F)
-      throw Damaged{"запись «note» содержит управляющий знак"};
+    if ((c < 0x20 && !(lineBreaks && (c == '\n' || c == '\t'))) || c == 0x7F)
+      throw Damaged{"запись " + Quoted(key) + " содержит управляющий знак"};
   return text;
 }
 
@@ -252,7 +253,10 @@ TExperimentFile ReadDocument(const Json& document) {
 
   if (const Json* results = Member(document, "results"); results && !results->is_null())
     file.Results = ReadResults(*results);
-  if (const Json* note = Member(document, "note")) file.Note = NoteText(*note);
+  if (const Json* note = Member(document, "note"))
+    file.Note = DocumentText(*note, "note", kMaxNoteLength, true);
+  if (const Json* title = Member(document, "title"))
+    file.Title = DocumentText(*title, "title", kMaxTitleLength, false);
   if (const Json* pins = Member(document, "pins")) {
     if (!pins->is_array()) throw Damaged{"запись «pins» не является массивом"};
     if (pins->size() > kMaxPinCount)
@@ -281,6 +285,7 @@ std::string ExperimentText(const TExperimentFile& file) {
   text += block;
   if (file.Results) text += ",\n  \"results\": " + ResultsText(*file.Results);
   if (!file.Note.empty()) text += ",\n  \"note\": " + Json(file.Note).dump();
+  if (!file.Title.empty()) text += ",\n  \"title\": " + Json(file.Title).dump();
   if (!file.Pins.empty()) {
     text += ",\n  \"pins\": [";
     for (std::size_t i = 0; i < file.Pins.size(); ++i)

@@ -8,10 +8,11 @@
 //    "results": {"deviation": …, "coefficient_sum": …, "grid": […], "f": […], "sums": […],
 //                "coefficients": […], "roots": […], "eigenvalues": […]},
 //    "note": "what to look at", "pins": [{"basis": …, "conditions": …, "terms": …,
-//             "deviation": …, "l2_error": …, "coefficient_sum": …, "grid": […], "sums": […]}]}
+//             "deviation": …, "l2_error": …, "coefficient_sum": …, "grid": […], "sums": […]}],
+//    "title": "how a menu names the experiment"}
 //
 // Unknown keys are ignored, so a later version can add some; an entry missing from "entries"
-// reads as its initial text; "results", "note" and "pins" may be absent. A file of a newer version
+// reads as its initial text; "results", "note", "pins" and "title" may be absent. A file of a newer version
 // is refused. Every failure comes back as a Russian message that names the file.
 #include <cstddef>
 #include <optional>
@@ -34,6 +35,7 @@ inline constexpr std::size_t kMaxExperimentFileSize = 100u << 20;
 inline constexpr std::size_t kMaxEntryTextLength = 32767;
 // A note is a few sentences; a page keeps at most this many pins.
 inline constexpr std::size_t kMaxNoteLength = 4000;
+inline constexpr std::size_t kMaxTitleLength = 200;
 inline constexpr std::size_t kMaxPinCount = 16;
 
 struct TExperimentFile {
@@ -44,6 +46,8 @@ struct TExperimentFile {
   std::string Note;
   // The runs pinned on the page's chart, in the order they were pinned.
   std::vector<TPinnedRun> Pins;
+  // A short name for a menu or a tab (the examples carry one); one line.
+  std::string Title;
 };
 
 struct TExperimentReadOutcome {

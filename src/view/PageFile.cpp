@@ -8,11 +8,14 @@
 #include "experiment/Experiment.h"
 #include "experiment/ExperimentFile.h"
 #include "view/Main.h"
+#include "view/NotePanel.h"
+#include "view/PinBoard.h"
 
 namespace orvelta {
 
 TExperimentFile TPageFrame::Snapshot() const {
-  TExperimentFile file{GatherTexts(), std::nullopt, {}, {}};
+  TExperimentFile file{GatherTexts(), std::nullopt, FNotePanel->Note().toStdString(),
+                       FPinBoard->Pins(), FTitle};
   if (FShownResults) file.Results = *FShownResults;
   return file;
 }
@@ -42,6 +45,9 @@ void TPageFrame::Restore(const TExperimentFile& file) {
     results.Basis.Known = known;
     ShowResults(results);
   }
+  FNotePanel->SetNote(QString::fromStdString(file.Note));
+  FTitle = file.Title;
+  FPinBoard->SetPins(file.Pins);
   SetModified(false);
 }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -30,8 +31,15 @@ void ExpectClose(double got, double want, const char* what, std::size_t index = 
   EXPECT_NEAR(got, want, 1e-12 + 1e-10 * std::fabs(want)) << what << ' ' << index;
 }
 
-TEST(Examples, AtLeastTwelveAreShipped) {
+// The menu lists the examples in the order of index.txt, which must name each file once.
+TEST(Examples, AtLeastTwelveAreShippedAndTheIndexNamesEach) {
   EXPECT_GE(ExampleFiles().size(), 12u);
+  std::ifstream index(fs::path(ORVELTA_EXAMPLES_DIR) / "index.txt");
+  std::vector<std::string> listed;
+  for (std::string line; std::getline(index, line);)
+    if (!line.empty()) listed.push_back(line);
+  std::sort(listed.begin(), listed.end());
+  EXPECT_EQ(listed, ExampleFiles());
 }
 
 class Example : public ::testing::TestWithParam<std::string> {};
@@ -42,6 +50,7 @@ TEST_P(Example, OpensWithItsNoteAndRunsToItsStoredResults) {
   ASSERT_TRUE(read.File) << read.Message;
   const TExperimentFile& file = *read.File;
   EXPECT_FALSE(file.Note.empty());
+  EXPECT_FALSE(file.Title.empty());
   ASSERT_TRUE(file.Results) << "results are stored by scripts/make-examples.sh";
   TExperiment page;
   const TRunOutcome run = page.Calculate(file.Texts);

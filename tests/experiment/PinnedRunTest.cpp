@@ -1,5 +1,6 @@
-// Pinned runs and notes: the figures a pin carries, the thinning of its curve, and the file keys
-// "note" and "pins" (written only when present, read back as written, refused when damaged).
+// Pinned runs, notes and titles: the figures a pin carries, the thinning of its curve, and the
+// file keys "note", "pins" and "title" (written only when present, read back as written, refused
+// when damaged).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -98,10 +99,12 @@ TEST(NoteAndPins, ReadBackAsWritten) {
   file.Note = "Ступенька: «выброс» 9 %.\nВторая строка\tс табуляцией.";
   file.Pins = {SomePin(), SomePin()};
   file.Pins[1].Terms = 40;
+  file.Title = "Ступенька и явление Гиббса";
   const TExperimentReadOutcome read = ParseExperimentText(ExperimentText(file), "a.qnd");
   ASSERT_TRUE(read.File) << read.Message;
   EXPECT_EQ(read.File->Note, file.Note);
   EXPECT_EQ(read.File->Pins, file.Pins);
+  EXPECT_EQ(read.File->Title, file.Title);
 }
 
 TEST(NoteAndPins, AbsentWhenEmptySoAFileWithoutThemStaysAsBefore) {
@@ -157,6 +160,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "запись «note» содержит управляющий знак"},
         DamagedPin{"note too long", R"("note": ")" + std::string(kMaxNoteLength + 1, 'x') + "\"",
                    "запись «note» длиннее 4000 знаков"},
+        DamagedPin{"title with a line break", R"("title": "a\nb")",
+                   "запись «title» содержит управляющий знак"},
         DamagedPin{"pins as an object", R"("pins": {})", "запись «pins» не является массивом"},
         DamagedPin{"a pin as a number", R"("pins": [1])",
                    "закреплённый расчёт не является объектом"},
