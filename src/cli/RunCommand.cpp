@@ -141,7 +141,7 @@ int Run(RunOptions& o, const CLI::App& command) {
       outcome.Check = page.CheckParams(o.texts);
       if (outcome.Check.Ok && !o.noTimeLimit) {
         // A run of minutes would look like a hang; it is refused before it starts.
-        if (const double seconds = EstimateRunSeconds(page); seconds > kRunTimeLimitSeconds) {
+        if (const double seconds = EstimateRunSeconds(page, o.threads); seconds > kRunTimeLimitSeconds) {
           std::cerr << RunTooLongMessage(seconds) << '\n' << kNoTimeLimitHint << '\n';
           return 1;
         }
@@ -165,8 +165,13 @@ int Run(RunOptions& o, const CLI::App& command) {
       WriteText(o, page, r);
     }
     if (!o.save.empty()) {
-      const std::string failure =
-          WriteExperimentFile(o.save, TExperimentFile{o.texts, r, o.note, o.pins, o.title});
+      TExperimentFile file;
+      file.Texts = o.texts;
+      file.Results = r;
+      file.Note = o.note;
+      file.Pins = o.pins;
+      file.Title = o.title;
+      const std::string failure = WriteExperimentFile(o.save, file);
       if (!failure.empty()) {
         std::cerr << failure << '\n';
         return kExitWriteFailed;

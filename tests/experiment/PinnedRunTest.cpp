@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -107,6 +108,20 @@ TEST(NoteAndPins, ReadBackAsWritten) {
   EXPECT_EQ(read.File->Title, file.Title);
 }
 
+// The writer checks what the reader would refuse, so no file is written that cannot be opened.
+TEST(NoteAndPins, WhatTheReaderRefusesIsNotWritten) {
+  TExperimentFile file;
+  file.Pins = {SomePin()};
+  file.Pins[0].Grid = {1, 0, 2};
+  EXPECT_EQ(ExperimentFileProblem(file),
+            "сетка закреплённого расчёта не возрастает или содержит не конечное число");
+  file.Pins.assign(kMaxPinCount + 1, SomePin());
+  EXPECT_EQ(ExperimentFileProblem(file), "закреплённых расчётов больше 16");
+  file.Pins.clear();
+  file.Title = "две\nстроки";
+  EXPECT_EQ(ExperimentFileProblem(file), "запись «title» содержит управляющий знак");
+}
+
 TEST(NoteAndPins, AbsentWhenEmptySoAFileWithoutThemStaysAsBefore) {
   const std::string text = ExperimentText(TExperimentFile{});
   EXPECT_EQ(text.find("\"note\""), std::string::npos);
@@ -135,10 +150,13 @@ void PrintTo(const DamagedPin& c, std::ostream* os) {
   *os << c.why;
 }
 
-std::string Pin(const std::string& change) {
-  return R"({"basis": "b", "conditions": "c", "terms": 3, "deviation": 0, "l2_error": 0,
-             "coefficient_sum": 0, "grid": [0, 1], "sums": [0, 1])" +
-         change + "}";
+// A valid pin with one member replaced (or added); a key may appear only once in a file.
+std::string Pin(const char* key, nlohmann::json value) {
+  nlohmann::json pin = {{"basis", "b"},   {"conditions", "c"}, {"terms", 3},
+                        {"deviation", 0}, {"l2_error", 0},     {"coefficient_sum", 0},
+                        {"grid", {0, 1}}, {"sums", {0, 1}}};
+  pin[key] = std::move(value);
+  return pin.dump();
 }
 
 class NoteOrPinsRefused : public ::testing::TestWithParam<DamagedPin> {};
@@ -155,27 +173,29 @@ TEST_P(NoteOrPinsRefused, WithItsMessage) {
 INSTANTIATE_TEST_SUITE_P(
     Damaged, NoteOrPinsRefused,
     ::testing::Values(
-        DamagedPin{"note as a number", R"("note": 1)", "запись «note» не является строкой"},
+        DamagedPin{"note as a number", R"("note": 1)",
+                   "запись «note» не является строкой (это число)"},
         DamagedPin{"note with a control character", R"("note": "a\u0007b")",
                    "запись «note» содержит управляющий знак"},
         DamagedPin{"note too long", R"("note": ")" + std::string(kMaxNoteLength + 1, 'x') + "\"",
                    "запись «note» длиннее 4000 знаков"},
         DamagedPin{"title with a line break", R"("title": "a\nb")",
                    "запись «title» содержит управляющий знак"},
-        DamagedPin{"pins as an object", R"("pins": {})", "запись «pins» не является массивом"},
+        DamagedPin{"pins as an object", R"("pins": {})",
+                   "запись «pins» не является массивом (это объект)"},
         DamagedPin{"a pin as a number", R"("pins": [1])",
-                   "закреплённый расчёт не является объектом"},
+                   "закреплённый расчёт не является объектом (это число)"},
         DamagedPin{"a pin without its basis", R"("pins": [{"terms": 1}])",
                    "в закреплённом расчёте нет текста «basis»"},
-        DamagedPin{"zero terms", R"("pins": [)" + Pin(R"(, "terms": 0)") + "]",
+        DamagedPin{"zero terms", R"("pins": [)" + Pin("terms", 0) + "]",
                    "число членов закреплённого расчёта не является целым от 1 до 10000"},
-        DamagedPin{"a negative figure", R"("pins": [)" + Pin(R"(, "l2_error": -1)") + "]",
-                   "число «l2_error» закреплённого расчёта отрицательно"},
-        DamagedPin{"sums shorter than the grid", R"("pins": [)" + Pin(R"(, "sums": [0])") + "]",
+        DamagedPin{"a negative figure", R"("pins": [)" + Pin("l2_error", -1) + "]",
+                   "число «l2_error» закреплённого расчёта отрицательно или не конечно"},
+        DamagedPin{"sums shorter than the grid", R"("pins": [)" + Pin("sums", {0}) + "]",
                    "массивы «grid» и «sums» закреплённого расчёта должны быть одной длины, от 2 "
                    "до 8193"},
-        DamagedPin{"a grid that goes back", R"("pins": [)" + Pin(R"(, "grid": [1, 0])") + "]",
-                   "сетка закреплённого расчёта не возрастает"}));
+        DamagedPin{"a grid that goes back", R"("pins": [)" + Pin("grid", {1, 0}) + "]",
+                   "сетка закреплённого расчёта не возрастает или содержит не конечное число"}));
 
 }  // namespace
 }  // namespace orvelta
