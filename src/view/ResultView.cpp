@@ -2,6 +2,7 @@
 
 #include <QChart>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,6 +21,7 @@
 #include <thread>
 
 #include "experiment/Convergence.h"
+#include "experiment/ConvergenceDiagnosis.h"
 #include "experiment/Experiment.h"
 #include "experiment/GibbsMeasure.h"
 #include "experiment/Parseval.h"
@@ -463,6 +465,14 @@ void TResultView::DrawConvergence(QChart* chart) {
       FConvergence->Diagnosis =
           tr("базис этих результатов неизвестен: сходимость не вычислить").toStdString();
     }
+  }
+  if (FResults->Basis.Known) {
+    // The diagnosis in the interface's language: its fragments go through the translator.
+    FConvergence->Diagnosis = DiagnosisText(
+        FConvergence->Coefficients, FConvergence->RawCoefficients, FConvergence->LastNonzero,
+        FResults->Basis, [](const char* fragment) {
+          return QCoreApplication::translate("ConvergenceDiagnosis", fragment).toStdString();
+        });
   }
   FillConvergenceChart(chart, *FConvergence, FTerms);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "experiment/Convergence.h"
+#include "experiment/ConvergenceDiagnosis.h"
 #include "experiment/ConvergencePass.h"
 #include "experiment/DecayFit.h"
 #include "experiment/PartialSums.h"
@@ -114,6 +115,27 @@ TEST(DiagnosisTest, FiniteSumIsExactFromItsLastTerm) {
   EXPECT_EQ(conv.LastNonzero, 3);
   EXPECT_EQ(conv.Coefficients.Kind, TDecayKind::None);
   EXPECT_NE(conv.Diagnosis.find("ряд точен с n = 4"), std::string::npos) << conv.Diagnosis;
+}
+
+// The window hands each fixed fragment to its translator; the numbers go into the translated
+// text's own places.
+TEST(DiagnosisTest, FragmentsGoThroughTheTranslator) {
+  TDecayFit fit;
+  fit.Kind = TDecayKind::Geometric;
+  fit.Rate = 1.8;
+  TSeriesBasis chebyshev;
+  chebyshev.Basis = kChebyshevBasis;
+  const auto english = [](const char* fragment) -> std::string {
+    const std::string text = fragment;
+    if (text.rfind("геометрическое", 0) == 0) return "geometric decay rho^-k, rho = %1: ";
+    if (text.rfind("f аналитична в эллипсе", 0) == 0) return "analytic in an ellipse";
+    return text;
+  };
+  EXPECT_EQ(DiagnosisText(fit, fit, 40, chebyshev, english),
+            "geometric decay rho^-k, rho = 1,80: analytic in an ellipse; погрешность ~ ρ^−n");
+  EXPECT_EQ(DiagnosisText(fit, fit, 40, chebyshev),
+            "геометрическое убывание ρ^−k, ρ ≈ 1,80: f аналитична в эллипсе с фокусами ±1 и суммой "
+            "полуосей ρ; погрешность ~ ρ^−n");
 }
 
 // The curve at n must be what the partial sum of n terms gives: its figure E on the grid, and
