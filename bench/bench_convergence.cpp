@@ -10,6 +10,7 @@
 
 #include "experiment/Convergence.h"
 #include "experiment/Experiment.h"
+#include "experiment/GibbsMeasure.h"
 #include "experiment/PartialSums.h"
 #include "experiment/WorkerPool.h"
 #include "experiment/basis/Basis.h"
@@ -47,6 +48,32 @@ void BM_DisplaySums(benchmark::State& state) {
 BENCHMARK(BM_DisplaySums)
     ->ArgNames({"basis", "N", "points"})
     ->ArgsProduct({{0, 1, 2, 3, 4}, {1000}, {3200}})
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+// Args: basis, N, points: one frame of the play, n = N/2 on a run with M = 100: the figures'
+// sums on the run's grid, S_n on the display grid and the Gibbs marks (each frame < 50 ms).
+void BM_PlayFrame(benchmark::State& state) {
+  const orvelta::TRunResults r =
+      Results(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), 100);
+  const std::shared_ptr<const orvelta::TSeriesTerms> terms = orvelta::SeriesTerms(r);
+  const orvelta::TWorkerPool pool;
+  std::vector<double> x(static_cast<std::size_t>(state.range(2))), s(x.size()), f(x.size());
+  orvelta::UniformGrid(terms->Interval().A, terms->Interval().B, x);
+  for (std::size_t j = 0; j < x.size(); ++j) f[j] = x[j] > 0.5 ? 1 : 0;
+  std::vector<double> grid(r.Grid.size());
+  const std::size_t n = r.Coefficients.size() / 2;
+  const std::span<const orvelta::Extended> c(r.Coefficients.data(), n);
+  for (auto _ : state) {
+    orvelta::PartialSums(r, n, grid, pool);
+    orvelta::SumSeries(*terms, c, x, s, pool);
+    benchmark::DoNotOptimize(orvelta::MeasureGibbs(x, f, s, orvelta::ForcedZeros(*terms)));
+  }
+}
+
+BENCHMARK(BM_PlayFrame)
+    ->ArgNames({"basis", "N", "points"})
+    ->ArgsProduct({{0, 2, 3}, {1000}, {3200}})
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
