@@ -7,6 +7,7 @@
 #include <QChart>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QRegularExpression>
@@ -236,6 +237,18 @@ TEST_F(Converge, ParsevalShareAndL2ErrorBesideTheFigures) {
   EXPECT_NE(Entry("L2Edit")->text(), QStringLiteral("—"));
   view->SetTerms(2);
   EXPECT_NEAR(view->ParsevalShare(), 8 / (M_PI * M_PI), 1e-7);
+}
+
+// About a millisecond a value, and a jump that the quadrature of f² bisects towards: it would
+// hold the window for seconds, so the share is left unknown instead.
+TEST_F(Converge, DearFormulaLeavesTheShareUnknownWithoutHoldingTheWindow) {
+  QElapsedTimer clock;
+  clock.start();
+  Run("LegendreP(100000,x/1000000)*Hev(x-0.1)", 5, 10, kLegendreBasis);
+  EXPECT_LT(clock.elapsed(), 3000);
+  EXPECT_TRUE(std::isnan(view->ParsevalShare()));
+  EXPECT_EQ(Entry("ParsevalEdit")->text(), QStringLiteral("—"));
+  EXPECT_NE(Entry("L2Edit")->text(), QStringLiteral("—")) << "the grid's L² error needs no f";
 }
 
 }  // namespace
