@@ -79,9 +79,9 @@ TSampling SampleAsTheRun(const TMathFunction& f, unsigned workers, double a, dou
 
 }  // namespace
 
-double EstimateRunSeconds(const TExperiment& page) {
+double EstimateRunSeconds(const TExperiment& page, unsigned threads) {
   TMathFunction f = page.FMathFunction;  // the evaluation scratch is the estimate's own
-  const unsigned threads = DefaultThreadCount();
+  if (threads == 0) threads = DefaultThreadCount();
   const double workers = threads;
   const double points = page.FNodeCount + 1.0;
   const TBasisFamily* family = FindFamily(page.FBasis);

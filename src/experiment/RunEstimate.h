@@ -22,8 +22,9 @@ namespace orvelta {
 // command line refuses unless told otherwise).
 inline constexpr double kRunTimeLimitSeconds = 60;
 
-// The forecast in seconds for the fields as they stand; CheckParams must have passed.
-double EstimateRunSeconds(const TExperiment& page);
+// The forecast in seconds for the fields as they stand; CheckParams must have passed. threads:
+// the workers of the run (0: DefaultThreadCount(), as a run whose caller names none).
+double EstimateRunSeconds(const TExperiment& page, unsigned threads = 0);
 
 // The message for a run forecast above the limit, with the forecast rounded to whole seconds.
 std::string RunTooLongMessage(double seconds);
