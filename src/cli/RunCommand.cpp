@@ -135,7 +135,7 @@ int Run(RunOptions& o, const CLI::App& command) {
       outcome.Check = page.CheckParams(o.texts);
       if (outcome.Check.Ok && !o.noTimeLimit) {
         // A run of minutes would look like a hang; it is refused before it starts.
-        const double seconds = EstimateRunSeconds(page);
+        const double seconds = EstimateRunSeconds(page, o.threads);
         if (seconds > kRunTimeLimitSeconds) {
           std::cerr << RunTooLongMessage(seconds) << '\n' << kNoTimeLimitHint << '\n';
           return 1;
@@ -161,7 +161,7 @@ int Run(RunOptions& o, const CLI::App& command) {
       WriteText(o, page, r);
     }
     if (!o.save.empty()) {
-      const std::string failure = WriteExperimentFile(o.save, TExperimentFile{o.texts, r});
+      const std::string failure = WriteExperimentFile(o.save, TExperimentFile{o.texts, r, {}, false});
       if (!failure.empty()) {
         std::cerr << failure << '\n';
         return kExitWriteFailed;

@@ -3,7 +3,7 @@
 // blocks of an index range to the workers; it knows no formula, so a view can sum a series or
 // tabulate terms on it without building a stand-in run. Whatever the number of workers, each
 // index is computed by the same code on the same inputs, so the results are the same to the bit.
-// The workers are threads started for one ParallelFor and joined before it returns.
+// The workers are helper threads started once per process, shared by every ParallelFor.
 #include <cstddef>
 #include <type_traits>
 
@@ -11,7 +11,8 @@
 
 namespace orvelta {
 
-// The workers of a run when the caller names no number: one per core, at most kMaxThreadCount.
+// The workers of a run when the caller names no number: one per core the process may run on,
+// at most kMaxThreadCount.
 inline constexpr unsigned kMaxThreadCount = 256;
 unsigned DefaultThreadCount() noexcept;
 

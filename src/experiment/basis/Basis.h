@@ -177,6 +177,7 @@ class TBasisFamily {
     const TSampledFunction* Samples;  // null when the forecast's sampling was cut short
     double FSeconds;                  // one evaluation of f
     double Workers;                   // the run's workers
+    double CutShortPanels = 0;        // without Samples: the panels the sampling would reach
   };
   struct TCost {
     double Seconds = 0;

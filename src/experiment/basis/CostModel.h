@@ -34,9 +34,9 @@ inline std::optional<double> Work(double work, long double budget, bool known) {
   return work;
 }
 
-// The panels of the samples, or a bound on them when the sampling was cut short.
-inline double Panels(const TSampledFunction* g) {
-  return g ? static_cast<double>(g->panels.size()) : static_cast<double>(kSampleBudget) / 16;
+// The panels of the samples, or those the cut-short sampling was extrapolated to reach.
+inline double Panels(const TSampledFunction* g, double cutShortPanels) {
+  return g ? static_cast<double>(g->panels.size()) : cutShortPanels;
 }
 
 // Seconds per call of g at points spread over (a, b): the median of the means of several

@@ -14,6 +14,7 @@
 #include "experiment/basis/PolynomialSum.h"
 #include "numeric/ChebyshevMX.h"
 #include "numeric/PanelIntegrals.h"
+#include "numeric/PanelRule.h"
 #include "numeric/PolynomialSeries.h"
 #include "special/OrthplMX.h"
 #include "special/OrthplRecurrence.h"
@@ -233,8 +234,10 @@ class TLegendreFamily final : public TPolynomialFamily {
   // that may be a polynomial of low degree, is counted always (N values of f, N² steps).
   TCost Cost(const TCostInputs& in) const override {
     const double n = in.Page.FTermCount, points = in.Page.FNodeCount + 1.0;
-    const double nodes = in.Samples ? static_cast<double>(WeightedNodeCount(*in.Samples, n, false))
-                                    : 4 * static_cast<double>(kSampleBudget);
+    const double nodes =
+        in.Samples ? static_cast<double>(WeightedNodeCount(*in.Samples, n, false))
+                   : in.CutShortPanels * (panel::kSamples + panel::kFine) +
+                         panel::kFine * n * static_cast<double>(kPi / kSubPanelPhase);
     const auto work = cost::Work(nodes * n, kRecurrenceBudget, in.Samples != nullptr);
     if (!work) return {0, true};
     return {(*work * cost::kRecurrenceSeconds + n * points * cost::kPolynomialValueSeconds) /
@@ -265,7 +268,7 @@ class TChebyshevFamily final : public TPolynomialFamily {
   TCost Cost(const TCostInputs& in) const override {
     const double n = in.Page.FTermCount, points = in.Page.FNodeCount + 1.0;
     const auto work =
-        cost::Work(cost::Panels(in.Samples) * (n + 2), kMomentBudget, in.Samples != nullptr);
+        cost::Work(cost::Panels(in.Samples, in.CutShortPanels) * (n + 2), kMomentBudget, in.Samples != nullptr);
     if (!work) return {0, true};
     return {
         (*work * cost::kMomentSeconds + n * points * cost::kPolynomialValueSeconds) / in.Workers +
