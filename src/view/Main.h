@@ -20,6 +20,8 @@ QT_END_NAMESPACE
 
 namespace orvelta {
 
+class TCoefficientTable;
+class TEigenfunctionView;
 class TExperiment;
 class TNotePanel;
 class TPinBoard;
@@ -82,6 +84,9 @@ class TPageFrame : public QWidget {
   QString PinCurrent();
   // The note above the charts (from an example or a file); kept in the page's file.
   TNotePanel* NotePanel() const { return FNotePanel; }
+  // The views of single terms (PagePins.cpp).
+  TCoefficientTable* Coefficients() const { return FCoefficients; }
+  TEigenfunctionView* Eigenfunctions() const { return FEigenfunctions; }
   // Whether an entry, a selection or the results changed since the page was created, opened
   // or saved.
   bool IsModified() const { return FModified; }
@@ -124,6 +129,9 @@ class TPageFrame : public QWidget {
   TResultView* FResultView = nullptr;
   TNotePanel* FNotePanel = nullptr;
   TPinBoard* FPinBoard = nullptr;
+  TCoefficientTable* FCoefficients = nullptr;
+  TEigenfunctionView* FEigenfunctions = nullptr;
+  std::shared_ptr<const TRunResults> FPanelResults;  // what the two panels were given
   std::string FTitle;            // the file's title, kept for its next save
   QString FRunFormula;           // the formula of the run in progress or last shown
   bool FEditedSinceRun = false;  // an input changed after the run started
