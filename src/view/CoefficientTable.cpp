@@ -16,13 +16,14 @@
 
 #include "core/MathError.h"
 #include "experiment/Experiment.h"
+#include "experiment/PartialSums.h"
+#include "experiment/basis/Basis.h"
 #include "expr/MathParser.h"
 #include "numeric/IntegrateMX.h"
 #include "view/ErrorReport.h"
 #include "view/MessageSink.h"
 #include "view/NumberText.h"
 #include "view/ResultExport.h"
-#include "view/RunTerms.h"
 
 namespace orvelta {
 
@@ -36,7 +37,7 @@ struct TRow {
 
 // ∫ w·f² over the basis' interval by the adaptive Gauss rule; for Chebyshev in the angle,
 // x = cos θ, where the weight 1/√(1 − x²) dx becomes dθ and √(1 − x²) dx becomes sin²θ dθ.
-double NormSquared(const runterms::TRunTerms& terms, const QString& formula) {
+double NormSquared(const TSeriesTerms& terms, const QString& formula) {
   TMathFunction f;
   if (f.Parse(formula.toStdString()) != prOk) return kNaN;
   const TSeriesBasis& b = terms.Basis();
@@ -49,7 +50,7 @@ double NormSquared(const runterms::TRunTerms& terms, const QString& formula) {
       };
       return GaussIntegral(g, 0, static_cast<double>(kPi), kEps);
     }
-    const runterms::TRange r = terms.Interval();
+    const TInterval r = terms.Interval();
     const auto g = [&](double x) -> Extended {
       const Extended v = f.Evaluate(x, 0, 0);
       return terms.Weight(x) * v * v;
@@ -193,9 +194,11 @@ void TCoefficientTable::Fill() {
     FModel->Reset({}, false);
     return;
   }
-  const runterms::TRunTerms terms(*FResults);
-  const bool known = terms.Known();
-  const double norm2f = known ? NormSquared(terms, FFormula) : kNaN;
+  const std::shared_ptr<const TSeriesTerms> shared = SeriesTerms(*FResults);
+  const TSeriesTerms* terms =
+      shared && shared->Count() == FResults->Coefficients.size() ? shared.get() : nullptr;
+  const bool known = terms != nullptr;
+  const double norm2f = known ? NormSquared(*terms, FFormula) : kNaN;
   rows.resize(FResults->Coefficients.size());
   Extended cumulative = 0;
   for (std::size_t k = 0; k < rows.size(); ++k) {
@@ -205,15 +208,15 @@ void TCoefficientTable::Fill() {
       row.norm2 = row.normalised = kNaN;
       continue;
     }
-    if (const auto root = terms.Root(k)) row.root = *root;
-    if (const auto lambda = terms.Eigenvalue(k)) row.lambda = *lambda;
-    const Extended norm2 = terms.SquaredNorm(k);
+    if (const auto root = terms->Root(k)) row.root = *root;
+    if (const auto lambda = terms->Eigenvalue(k)) row.lambda = *lambda;
+    const Extended norm2 = terms->SquaredNorm(k);
     row.norm2 = static_cast<double>(norm2);
     row.normalised = static_cast<double>(FResults->Coefficients[k] * std::sqrt(norm2));
     cumulative += FResults->Coefficients[k] * FResults->Coefficients[k] * norm2;
     if (norm2f > 0) row.share = static_cast<double>(cumulative / norm2f);
   }
-  FModel->Reset(std::move(rows), known && terms.HasCharacteristic());
+  FModel->Reset(std::move(rows), known && terms->HasCharacteristic());
   FModel->SetTerms(FTerms);
   FTable->setColumnHidden(TCoefficientModel::Root, !FModel->Roots());
   FTable->setColumnHidden(TCoefficientModel::Lambda, !FModel->Roots());

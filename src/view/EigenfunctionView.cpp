@@ -16,17 +16,17 @@
 
 #include "core/MathError.h"
 #include "experiment/Experiment.h"
+#include "experiment/PartialSums.h"
+#include "experiment/basis/Basis.h"
 #include "special/OrthplMX.h"
 #include "view/ErrorReport.h"
 #include "view/NumberText.h"
-#include "view/RunTerms.h"
 
 namespace orvelta {
 
 namespace {
 
-using runterms::TMode;
-using runterms::TRunTerms;
+using TMode = TTermMode;
 
 constexpr int kMaxShown = 10;
 constexpr int kCurvePoints = 401;
@@ -67,12 +67,12 @@ struct TNode {
   Extended x, w;
 };
 
-std::vector<TNode> GramNodes(const TRunTerms& terms, double phaseSpan) {
+std::vector<TNode> GramNodes(const TSeriesTerms& terms, double phaseSpan) {
   TArray gx(kPanelNodes), gw(kPanelNodes);
   GaussLegendreRule(gx, gw);
   const TSeriesBasis& b = terms.Basis();
   const bool angle = b.Basis == kChebyshevBasis;
-  const runterms::TRange range = terms.Interval();
+  const TInterval range = terms.Interval();
   const Extended a = angle ? 0 : range.A, c = angle ? kPi : range.B;
   const int panels = static_cast<int>(std::ceil(phaseSpan / static_cast<double>(kPi))) + 4;
   std::vector<std::pair<Extended, Extended>> pieces;
@@ -103,7 +103,7 @@ std::vector<TNode> GramNodes(const TRunTerms& terms, double phaseSpan) {
 }
 
 // Radians the fastest product φ_j·φ_k of the first n terms turns through over the interval.
-double PhaseSpan(const TRunTerms& terms, std::size_t n) {
+double PhaseSpan(const TSeriesTerms& terms, std::size_t n) {
   const TSeriesBasis& b = terms.Basis();
   if (b.Basis == kLegendreBasis || b.Basis == kChebyshevBasis)
     return 2.0 * static_cast<double>(n) * static_cast<double>(kPi);
@@ -113,7 +113,7 @@ double PhaseSpan(const TRunTerms& terms, std::size_t n) {
   return 2 * top;
 }
 
-QString ModeName(const TRunTerms& terms, std::size_t k) {
+QString ModeName(const TSeriesTerms& terms, std::size_t k) {
   const bool bessel = terms.Basis().Basis == kBesselBasis;
   const QString lambda = ShownNumber(*terms.Eigenvalue(k));
   if (terms.Mode(k) == TMode::Negative)
@@ -171,8 +171,7 @@ TEigenfunctionView::TEigenfunctionView(QWidget* parent) : QWidget(parent) {
   connect(FCount, &QSpinBox::valueChanged, this, [this] {
     if (!FResults) return;
     GuardCommand(this, [this] {
-      const TRunTerms terms(*FResults);
-      if (terms.Known()) DrawFunctions(terms);
+      if (const auto terms = SeriesTerms(*FResults)) DrawFunctions(*terms);
     });
   });
 }
@@ -213,12 +212,13 @@ void TEigenfunctionView::Fill() {
     FOrthogonality->clear();
     return;
   }
-  const TRunTerms terms(*FResults);
-  if (!terms.Known()) {
+  const std::shared_ptr<const TSeriesTerms> shared = SeriesTerms(*FResults);
+  if (!shared || shared->Count() != FResults->Coefficients.size()) {
     FOrthogonality->setText(tr("Базис расчёта неизвестен: функции не показаны"));
     FCharacteristic->hide();
     return;
   }
+  const TSeriesTerms& terms = *shared;
   DrawFunctions(terms);
   DrawCharacteristic(terms);
   const std::size_t n = std::min<std::size_t>(terms.Count(), kOrthogonalityTerms);
@@ -229,10 +229,10 @@ void TEigenfunctionView::Fill() {
                               .arg(ShownNumber(gram.OffDiagonal), ShownNumber(gram.Diagonal)));
 }
 
-void TEigenfunctionView::DrawFunctions(const TRunTerms& terms) {
+void TEigenfunctionView::DrawFunctions(const TSeriesTerms& terms) {
   QChart* chart = FunctionChart();
   chart->removeAllSeries();
-  const runterms::TRange range = terms.Interval();
+  const TInterval range = terms.Interval();
   double low = 0, high = 0;
   int drawn = 0;
   for (std::size_t k = 0; k < terms.Count() && drawn < FCount->value(); ++k) {
@@ -266,7 +266,7 @@ void TEigenfunctionView::DrawFunctions(const TRunTerms& terms) {
   Axis(chart, Qt::Vertical)->setRange(low - margin, high + margin);
 }
 
-void TEigenfunctionView::DrawCharacteristic(const TRunTerms& terms) {
+void TEigenfunctionView::DrawCharacteristic(const TSeriesTerms& terms) {
   FCharacteristic->setVisible(terms.HasCharacteristic());
   if (!terms.HasCharacteristic()) return;
   QChart* chart = CharacteristicChart();
@@ -362,7 +362,7 @@ void TEigenfunctionView::DrawCharacteristic(const TRunTerms& terms) {
   FModes->setText(names.join(QLatin1Char('\n')));
 }
 
-TEigenfunctionView::TGram TEigenfunctionView::Gram(const TRunTerms& terms, std::size_t n) {
+TEigenfunctionView::TGram TEigenfunctionView::Gram(const TSeriesTerms& terms, std::size_t n) {
   std::vector<std::size_t> used;
   std::vector<Extended> scale;
   for (std::size_t k = 0; k < n; ++k) {

@@ -19,9 +19,7 @@ QT_END_NAMESPACE
 namespace orvelta {
 
 struct TRunResults;
-namespace runterms {
-class TRunTerms;
-}
+class TSeriesTerms;
 
 class TEigenfunctionView : public QWidget {
   Q_OBJECT
@@ -49,15 +47,15 @@ class TEigenfunctionView : public QWidget {
     double OffDiagonal = 0, Diagonal = 0;
     int Terms = 0;
   };
-  static TGram Gram(const runterms::TRunTerms& terms, std::size_t n);
+  static TGram Gram(const TSeriesTerms& terms, std::size_t n);
 
  protected:
   void showEvent(QShowEvent* event) override;
 
  private:
   void Fill();
-  void DrawFunctions(const runterms::TRunTerms& terms);
-  void DrawCharacteristic(const runterms::TRunTerms& terms);
+  void DrawFunctions(const TSeriesTerms& terms);
+  void DrawCharacteristic(const TSeriesTerms& terms);
 
   std::shared_ptr<const TRunResults> FResults;
   bool FDirty = false;

@@ -15,11 +15,12 @@
 #include <QTemporaryDir>
 
 #include "experiment/Experiment.h"
+#include "experiment/PartialSums.h"
+#include "experiment/basis/Basis.h"
 #include "view/CoefficientTable.h"
 #include "view/EigenfunctionView.h"
 #include "view/Main.h"
 #include "view/ResultView.h"
-#include "view/RunTerms.h"
 
 namespace orvelta {
 namespace {
@@ -87,7 +88,8 @@ TEST_P(TermViews, TableRowsAreTheRunsCoefficientsRootsAndNorms) {
   const bool roots = !r->Roots.empty() || GetParam().basis == kTrigonometricBasis;
   EXPECT_EQ(lines[0], roots ? "k\tc_k\troot\teigenvalue\tnorm_squared\tnormalised\tshare"
                             : "k\tc_k\tnorm_squared\tnormalised\tshare");
-  const runterms::TRunTerms terms(*r);
+  const std::shared_ptr<const TSeriesTerms> terms = SeriesTerms(*r);
+  ASSERT_NE(terms, nullptr);
   double lastShare = 0;
   for (std::size_t k = 0; k < 12; ++k) {
     const QStringList cells = lines[static_cast<int>(k) + 1].split('\t');
@@ -106,8 +108,9 @@ TEST_P(TermViews, TableRowsAreTheRunsCoefficientsRootsAndNorms) {
 
 TEST_P(TermViews, EigenfunctionsAreOrthonormalAndTheRootsAreTheRuns) {
   const auto r = RunOf(GetParam(), "30");
-  const runterms::TRunTerms terms(*r);
-  const TEigenfunctionView::TGram gram = TEigenfunctionView::Gram(terms, 30);
+  const std::shared_ptr<const TSeriesTerms> terms = SeriesTerms(*r);
+  ASSERT_NE(terms, nullptr);
+  const TEigenfunctionView::TGram gram = TEigenfunctionView::Gram(*terms, 30);
   EXPECT_GE(gram.Terms, 29);
   EXPECT_LT(gram.OffDiagonal, 1e-12);
   EXPECT_LT(gram.Diagonal, 1e-12);
@@ -126,9 +129,9 @@ TEST_P(TermViews, EigenfunctionsAreOrthonormalAndTheRootsAreTheRuns) {
   // Every root marked is a zero of the characteristic function (a negative mode of its sinh
   // branch, which the curve draws at −μ).
   for (std::size_t k = 0; k < marked.size(); ++k) {
-    if (terms.Mode(k) != runterms::TMode::Oscillating) continue;
-    const double scale = 1 + std::fabs(static_cast<double>(terms.Characteristic(marked[k] + 0.1)));
-    EXPECT_NEAR(static_cast<double>(terms.Characteristic(marked[k])) / scale, 0, 1e-9) << k;
+    if (terms->Mode(k) != TTermMode::Oscillating) continue;
+    const double scale = 1 + std::fabs(static_cast<double>(terms->Characteristic(marked[k] + 0.1)));
+    EXPECT_NEAR(static_cast<double>(terms->Characteristic(marked[k])) / scale, 0, 1e-9) << k;
   }
 }
 
