@@ -5,7 +5,7 @@
 
 #include "core/Constants.h"
 #include "experiment/ConvergencePass.h"
-#include "numeric/IntegrateMX.h"
+#include "numeric/adaptive/IntegrateMX.h"
 
 namespace orvelta {
 

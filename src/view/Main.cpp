@@ -1,6 +1,7 @@
 #include "view/Main.h"
 
 #include <QChartView>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -228,6 +229,7 @@ QWidget* TPageFrame::BuildColumn() {
   QWidget* params = paramsLayout->parentWidget();
   paramsLayout->addRow(QStringLiteral("Кол-во членов ряда"), AddEntry(params, TEntry::CountEdit));
   paramsLayout->addRow(QStringLiteral("Кол-во узлов в сетке"), AddEntry(params, TEntry::GraphEdit));
+  paramsLayout->addRow(BuildLiveBox(params));
 
   auto* errorsLayout = ColumnGroup<QVBoxLayout>(column, "GroupBox4", " Погрешности ");
   QWidget* errors = errorsLayout->parentWidget();

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QScreen>
 #include <QSlider>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QTimer>
 #include <QToolButton>
@@ -131,12 +132,23 @@ TResultView::TResultView(QWidget* parent) : QWidget(parent) {
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(2);
   layout->addLayout(top);
-  layout->addWidget(FCanvas, 1);
+  FStack = new QStackedWidget(this);
+  FStack->setObjectName(QStringLiteral("ViewStack"));
+  FStack->addWidget(FCanvas);
+  layout->addWidget(FStack, 1);
   layout->addWidget(FReadout);
   layout->addLayout(bottom);
 
-  connect(FTabs, &QTabBar::currentChanged, this,
-          [this](int index) { SetKind(static_cast<TChartKind>(index)); });
+  connect(FTabs, &QTabBar::currentChanged, this, [this](int index) {
+    if (auto* panel = FTabs->tabData(index).value<QWidget*>()) {
+      FStack->setCurrentWidget(panel);
+      FLogScale->setVisible(false);
+      FReset->setVisible(false);
+      FReadout->clear();
+      return;
+    }
+    SetKind(static_cast<TChartKind>(index));
+  });
   connect(FLogScale, &QCheckBox::toggled, this, &TResultView::SetLogScale);
   connect(FReset, &QToolButton::clicked, this, &TResultView::ResetZoom);
   connect(FCanvas, &TChartCanvas::ResetRequested, this, &TResultView::ResetZoom);
@@ -172,6 +184,16 @@ TResultView::~TResultView() {
   for (QChart* chart : FCharts) {
     if (chart != FCanvas->chart()) delete chart;
   }
+}
+
+void TResultView::AddPanel(const QString& title, QWidget* panel) {
+  FStack->addWidget(panel);
+  const int index = FTabs->addTab(title);
+  FTabs->setTabData(index, QVariant::fromValue(panel));
+}
+
+QWidget* TResultView::CurrentPanel() const {
+  return FStack->currentWidget() == FCanvas ? nullptr : FStack->currentWidget();
 }
 
 QChart* TResultView::Chart(TChartKind kind) const {
@@ -258,6 +280,8 @@ void TResultView::SetKind(TChartKind kind) {
     FTabs->setCurrentIndex(Index(kind));
   }
   FKind = kind;
+  FStack->setCurrentWidget(FCanvas);
+  FReset->setVisible(true);
   FLogScale->setVisible(kind == TChartKind::Error);
   if (FCanvas->chart() != Chart(kind)) FCanvas->setChart(Chart(kind));
   FReadout->clear();

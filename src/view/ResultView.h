@@ -22,6 +22,7 @@ class QLabel;
 class QLineSeries;
 class QMenu;
 class QSlider;
+class QStackedWidget;
 class QTabBar;
 class QTimer;
 class QToolButton;
@@ -50,6 +51,12 @@ class TResultView : public QWidget {
   bool Stale() const { return FStale; }
 
   const TRunResults* Results() const { return FResults.get(); }
+  const std::shared_ptr<const TRunResults>& SharedResults() const { return FResults; }
+  // Adds a view that is a widget of its own, not a chart (a table, a gallery): a tab after the
+  // charts' that shows panel in the chart's place.
+  void AddPanel(const QString& title, QWidget* panel);
+  // The panel shown, or null while a chart is.
+  QWidget* CurrentPanel() const;
   // S for the n shown, at every grid point.
   std::span<const double> Sums() const { return FSums; }
   int Terms() const { return FTerms; }
@@ -124,6 +131,7 @@ class TResultView : public QWidget {
   QCheckBox* FLogScale = nullptr;
   QToolButton* FReset = nullptr;
   TChartCanvas* FCanvas = nullptr;
+  QStackedWidget* FStack = nullptr;  // the canvas, then the panels
   QLabel* FReadout = nullptr;
   QSlider* FSlider = nullptr;
   QLabel* FTermLabel = nullptr;

@@ -155,9 +155,11 @@ TEST_F(Converge, ShowTermDrawsTheLastTermUnderS) {
 TEST_F(Converge, ConvergenceViewShowsBothErrorsAndTheDiagnosis) {
   Run("Hev(x-0.5)", 60, 400);
   auto* tabs = page.findChild<QTabBar*>(QStringLiteral("ViewTabs"));
-  ASSERT_EQ(tabs->count(), 4);
-  EXPECT_EQ(tabs->tabText(3), QStringLiteral("Сходимость"));
-  tabs->setCurrentIndex(3);
+  int convergence = -1;
+  for (int i = 0; i < tabs->count(); ++i)
+    if (tabs->tabText(i) == QStringLiteral("Сходимость")) convergence = i;
+  ASSERT_EQ(convergence, 3) << "the fourth view, after Ряд, Спектр and Погрешность";
+  tabs->setCurrentIndex(convergence);
   EXPECT_EQ(view->Kind(), TChartKind::Convergence);
   QChart* chart = view->Canvas()->chart();
   ASSERT_NE(view->Convergence(), nullptr);
