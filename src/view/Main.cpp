@@ -1,6 +1,7 @@
 #include "view/Main.h"
 
 #include <QChartView>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -15,6 +16,7 @@
 #include <utility>
 
 #include "experiment/Experiment.h"
+#include "view/ParsevalFigures.h"
 #include "view/ResultChart.h"
 #include "view/ResultView.h"
 
@@ -158,7 +160,7 @@ TPageFrame::TPageFrame(QWidget* parent)
   splitter->setHandleWidth(4);
   splitter->setChildrenCollapsible(false);
 
-  FResultView = new TResultView(splitter);
+  QWidget* resultSide = BuildResultSide(splitter);
   connect(FResultView, &TResultView::FiguresChanged, this, &TPageFrame::ShowFigures);
   BuildChartMenu();
 
@@ -170,7 +172,7 @@ TPageFrame::TPageFrame(QWidget* parent)
   scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   scroll->setFixedWidth(kColumnWidth + 20);
 
-  splitter->addWidget(FResultView);
+  splitter->addWidget(resultSide);
   splitter->addWidget(scroll);
   splitter->setStretchFactor(0, 1);
   splitter->setStretchFactor(1, 0);
@@ -227,6 +229,7 @@ QWidget* TPageFrame::BuildColumn() {
   QWidget* params = paramsLayout->parentWidget();
   paramsLayout->addRow(QStringLiteral("Кол-во членов ряда"), AddEntry(params, TEntry::CountEdit));
   paramsLayout->addRow(QStringLiteral("Кол-во узлов в сетке"), AddEntry(params, TEntry::GraphEdit));
+  paramsLayout->addRow(BuildLiveBox(params));
 
   auto* errorsLayout = ColumnGroup<QVBoxLayout>(column, "GroupBox4", " Погрешности ");
   QWidget* errors = errorsLayout->parentWidget();
@@ -239,6 +242,9 @@ QWidget* TPageFrame::BuildColumn() {
   FiguresTermLabel = Text(errors, QString());
   FiguresTermLabel->setObjectName(QStringLiteral("FiguresTermLabel"));
   errorsLayout->addWidget(FiguresTermLabel);
+  auto* parseval = new TParsevalFigures(errors);
+  errorsLayout->addWidget(parseval);
+  connect(FResultView, &TResultView::ParsevalChanged, parseval, &TParsevalFigures::Show);
   layout->addStretch();
   return column;
 }
