@@ -141,7 +141,7 @@ TEigenfunctionView::TEigenfunctionView(QWidget* parent) : QWidget(parent) {
   FFunctions->setObjectName(QStringLiteral("EigenChart"));
   FFunctions->setRenderHint(QPainter::Antialiasing);
   FCharacteristic = new QChartView(NewChart(tr("Характеристическое уравнение и его корни"),
-                                            QStringLiteral("μ"), tr("F(μ), нормированная")),
+                                            QStringLiteral("μ"), QStringLiteral("F")),
                                    this);
   FCharacteristic->setObjectName(QStringLiteral("CharacteristicChart"));
   FCharacteristic->setRenderHint(QPainter::Antialiasing);
@@ -313,37 +313,41 @@ void TEigenfunctionView::DrawCharacteristic(const TSeriesTerms& terms) {
   }
   right = right * 1.08 + 0.5;
 
-  // F divided by an envelope, so that every oscillation shows at the same height: the
-  // trigonometric F is √(P² + Q²)·sin(μ + θ) with P = a1a2L² − b1b2μ², Q = Lμ(a1b2 + a2b1), and on
-  // the negative branch, μ = iκ, F/i = (a1a2L² + b1b2κ²)·sh κ + Lκ(a1b2 + a2b1)·ch κ is at most
-  // (|P| + |Q|)·ch κ with P, Q its two coefficients; a Bessel J_ν(z) decays as √(2/(πz)).
-  const Extended L = b.Len;
+  // F/μ (Bessel: F/z^ν) over an envelope, so that every oscillation shows at the same height
+  // and μ = 0 is a root only for a zero mode: F is zero there for every condition, F/μ tends to
+  // L·(a1a2L + a1b2 + a2b1), which vanishes exactly with the eigenvalue 0 (and F/z^ν to
+  // (a + bν/L)/(2^ν·Γ(ν+1)), zero exactly with the x^ν term). With P = a1a2L² − b1b2μ² and
+  // S = L(a1b2 + a2b1), F/μ = P·sin μ/μ + S·cos μ is at most |P|/max(1, μ) + |S| in size; on
+  // the negative branch μ = iκ, F/(iκ) = P₋·sh κ/κ + S·ch κ with
+  // P₋ = a1a2L² + b1b2κ² is at most |P₋|·sh κ/κ + |S|·ch κ. J_ν(z)/z^ν decays as z^{−ν−1/2}.
+  const Extended L = b.Len, nu = b.Order;
   const auto curve = [&](Extended mu) -> Extended {
     if (bessel) {
       const Extended z = std::max<Extended>(mu, 1);
-      const Extended envelope =
-          std::sqrt(2 / (kPi * z)) * (std::fabs(b.A1) + std::fabs(b.B1) * z / L);
-      return terms.Characteristic(mu) / envelope;
+      const Extended envelope = std::pow(z, -nu) * std::sqrt(2 / (kPi * z)) *
+                                (std::fabs(b.A1) + std::fabs(b.B1) * std::max(z, nu + 1) / L);
+      return terms.Characteristic(mu) / std::pow(mu, nu) / envelope;
     }
-    const Extended kappa = std::fabs(mu);
-    const Extended sum = b.A1 * b.B2 + b.A2 * b.B1;
-    if (mu >= 0) {
-      const Extended P = b.A1 * b.A2 * L * L - b.B1 * b.B2 * mu * mu, Q = L * mu * sum;
-      const Extended envelope = std::sqrt(P * P + Q * Q);
-      return envelope > 0 ? terms.Characteristic(mu) / envelope : 0;
+    const Extended S = L * (b.A1 * b.B2 + b.A2 * b.B1);
+    if (mu > 0) {
+      const Extended P = b.A1 * b.A2 * L * L - b.B1 * b.B2 * mu * mu;
+      const Extended scaled = P / std::max<Extended>(1, mu);
+      const Extended envelope = std::fabs(scaled) + std::fabs(S);
+      return envelope > 0 ? terms.Characteristic(mu) / mu / envelope : 0;
     }
-    const Extended P = b.A1 * b.A2 * L * L + b.B1 * b.B2 * kappa * kappa, Q = L * kappa * sum;
-    const Extended value = P * std::sinh(kappa) + Q * std::cosh(kappa);
-    const Extended envelope = (std::fabs(P) + std::fabs(Q)) * std::cosh(kappa);
-    return envelope > 0 ? value / envelope : 0;
+    const Extended kappa = -mu;
+    const Extended P = b.A1 * b.A2 * L * L + b.B1 * b.B2 * kappa * kappa;
+    const Extended shc = kappa > 0 ? std::sinh(kappa) / kappa : 1;  // sh κ/κ, 1 at κ = 0
+    const Extended envelope = std::fabs(P) * shc + std::fabs(S) * std::cosh(kappa);
+    return envelope > 0 ? (P * shc + S * std::cosh(kappa)) / envelope : 0;
   };
   auto* line = new QLineSeries(chart);
   line->setObjectName(QStringLiteral("CharacteristicSeries"));
-  line->setName(bessel ? QStringLiteral("F(z)") : QStringLiteral("F(μ)"));
+  line->setName(bessel ? QStringLiteral("F(z)/z^ν") : QStringLiteral("F(μ)/μ"));
   QList<QPointF> points;
   for (int i = 0; i <= kCharacteristicPoints; ++i) {
     const double mu = left + (right - left) * i / kCharacteristicPoints;
-    if (bessel && mu <= 0) continue;
+    if (bessel && mu <= 1e-3) continue;
     points.append({mu, static_cast<double>(curve(mu))});
   }
   line->replace(points);

@@ -9,6 +9,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "experiment/ExperimentFile.h"
 #include "view/MessageSink.h"
@@ -68,7 +69,6 @@ TPinBoard::TPinBoard(QWidget* parent) : QWidget(parent) {
   FTable->setSelectionMode(QAbstractItemView::SingleSelection);
   FTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   FTable->horizontalHeader()->setSectionResizeMode(Conditions, QHeaderView::Stretch);
-  FTable->setMinimumHeight(FTable->verticalHeader()->defaultSectionSize() * 3);
 
   auto* buttons = new QHBoxLayout;
   buttons->setContentsMargins(6, 0, 6, 0);
@@ -206,6 +206,10 @@ void TPinBoard::Refresh() {
   for (int i = 0; i < pins; ++i) fill(i, FPins[static_cast<std::size_t>(i)], PinColour(i), false);
   if (FCurrent) fill(pins, *FCurrent, QColor(0x2c, 0xa0, 0x2c), true);
   FTable->setVisible(pins > 0);
+  // Room for the header and up to four rows, so the current run's row is in view.
+  const int rows = std::min(FTable->rowCount(), 4);
+  FTable->setMinimumHeight(FTable->horizontalHeader()->sizeHint().height() +
+                           rows * FTable->verticalHeader()->defaultSectionSize() + 4);
   FPinButton->setEnabled(FCurrent.has_value());
   FRemove->setEnabled(FTable->currentRow() >= 0 && FTable->currentRow() < pins);
   FRemoveAll->setEnabled(pins > 0);
