@@ -13,6 +13,7 @@
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
+#include <exception>
 
 #include "core/MathError.h"
 #include "experiment/Experiment.h"
@@ -205,6 +206,8 @@ void TEigenfunctionView::showEvent(QShowEvent* event) {
 void TEigenfunctionView::Fill() {
   FDirty = false;
   FMarked.clear();
+  FGramDone = false;
+  ++FGeneration;
   FunctionChart()->removeAllSeries();
   CharacteristicChart()->removeAllSeries();
   FModes->clear();
@@ -221,8 +224,31 @@ void TEigenfunctionView::Fill() {
   const TSeriesTerms& terms = *shared;
   DrawFunctions(terms);
   DrawCharacteristic(terms);
+  // The check takes up to a second for a hundred Bessel terms: it runs beside the window, on
+  // the run's own terms, and a newer run's check replaces it.
   const std::size_t n = std::min<std::size_t>(terms.Count(), kOrthogonalityTerms);
-  const TGram gram = Gram(terms, n);
+  FOrthogonality->setText(tr("Проверка ортогональности…"));
+  const int generation = ++FGeneration;
+  FGramThread = std::jthread([this, shared, n, generation](std::stop_token stop) {
+    TGram gram;
+    try {
+      gram = Gram(*shared, n, stop);
+    } catch (const std::exception&) {
+      gram.Terms = -1;
+    }
+    if (stop.stop_requested()) return;
+    QMetaObject::invokeMethod(
+        this, [this, gram, generation] { ShowGram(gram, generation); }, Qt::QueuedConnection);
+  });
+}
+
+void TEigenfunctionView::ShowGram(const TGram& gram, int generation) {
+  if (generation != FGeneration) return;
+  FGramDone = true;
+  if (gram.Terms < 0) {
+    FOrthogonality->setText(tr("Проверку ортогональности не удалось выполнить"));
+    return;
+  }
   FOrthogonality->setText(tr("max |⟨φ_j, φ_k⟩| при j ≠ k среди первых %1 нормированных функций: %2 "
                              "(max |‖φ_k‖² − 1|: %3)")
                               .arg(gram.Terms)
@@ -366,7 +392,8 @@ void TEigenfunctionView::DrawCharacteristic(const TSeriesTerms& terms) {
   FModes->setText(names.join(QLatin1Char('\n')));
 }
 
-TEigenfunctionView::TGram TEigenfunctionView::Gram(const TSeriesTerms& terms, std::size_t n) {
+TEigenfunctionView::TGram TEigenfunctionView::Gram(const TSeriesTerms& terms, std::size_t n,
+                                                   std::stop_token stop) {
   std::vector<std::size_t> used;
   std::vector<Extended> scale;
   for (std::size_t k = 0; k < n; ++k) {
@@ -377,11 +404,13 @@ TEigenfunctionView::TGram TEigenfunctionView::Gram(const TSeriesTerms& terms, st
   gram.Terms = static_cast<int>(used.size());
   const std::vector<TNode> nodes = GramNodes(terms, PhaseSpan(terms, n));
   const std::size_t m = used.size();
-  std::vector<Extended> values(nodes.size() * m);
-  for (std::size_t i = 0; i < nodes.size(); ++i)
-    for (std::size_t j = 0; j < m; ++j)
-      values[i * m + j] = terms.Value(used[j], nodes[i].x) * scale[j];
-  for (std::size_t j = 0; j < m; ++j) {
+  std::vector<Extended> values(nodes.size() * m), row(n);
+  for (std::size_t i = 0; i < nodes.size(); ++i) {
+    if (stop.stop_requested()) return gram;
+    terms.Values(nodes[i].x, row);
+    for (std::size_t j = 0; j < m; ++j) values[i * m + j] = row[used[j]] * scale[j];
+  }
+  for (std::size_t j = 0; j < m && !stop.stop_requested(); ++j) {
     for (std::size_t k = j; k < m; ++k) {
       Extended sum = 0;
       for (std::size_t i = 0; i < nodes.size(); ++i)

@@ -106,8 +106,9 @@ QString TPinBoard::AddPin(const TPinnedRun& pin) {
     return tr("Нет результатов: сначала выполните расчёт");
   if (FPins.size() >= kMaxPinCount)
     return tr("Закреплено уже %1 расчётов: уберите один, чтобы закрепить новый").arg(kMaxPinCount);
-  // Curves on different intervals share no axis: the comparison would mislead.
-  const TPinnedRun* here = FCurrent ? &*FCurrent : FPins.empty() ? nullptr : &FPins.front();
+  // Curves on different intervals share no axis: the comparison would mislead. The pins fix
+  // the interval once there are some; before, the run shown does.
+  const TPinnedRun* here = !FPins.empty() ? &FPins.front() : FCurrent ? &*FCurrent : nullptr;
   if (here && !SameInterval(*here, pin))
     return tr("Расчёт на отрезке %1 нельзя закрепить на графике отрезка %2: сравнивать можно "
               "только расчёты на одном отрезке")
