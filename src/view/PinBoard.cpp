@@ -136,7 +136,7 @@ void TPinBoard::SetPins(std::vector<TPinnedRun> pins) {
 
 void TPinBoard::SetCurrent(std::optional<TPinnedRun> current) {
   FCurrent = std::move(current);
-  Refresh();
+  RefreshTable();  // the slider moves often; the pins' curves stay
 }
 
 void TPinBoard::AddPinShowingRefusal(const TPinnedRun& pin) {
@@ -155,7 +155,12 @@ void TPinBoard::FillOtherRunsMenu(QMenu* menu) {
 }
 
 void TPinBoard::Refresh() {
-  // The curves: one series per pin, rebuilt whole (there are at most a handful).
+  RefreshCurves();
+  RefreshTable();
+}
+
+void TPinBoard::RefreshCurves() {
+  // One series per pin, rebuilt whole when the pins change (there are at most sixteen).
   if (FChart) {
     for (QLineSeries* series : FSeries) {
       FChart->removeSeries(series);
@@ -182,8 +187,10 @@ void TPinBoard::Refresh() {
       FSeries.push_back(series);
     }
   }
+}
 
-  // The table: the pins in order, then the run shown now.
+void TPinBoard::RefreshTable() {
+  // The pins in order, then the run shown now.
   const int pins = static_cast<int>(FPins.size());
   FTable->setRowCount(pins + (FCurrent ? 1 : 0));
   const auto fill = [this](int row, const TPinnedRun& run, const QColor& colour, bool current) {
