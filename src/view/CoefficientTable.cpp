@@ -19,7 +19,7 @@
 #include "experiment/PartialSums.h"
 #include "experiment/basis/Basis.h"
 #include "expr/MathParser.h"
-#include "numeric/IntegrateMX.h"
+#include "numeric/adaptive/IntegrateMX.h"
 #include "view/ErrorReport.h"
 #include "view/MessageSink.h"
 #include "view/NumberText.h"

@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "experiment/Experiment.h"
+#include "view/ParsevalFigures.h"
 #include "view/ResultChart.h"
 #include "view/ResultView.h"
 
@@ -241,6 +242,9 @@ QWidget* TPageFrame::BuildColumn() {
   FiguresTermLabel = Text(errors, QString());
   FiguresTermLabel->setObjectName(QStringLiteral("FiguresTermLabel"));
   errorsLayout->addWidget(FiguresTermLabel);
+  auto* parseval = new TParsevalFigures(errors);
+  errorsLayout->addWidget(parseval);
+  connect(FResultView, &TResultView::ParsevalChanged, parseval, &TParsevalFigures::Show);
   layout->addStretch();
   return column;
 }
