@@ -25,6 +25,36 @@ check "no progress line when stderr is no terminal" bash -c "! grep -q progress 
 check "stopped within a second (took $elapsed_ms ms)" test "$elapsed_ms" -lt 1000
 check "no results printed" test ! -s "$workdir/out"
 
+# Ctrl+C during the forecast, whose sampling of a dear f takes about a second: honoured at once.
+"$cli" run --basis chebyshev --function "LegendreP(100000,x)" --terms 10000 --nodes 1000 \
+  >"$workdir/out" 2>"$workdir/err" &
+pid=$!
+sleep 0.2
+start=$(date +%s%N)
+kill -INT "$pid"
+wait "$pid"
+status=$?
+elapsed_ms=$((($(date +%s%N) - start) / 1000000))
+check "status 130 after Ctrl+C in the forecast (got $status)" test "$status" -eq 130
+check "the stop message, not the forecast's" grep -qx "Расчёт остановлен" "$workdir/err"
+check "stopped within 300 ms of the forecast (took $elapsed_ms ms)" test "$elapsed_ms" -lt 300
+
+# SIGTERM while --save writes: the hidden temporary file goes with the program. The signal is
+# sent as soon as the temporary appears (if the write is over before it is seen, there is
+# nothing to clean and the check holds anyway).
+(cd "$workdir" && exec "$cli" run --basis legendre --terms 10 --nodes 1000000 --save big.qnd \
+  >/dev/null 2>&1) &
+pid=$!
+for _ in $(seq 1 2000); do
+  compgen -G "$workdir/.big.qnd.tmp-*" >/dev/null && break
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.002
+done
+kill -TERM "$pid" 2>/dev/null
+wait "$pid"
+check "no temporary file after SIGTERM during --save" \
+  bash -c "! compgen -G '$workdir/.big.qnd.tmp-*' >/dev/null"
+
 for threads in 1 8; do
   "$cli" run --basis chebyshev --kind second --function "Exp(x)*Abs(x-0.1)" --terms 60 \
     --nodes 3001 --format json --threads "$threads" >"$workdir/json$threads"
