@@ -34,7 +34,7 @@ namespace {
 
 struct RunOptions {
   TEntryTexts texts;
-  std::string basis = FindBasis(kTrigonometricBasis)->Key;
+  std::string basis = FindBasis(kDefaultBasis)->Key;
   std::string kind = kFirstKindKey;
   std::string format = "text";
   std::string plot;  // chart file (.svg or .png), empty for none
@@ -150,12 +150,13 @@ bool SavableTexts(const RunOptions& o) {
 // The forecast on a thread of its own with a copy of the page: Ctrl+C only asks the run to
 // stop, and the forecast's sampling (up to a second) cannot be asked, so the command ends at
 // once without waiting for it. Nothing has been written yet that would need cleaning up.
-double ForecastUnlessStopped(const TExperiment& page, const TRunControl& control) {
+double ForecastUnlessStopped(const TExperiment& page, const TRunControl& control,
+                             unsigned threads) {
   auto promise = std::make_shared<std::promise<double>>();
   std::future<double> forecast = promise->get_future();
-  std::thread([promise, copy = page] {
+  std::thread([promise, copy = page, threads] {
     try {
-      promise->set_value(EstimateRunSeconds(copy));
+      promise->set_value(EstimateRunSeconds(copy, threads));
     } catch (...) {
       promise->set_exception(std::current_exception());
     }
@@ -192,15 +193,16 @@ int Run(RunOptions& o, const CLI::App& command) {
     TRunControl control;
     TRunOutcome outcome;
     {
-      const TRunMonitor monitor(control);  // its progress line is erased before any output
+      TRunMonitor monitor(control);  // its progress line is erased before any output
       outcome.Check = page.CheckParams(o.texts);
       if (outcome.Check.Ok && !o.noTimeLimit) {
         // A run of minutes would look like a hang; it is refused before it starts.
-        if (const double seconds = ForecastUnlessStopped(page, control);
-            seconds > kRunTimeLimitSeconds) {
+        const double seconds = ForecastUnlessStopped(page, control, o.threads);
+        if (seconds > kRunTimeLimitSeconds) {
           std::cerr << RunTooLongMessage(seconds) << '\n' << kNoTimeLimitHint << '\n';
           return 1;
         }
+        monitor.StartRun(seconds);
       }
       if (outcome.Check.Ok) outcome.Results = page.Run(&control, o.threads);
     }

@@ -8,23 +8,6 @@
 #include "cli/FreeWords.h"
 #include "core/AtomicFile.h"
 
-#ifdef ORVELTA_HAVE_PLOT
-#include <QString>
-#include <QtGlobal>
-
-namespace {
-
-// Qt serves only the chart export here. Its warnings about the desktop session (such as an
-// unset XDG_RUNTIME_DIR) mean nothing to a headless run and would mix into the command's own
-// messages, so they are dropped; an error that stops the chart still reaches stderr.
-void ChartMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
-  if (type == QtCriticalMsg || type == QtFatalMsg)
-    std::cerr << "chart: " << message.toStdString() << '\n';
-}
-
-}  // namespace
-#endif
-
 namespace {
 
 // A signal that ends the program removes the temporary file of a write under way first (a
@@ -65,9 +48,6 @@ bool OutputWritten() {
 
 int main(int argc, char** argv) {
   HandleSignals();
-#ifdef ORVELTA_HAVE_PLOT
-  qInstallMessageHandler(ChartMessages);
-#endif
   CLI::App app{"Orvelta: generalized Fourier series experiments without a window"};
   app.require_subcommand(1);
   int exitCode = 0;
