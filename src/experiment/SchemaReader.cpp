@@ -40,7 +40,7 @@ class TSchemaSax {
                   std::to_string(kMaxSkippedElements) + " элементов");
     frame.Next = nullptr;  // an unknown member: skipped
     const std::span<const TSchemaMember> members = frame.Schema->Members;
-    for (std::size_t i = 0; i < members.size(); ++i) {
+    for (std::size_t i = 0; i < members.size() && i < 64; ++i) {
       if (key != members[i].Key) continue;
       const std::uint64_t bit = std::uint64_t{1} << i;
       // nlohmann would keep the last of two values silently; a file must say one thing.
