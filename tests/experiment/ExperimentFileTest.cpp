@@ -19,6 +19,12 @@
 #include "support/TempFolder.h"
 
 namespace orvelta {
+
+// An entry's row in a test's name: its control's name (found by argument lookup here).
+void PrintTo(const TEntryRow& row, std::ostream* os) {
+  *os << row.Name;
+}
+
 namespace {
 
 namespace fs = std::filesystem;
