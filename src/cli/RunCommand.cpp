@@ -41,6 +41,9 @@ struct RunOptions {
   std::string plotView = "series";
   std::string open;  // experiment file whose entries the run starts from, empty for none
   std::string save;  // experiment file to write after a successful run, empty for none
+  // The note, pins and title of the --open file, kept by --save.
+  std::string note, title;
+  std::vector<TPinnedRun> pins;
   int plotWidth = 1200;
   int plotHeight = 800;
   unsigned threads = 0;      // worker threads, 0 for one per core
@@ -119,6 +122,9 @@ bool TakeFromFile(RunOptions& o, const CLI::App& command) {
     if (command.count(row.Option) == 0) o.texts.*row.Text = file.*row.Text;
   if (command.count("--basis") == 0) o.basis = FindBasis(file.Basis)->Key;
   if (command.count("--kind") == 0) o.kind = file.FirstKind ? kFirstKindKey : kSecondKindKey;
+  o.note = read.File->Note;
+  o.pins = read.File->Pins;
+  o.title = read.File->Title;
   return true;
 }
 
@@ -223,8 +229,17 @@ int Run(RunOptions& o, const CLI::App& command) {
       WriteText(o, page, r);
     }
     if (!o.save.empty()) {
-      const std::string failure = WriteFileWhole(
-          o.save, ExperimentText(TExperimentFile{o.texts, r, o.texts.FuncEdit, false}));
+      TExperimentFile file;
+      file.Texts = o.texts;
+      file.Results = r;
+      file.ResultsFormula = o.texts.FuncEdit;
+      file.Note = o.note;
+      file.Pins = o.pins;
+      file.Title = o.title;
+      // The entries were checked before the run; what came from --open is checked here. The
+      // reason of a failed write is the system's, as for the chart.
+      std::string failure = ExperimentFileProblem(file);
+      if (failure.empty()) failure = WriteFileWhole(o.save, ExperimentText(file));
       if (!failure.empty()) {
         std::cerr << kWriteFailedMessage << ": " << o.save << ": " << failure << '\n';
         return kExitWriteFailed;
@@ -281,8 +296,9 @@ Experiment files: --open FILE starts from the entries, basis and kind saved in
 FILE, and every option given on the command line replaces its part; the texts
 then meet the same validation as typed ones (a pipe or a device is refused at
 once). --save FILE writes the entries, basis, kind and results of a successful
-run, the same file the window opens; a text the file cannot keep (a control
-character, over 32767 characters) is refused before the run.
+run, the same file the window opens; the note, title and pinned runs of the
+--open file are kept. A text the file cannot keep (a control character, over
+32767 characters) is refused before the run.
 
 Exit status:
   0  success
