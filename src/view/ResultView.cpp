@@ -117,8 +117,9 @@ TResultView::TResultView(QWidget* parent) : QWidget(parent) {
 
   auto* top = new QHBoxLayout;
   top->setContentsMargins(4, 2, 4, 0);
-  top->addWidget(FTabs);
-  top->addStretch();
+  // The tab bar takes the free width, so that every view's tab is in sight on a wide window.
+  FTabs->setExpanding(false);
+  top->addWidget(FTabs, 1);
   top->addWidget(FLogScale);
   top->addWidget(FReset);
   auto* bottom = new QHBoxLayout;
