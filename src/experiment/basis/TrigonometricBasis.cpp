@@ -365,6 +365,8 @@ constexpr const char* kCaseDescriptions[] = {
     "синусы sin((2k+1)πx/(2L)), смешанные условия: y(0) = 0, y′(L) = 0",
     "косинусы cos(kπx/L), условия Неймана: y′(0) = 0, y′(L) = 0",
     "косинусы cos((2k+1)πx/(2L)), смешанные условия: y′(0) = 0, y(L) = 0",
+    // One description on two lines.
+    // NOLINTNEXTLINE(bugprone-suspicious-missing-comma)
     "собственные функции задачи y″ + λy = 0, условия Робена: a1·y(0) − b1·y′(0) = 0, "
     "a2·y(L) + b2·y′(L) = 0",
 };
