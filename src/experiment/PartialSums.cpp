@@ -81,8 +81,7 @@ std::vector<TTrigTerm> TrigTerms(const TRunResults& r, std::size_t n) {
       } else if (r.Eigenvalues[k] == 0) {
         t = TTrigTerm{TTrigTerm::Linear, 0, 0, b1, a1};
       } else {
-        t = TTrigTerm{TTrigTerm::Exponential, kappa, 0, (b1 * kappa + a1) / 2,
-                      (b1 * kappa - a1) / 2};
+        t = detail::ExponentialTerm(mu, a1, b1, b.A2, b.B2, L);
       }
     }
   }
