@@ -10,6 +10,7 @@
 #include "numeric/PanelIntegrals.h"
 #include "numeric/QuadratureSteps.h"
 #include "special/BesselMX.h"
+#include "special/BesselModes.h"
 
 namespace orvelta::detail {
 
@@ -45,9 +46,10 @@ void RunBessel(const TRunParams& p, const TRunContext& context, TRunResults& r) 
   const int n = p.N;
   TArray& c = r.Coefficients;
   std::vector<double> z(static_cast<std::size_t>(n), 0.0);
-  // The eigenvalue 0 occurs when a·L/b + ν = 0; validation has refused a·L/b + ν < 0.
-  const double h = b != 0 ? static_cast<double>(a * L / b) : 0.0;
-  const bool powerTerm = b != 0 && static_cast<Extended>(h) + nu == 0;
+  // The eigenvalue 0 occurs when a·L/b + ν = 0 as typed; validation has refused it below 0.
+  // The zero mode's condition is then h = −ν exactly, whatever the doubles make of a·L/b.
+  const bool powerTerm = b != 0 && BesselZeroSide(a, b, p.Len, nu) == TBesselZeroSide::Zero;
+  const double h = powerTerm ? -nu : b != 0 ? static_cast<double>(a * L / b) : 0.0;
   const int first = powerTerm ? 1 : 0;
 
   // The zeros first (they fix the norms), then f sampled once, then each coefficient from the
@@ -63,8 +65,8 @@ void RunBessel(const TRunParams& p, const TRunContext& context, TRunResults& r) 
     BesselJDerivZeros(nu, n, z.data());
   } else {
     // The mixed condition, z·J'_ν(z) + h·J_ν(z) = 0 with h = a·L/b (also y'(L) = 0, ν = 0,
-    // after its constant term). Norm (L²/2)·(J'_ν(z)² + (1 − ν²/z²)·J_ν(z)²) with
-    // J'_ν = (ν/z)·J_ν − J_{ν+1} (DLMF 10.6.2).
+    // after its constant term). Norm L²·∫₀¹ t·J_ν(z·t)² dt, in a form that keeps its digits
+    // as z → 0 beside the zero mode.
     if (n > first && a == 0) BesselJDerivZeros(nu, n - first, z.data() + first);
     if (n > first && a != 0) BesselMixedZeros(nu, h, n - first, z.data() + first);
   }
@@ -89,9 +91,7 @@ void RunBessel(const TRunParams& p, const TRunContext& context, TRunResults& r) 
       case Norm::Mixed:
         break;
     }
-    const Extended j = BesselJ(nu, zk);
-    const Extended jd = nu / zk * j - BesselJ(nu + 1, zk);
-    return integral / (L * L / 2 * (jd * jd + (1 - nu * nu / (zk * zk)) * j * j));
+    return integral / (L * L * BesselModeNormSquared(nu, zk));
   };
   context.ParallelFor(TRunStage::Coefficients, static_cast<std::size_t>(n - first),
                       [&](std::size_t begin, std::size_t end, unsigned) {

@@ -5,6 +5,7 @@
 #include "experiment/Experiment.h"
 #include "experiment/FormulaHint.h"
 #include "expr/ParseMessages.h"
+#include "special/BesselModes.h"
 
 namespace orvelta {
 
@@ -139,8 +140,7 @@ TCheckOutcome TExperiment::CheckParams(const TEntryTexts& texts) {
     // With a·L/b + ν < 0 the problem has a negative eigenvalue, whose eigenfunction is I_ν
     // rather than J_ν; the basis of this page has no such member.
     if (FB1 != 0.0) {
-      const double h = static_cast<double>(static_cast<Extended>(FA1) * FLen / FB1);
-      if (static_cast<Extended>(h) + FOrder < 0)
+      if (BesselZeroSide(FA1, FB1, FLen, FOrder) == TBesselZeroSide::Below)
         return Fail(
             "Ошибка. При a·L/b + ν < 0 у задачи есть отрицательное собственное "
             "значение; такие граничные условия не поддерживаются",
