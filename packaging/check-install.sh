@@ -20,7 +20,8 @@ fail() {
 }
 
 expected=(bin/orvelta-cli share/applications/orvelta.desktop
-  share/icons/hicolor/scalable/apps/orvelta.svg share/man/man1/orvelta-cli.1.gz)
+  share/icons/hicolor/scalable/apps/orvelta.svg share/man/man1/orvelta-cli.1.gz
+  share/orvelta/examples/step.qnd)
 if [[ "$mode" == gui ]]; then
   expected+=(bin/orvelta)
   for size in 16 22 24 32 48 64 128 256; do
@@ -32,6 +33,16 @@ if [[ "$mode" == gui ]]; then
       fail "$png is not ${size}x${size}"
     fi
   done
+fi
+if [[ "$mode" == gui ]]; then
+  # The chart export is a plugin beside the program's libraries; the runs load none of Qt.
+  plugins=("$usr"/lib*/orvelta/orvelta-plot.so "$usr"/lib/*/orvelta/orvelta-plot.so)
+  found=0
+  for plugin in "${plugins[@]}"; do [[ -f "$plugin" ]] && found=1; done
+  [[ $found -eq 1 ]] || fail "not installed: the chart plugin orvelta-plot.so"
+fi
+if readelf -d "$usr/bin/orvelta-cli" | grep -q 'NEEDED.*libQt'; then
+  fail "orvelta-cli links Qt: $(readelf -d "$usr/bin/orvelta-cli" | grep -o 'libQt[^]]*' | xargs)"
 fi
 for file in "${expected[@]}"; do
   [[ -f "$usr/$file" ]] || fail "not installed: $file"
@@ -51,6 +62,10 @@ fi
 out=$(cd / && env -i PATH=/usr/bin:/bin HOME="$root" "$usr/bin/orvelta-cli" run 2>&1) ||
   fail "installed orvelta-cli run failed: $out"
 grep -q '^deviation: ' <<<"$out" || fail "installed orvelta-cli run printed no deviation: $out"
+out=$(cd / && env -i PATH=/usr/bin:/bin HOME="$root" "$usr/bin/orvelta-cli" run \
+  --open "$usr/share/orvelta/examples/step.qnd" 2>&1) ||
+  fail "installed orvelta-cli run --open of an example failed: $out"
+grep -q '^function: Hev(x-0.5)$' <<<"$out" || fail "the installed example ran other entries: $out"
 if [[ "$mode" == gui ]]; then
   out=$(cd / && env -i PATH=/usr/bin:/bin HOME="$root" "$usr/bin/orvelta-cli" run \
     --plot "$root/chart.png" 2>&1) || fail "installed orvelta-cli run --plot failed: $out"
