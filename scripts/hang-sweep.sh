@@ -6,6 +6,7 @@
 # Usage: scripts/hang-sweep.sh [COUNT [SEED]]
 #   ORVELTA_CLI  the program (default build/src/cli/orvelta-cli)
 #   LIMIT        whole seconds an accepted run may take (default 2)
+#   SHOW_FAULTS  set to 1 to print each run that ended with an arithmetic fault, with its message
 set -uo pipefail
 cd "$(dirname "$0")/.."
 count=${1:-1000}
@@ -50,6 +51,10 @@ while read -r line; do
     *) kind="status-$status" ;;
   esac
   outcome[$kind]=$((${outcome[$kind]:-0} + 1))
+  if [[ $kind == fault && ${SHOW_FAULTS:-0} == 1 ]]; then
+    echo "FAULT: orvelta-cli run $line"
+    echo "  $output" | head -2
+  fi
   if [[ $kind == hung ]] || { [[ $kind == accepted || $kind == fault ]] &&
                                ((micros > limit * 1000000)); }; then
     slow=$((slow + 1))

@@ -7,8 +7,7 @@
 #include <cmath>
 #include <string>
 
-#include "experiment/Experiment.h"
-#include "support/TestSupport.h"
+#include "experiment/ReferenceSums.h"
 
 namespace orvelta {
 namespace {
@@ -35,17 +34,13 @@ TEST_P(BesselModesTest, PartialSumIsTrueToTheLastDigits) {
   const BesselModeCase& c = GetParam();
   TEntryTexts t;
   t.Basis = kBesselBasis;
-  t.FuncEdit = "x^2";
   t.Edit4 = c.a;
   t.Edit5 = c.b;
   t.LabeledEdit3 = c.L;
   t.LabeledEdit4 = c.nu;
-  t.CountEdit = std::to_string(c.terms);
-  t.GraphEdit = "10";
-  TExperiment page;
-  const TRunOutcome outcome = page.Calculate(t);
-  ASSERT_TRUE(outcome.Check.Ok) << outcome.Check.Message;
-  const TRunResults& r = *outcome.Results;
+  const std::optional<TRunResults> run = testing_support::RunSquare(t, c.terms);
+  ASSERT_TRUE(run);
+  const TRunResults& r = *run;
   // The zero mode leads when a·L/b + ν is zero as typed; the first root follows it. Without
   // the zero mode a small first root z ≈ √(2(ν + 1)·s), s = a·L/b + ν, moves with the rounding
   // of the entries to doubles, 2^-51·(|a·L/b| + ν) in s.
@@ -53,10 +48,7 @@ TEST_P(BesselModesTest, PartialSumIsTrueToTheLastDigits) {
   const double h = std::stod(c.a) * std::stod(c.L) / std::stod(c.b), nu = std::stod(c.nu);
   const long double entries = zeroMode ? 0 : 0x1p-51L * (std::fabs(h) + nu) / std::fabs(h + nu);
   EXPECT_NEAR(r.Roots[zeroMode ? 1 : 0], c.firstRoot, (1e-12L + entries) * c.firstRoot);
-  long double scale = 0;
-  for (const double f : r.FValues) scale = std::fmax(scale, std::fabs(f));
-  for (int j = 0; j <= 10; ++j)
-    EXPECT_TRUE(testing_support::Close(r.Sums[j], c.sums[j], 1e-12L * scale)) << "x_" << j;
+  testing_support::ExpectSumsMatch(r, c.sums);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BesselModesTest, ::testing::ValuesIn(kCases),

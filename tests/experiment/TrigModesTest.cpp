@@ -8,8 +8,7 @@
 #include <cmath>
 #include <string>
 
-#include "experiment/Experiment.h"
-#include "support/TestSupport.h"
+#include "experiment/ReferenceSums.h"
 
 namespace orvelta {
 namespace {
@@ -35,18 +34,14 @@ class TrigModesTest : public ::testing::TestWithParam<ModeCase> {};
 TEST_P(TrigModesTest, PartialSumIsTrueToTheLastDigits) {
   const ModeCase& c = GetParam();
   TEntryTexts t;
-  t.FuncEdit = "x^2";
   t.EditA1 = c.a1;
   t.EditB1 = c.b1;
   t.EditA2 = c.a2;
   t.EditB2 = c.b2;
   t.LenEdit = c.L;
-  t.CountEdit = std::to_string(c.terms);
-  t.GraphEdit = "10";
-  TExperiment page;
-  const TRunOutcome outcome = page.Calculate(t);
-  ASSERT_TRUE(outcome.Check.Ok) << outcome.Check.Message;
-  const TRunResults& r = *outcome.Results;
+  const std::optional<TRunResults> run = testing_support::RunSquare(t, c.terms);
+  ASSERT_TRUE(run);
+  const TRunResults& r = *run;
   // A zero as typed is the zero mode; a tiny λ_0 is the typed one to the rounding of the
   // entries (2^-53 of terms near 1 moves a λ of 1e-9 by about 1e-7 of itself).
   if (c.lowest == 0) {
@@ -54,10 +49,7 @@ TEST_P(TrigModesTest, PartialSumIsTrueToTheLastDigits) {
   } else {
     EXPECT_NEAR(r.Eigenvalues[0], c.lowest, 1e-6L * std::fabs(c.lowest));
   }
-  long double scale = 0;
-  for (const double f : r.FValues) scale = std::fmax(scale, std::fabs(f));
-  for (int j = 0; j <= 10; ++j)
-    EXPECT_TRUE(testing_support::Close(r.Sums[j], c.sums[j], 1e-12L * scale)) << "x_" << j;
+  testing_support::ExpectSumsMatch(r, c.sums);
   // Σc² of the zero mode and of the hyperbolic ones is that of modes of size about 1, not 1/μ²
   // (a positive λ keeps sin(μx/L + φ), which is of size μ as μ → 0).
   if (c.lowest <= 0) {

@@ -22,6 +22,9 @@ inline constexpr double kRecurrenceSeconds =
 // cosine of the general case (10⁷ in about 2.5 s).
 inline constexpr double kPolynomialValueSeconds = 1e-8;
 inline constexpr double kTrigValueSeconds = 3e-7;
+// A root of the trigonometric general case: about 1 µs measured (a few Newton steps of a few
+// arctangents), counted at ten times that for a root that needs its bisection safeguard.
+inline constexpr double kEigenRootSeconds = 1e-5;
 // A zero of the Bessel basis takes a few tens of J_ν values (bracket, then Newton steps).
 inline constexpr double kZeroSearchValues = 40;
 

@@ -387,8 +387,9 @@ class TTrigonometricFamily final : public TBasisFamily {
     return detail::RebuildTrigonometric(basis, n, roots, eigen);
   }
 
-  // A sine's panel moment per coefficient and panel; the four pure cases sum by rotations,
-  // every other case forms each sine anew.
+  // A sine's panel moment per coefficient and panel (the exponential modes' moments cost as
+  // much); the four pure cases sum by rotations, every other case finds its roots one by one on
+  // the run's thread and forms each sine anew.
   TCost Cost(const TCostInputs& in) const override {
     const TExperiment& page = in.Page;
     const double n = page.FTermCount, points = page.FNodeCount + 1.0;
@@ -396,7 +397,8 @@ class TTrigonometricFamily final : public TBasisFamily {
     if (!work) return {0, true};
     const bool closedForm = detail::CaseOf(page.SeriesBasis()) != detail::TTrigCase::General;
     const double value = closedForm ? cost::kPolynomialValueSeconds : cost::kTrigValueSeconds;
-    return {(*work * cost::kMomentSeconds + n * points * value) / in.Workers, false};
+    const double roots = closedForm ? 0 : n * cost::kEigenRootSeconds;
+    return {roots + (*work * cost::kMomentSeconds + n * points * value) / in.Workers, false};
   }
 
   std::string Legend(const TSeriesBasis&, const TNumberText&) const override {
