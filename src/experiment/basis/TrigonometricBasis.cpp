@@ -393,7 +393,8 @@ class TTrigonometricFamily final : public TBasisFamily {
   TCost Cost(const TCostInputs& in) const override {
     const TExperiment& page = in.Page;
     const double n = page.FTermCount, points = page.FNodeCount + 1.0;
-    const auto work = cost::Work(cost::Panels(in.Samples, in.CutShortPanels) * n, kMomentBudget, in.Samples);
+    const auto work =
+        cost::Work(cost::Panels(in.Samples, in.CutShortPanels) * n, kMomentBudget, in.Samples);
     if (!work) return {0, true};
     const bool closedForm = detail::CaseOf(page.SeriesBasis()) != detail::TTrigCase::General;
     const double value = closedForm ? cost::kPolynomialValueSeconds : cost::kTrigValueSeconds;
