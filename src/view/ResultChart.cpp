@@ -203,7 +203,7 @@ QChart* CreateSpectrumChart() {
   QChart* chart = NewChart("SpectrumChart", QStringLiteral("Спектр коэффициентов"));
   auto* points = new QScatterSeries(chart);
   points->setObjectName(QStringLiteral("SpectrumSeries"));
-  points->setName(QStringLiteral("log₁₀|c_k|, нулевые коэффициенты не показаны"));
+  points->setName(QStringLiteral("log₁₀|c_k|; нулевые и ниже уровня округления не показаны"));
   points->setMarkerShape(QScatterSeries::MarkerShapeCircle);
   points->setMarkerSize(6);
   points->setColor(QColor(0, 90, 200));
