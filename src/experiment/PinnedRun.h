@@ -28,7 +28,7 @@ struct TPinnedRun {
   bool operator==(const TPinnedRun&) const = default;
 };
 
-// "<basis>, <conditions>, N = <terms>": how a legend and the table name a pinned run.
+// "N = <terms>: <basis>, <conditions>": how a legend names a pinned run.
 std::string PinCaption(const TPinnedRun& pin);
 
 // (∫ (s − f)² dx)^½ over the grid by the trapezoid rule; 0 for fewer than two points.

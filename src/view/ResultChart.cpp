@@ -18,6 +18,7 @@
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -95,6 +96,17 @@ QValueAxis* NewValueAxis(QChart* chart, Qt::Alignment alignment, const QString& 
   QObject::connect(axis, &QValueAxis::rangeChanged, axis,
                    [axis](qreal min, qreal max) { PlaceNiceTicks(axis, min, max); });
   return axis;
+}
+
+// A bottom and a left axis with their titles, shared by every series given.
+void AttachAxes(QChart* chart, std::initializer_list<QAbstractSeries*> series, const QString& x,
+                const QString& y) {
+  QValueAxis* bottom = NewValueAxis(chart, Qt::AlignBottom, x);
+  QValueAxis* left = NewValueAxis(chart, Qt::AlignLeft, y);
+  for (QAbstractSeries* one : series) {
+    one->attachAxis(bottom);
+    one->attachAxis(left);
+  }
 }
 
 QLineSeries* AddLine(QChart* chart, const char* name, const QString& title, QColor colour,
@@ -175,12 +187,7 @@ QChart* CreateResultChart() {
   QLineSeries* f =
       AddLine(chart, "Series1", QString::fromUtf8(kFunctionTitle), QColor(Qt::red), 4.0);
   QLineSeries* s = AddLine(chart, "Series2", QString::fromUtf8(kSumTitle), QColor(0, 160, 0), 1.5);
-  QValueAxis* x = NewValueAxis(chart, Qt::AlignBottom, QStringLiteral("x"));
-  QValueAxis* y = NewValueAxis(chart, Qt::AlignLeft, QStringLiteral("f, S"));
-  for (QLineSeries* series : {f, s}) {
-    series->attachAxis(x);
-    series->attachAxis(y);
-  }
+  AttachAxes(chart, {f, s}, QStringLiteral("x"), QStringLiteral("f, S"));
   return chart;
 }
 
@@ -196,16 +203,13 @@ QChart* CreateSpectrumChart() {
   QChart* chart = NewChart("SpectrumChart", QStringLiteral("Спектр коэффициентов"));
   auto* points = new QScatterSeries(chart);
   points->setObjectName(QStringLiteral("SpectrumSeries"));
-  points->setName(QStringLiteral("log₁₀|c_k|, нулевые коэффициенты не показаны"));
+  points->setName(QStringLiteral("log₁₀|c_k|; нулевые и ниже уровня округления не показаны"));
   points->setMarkerShape(QScatterSeries::MarkerShapeCircle);
   points->setMarkerSize(6);
   points->setColor(QColor(0, 90, 200));
   points->setBorderColor(QColor(0, 60, 140));
   chart->addSeries(points);
-  QValueAxis* k = NewValueAxis(chart, Qt::AlignBottom, QStringLiteral("k"));
-  QValueAxis* y = NewValueAxis(chart, Qt::AlignLeft, QStringLiteral("log₁₀|c_k|"));
-  points->attachAxis(k);
-  points->attachAxis(y);
+  AttachAxes(chart, {points}, QStringLiteral("k"), QStringLiteral("log₁₀|c_k|"));
   return chart;
 }
 
@@ -217,10 +221,7 @@ QChart* CreateErrorChart() {
   QChart* chart = NewChart("ErrorChart", QStringLiteral("Погрешность |S(x) − f(x)|"));
   QLineSeries* e =
       AddLine(chart, "ErrorSeries", QStringLiteral("|S(x) − f(x)|"), QColor(170, 60, 0), 1.5);
-  QValueAxis* x = NewValueAxis(chart, Qt::AlignBottom, QStringLiteral("x"));
-  QValueAxis* y = NewValueAxis(chart, Qt::AlignLeft, QStringLiteral("|S − f|"));
-  e->attachAxis(x);
-  e->attachAxis(y);
+  AttachAxes(chart, {e}, QStringLiteral("x"), QStringLiteral("|S − f|"));
   return chart;
 }
 

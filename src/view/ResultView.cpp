@@ -117,8 +117,9 @@ TResultView::TResultView(QWidget* parent) : QWidget(parent) {
 
   auto* top = new QHBoxLayout;
   top->setContentsMargins(4, 2, 4, 0);
-  top->addWidget(FTabs);
-  top->addStretch();
+  // The tab bar takes the free width, so that every view's tab is in sight on a wide window.
+  FTabs->setExpanding(false);
+  top->addWidget(FTabs, 1);
   top->addWidget(FLogScale);
   top->addWidget(FReset);
   auto* bottom = new QHBoxLayout;
@@ -456,7 +457,11 @@ void TResultView::DrawSeries(QChart* chart) {
   }
   const TDisplayCurve& curve = FSampler->Curve();
   const TSeriesTerms& terms = *FSampler->SeriesTerms();
-  FGibbs->Show(MeasureGibbs(curve.X, curve.F, curve.S, ForcedZeros(terms)));
+  // An end's forced zero counts only where the curve reaches that end (not at a zoom's edge).
+  TForcedZeros zeros = ForcedZeros(terms);
+  zeros.Left = zeros.Left && !curve.X.empty() && curve.X.front() == terms.Interval().A;
+  zeros.Right = zeros.Right && !curve.X.empty() && curve.X.back() == terms.Interval().B;
+  FGibbs->Show(MeasureGibbs(curve.X, curve.F, curve.S, zeros));
   const bool term = FPlay->ShowTerm() && FTerms >= 1;
   FTermSeries->setVisible(term);
   if (term) {
