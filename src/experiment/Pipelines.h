@@ -62,7 +62,18 @@ inline constexpr std::size_t kAnchorSpacing = 128;
 // on the grid x_j = j·span/M. Along k the angles form an arithmetic progression, so the pair
 // (cos, sin) advances by one complex multiplication by e^{iΔx}; every kAnchorSpacing terms the
 // pair is taken afresh from ω_k·x, which bounds the drift of the rotation.
+// From kTransformTerms terms on a grid of kTransformIntervals or more the sums come instead from
+// one fast transform (ClosedTrigSums.h), true to the extended rounding of the sum and rounded to
+// double once. On one thread the transform costs about 0.3 µs a grid point (bench_trig_sums;
+// more where 2M has a large prime factor) and the rotation 7 ns a term and point, so it pays
+// from about 45 terms. The choice depends on N and M alone, never on the workers, so every
+// thread count gives the same bits and a re-sum of n terms takes the path of a run with N = n.
 void ProgressionSums(const TRunContext& context, bool sine, const Extended* omega, Extended step,
                      Extended span, TRunResults& r);
+inline constexpr std::size_t kTransformTerms = 64;
+inline constexpr std::size_t kTransformIntervals = 16;
+// The rotation along k alone, whatever N and M (for the benchmark that sets the two bounds).
+void RotationSums(const TRunContext& context, bool sine, const Extended* omega, Extended step,
+                  Extended span, TRunResults& r);
 
 }  // namespace orvelta::detail

@@ -9,6 +9,7 @@
 #include "experiment/CoefficientSampling.h"
 #include "experiment/Pipelines.h"
 #include "experiment/TrigTerms.h"
+#include "numeric/ClosedTrigSums.h"
 #include "numeric/EigenMX.h"
 #include "numeric/PanelIntegrals.h"
 #include "numeric/QuadratureSteps.h"
@@ -108,6 +109,28 @@ void GeneralCase(const TRunParams& p, std::vector<TTrigTerm>& terms,
 
 void ProgressionSums(const TRunContext& context, bool sine, const Extended* omega, Extended step,
                      Extended span, TRunResults& r) {
+  const TArray& c = r.Coefficients;
+  const std::size_t n = c.size();
+  const std::size_t m = r.Grid.size() - 1;
+  if (n >= kTransformTerms && m >= kTransformIntervals) {
+    // The integer families start at ω_0 = 0, the quarter-wave ones at π/(2L).
+    const bool half = omega[0] != 0;
+    const TTrigFamily family = sine ? (half ? TTrigFamily::SineHalf : TTrigFamily::SineInteger)
+                                    : (half ? TTrigFamily::CosineHalf : TTrigFamily::CosineInteger);
+    std::vector<Extended> t(m + 1);
+    for (std::size_t j = 0; j <= m; ++j) {
+      t[j] = static_cast<Extended>(j) * span / m;
+      r.Grid[j] = static_cast<double>(t[j]);
+    }
+    ClosedTrigSums(family, c.data(), omega, n, m, r.Grid.data(), t.data(), r.Sums.data());
+    for (const double s : r.Sums) RequireFinite(s);
+    return;
+  }
+  RotationSums(context, sine, omega, step, span, r);
+}
+
+void RotationSums(const TRunContext& context, bool sine, const Extended* omega, Extended step,
+                  Extended span, TRunResults& r) {
   const TArray& c = r.Coefficients;
   const std::size_t n = c.size();
   const std::size_t m = r.Grid.size() - 1;

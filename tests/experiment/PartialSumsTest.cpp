@@ -114,6 +114,18 @@ INSTANTIATE_TEST_SUITE_P(
         SumCase{"Bessel mixed condition", Texts("x", 3, "1", "1", "", ""), 0},
         SumCase{"Bessel with the x^nu term", Texts("x", 3, "-0.7", "1", "", ""), 0}));
 
+// From kTransformTerms terms on the closed cases sum by a transform, below by the rotation: a
+// re-sum of n terms takes the path of a run with N = n on either side of the bound, to the bit.
+TEST(PartialSums, ClosedCasesFollowTheRunsPathAcrossTheTransformBound) {
+  const TEntryTexts t = Texts("x*(1-x)+Hev(x-0.3)", kTrigonometricBasis, "1", "0", "0", "1");
+  const TRunResults full = RunWith(t, 150, 1000);
+  for (const int n : {40, 64, 100}) {
+    std::vector<double> sums(full.Grid.size());
+    PartialSums(full, n, sums);
+    EXPECT_EQ(sums, RunWith(t, n, 1000).Sums) << "n = " << n;
+  }
+}
+
 // The 4-node sums for U do not integrate a cubic exactly, so a run with N = 4 is no reference
 // here; the 9-term run has the exact coefficients, and its first four already give f.
 TEST(PartialSums, ChebyshevSecondKindAndRejectsMoreTermsThanTheRun) {
