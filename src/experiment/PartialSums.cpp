@@ -7,9 +7,9 @@
 
 #include "core/Constants.h"
 #include "core/MathError.h"
-#include "core/SinCos.h"
 #include "experiment/Pipelines.h"
 #include "experiment/PolynomialSum.h"
+#include "experiment/RotatedTrigSums.h"
 #include "experiment/TrigTerms.h"
 #include "special/BesselMX.h"
 #include "special/OrthplRecurrence.h"
@@ -19,10 +19,6 @@ namespace orvelta {
 namespace {
 
 using detail::TTrigTerm;
-
-// Grid points between two exact evaluations of a rotated sine: the rotation's error grows by
-// about one extended ulp a step, so 256 steps stay far below the double rounding of the sum.
-constexpr std::size_t kResync = 256;
 
 // The four pure cases, whose sums the run forms by rotation along k (ProgressionSums).
 bool ClosedForm(const TSeriesBasis& b) {
@@ -89,55 +85,13 @@ std::vector<TTrigTerm> TrigTerms(const TRunResults& r, std::size_t n) {
   return terms;
 }
 
-// Adds c·sin(θ_i) (Sine) or c·cos(θ_i) for i in [begin, end), θ turning by the step's angle
-// from its exact value at the multiple of kResync at or below each i: the same start and the
-// same steps whatever block a worker was given.
-template <bool Sine>
-void AddRotated(Extended omega, Extended phase, Extended c, Extended h,
-                std::span<const double> grid, std::size_t begin, std::size_t end, double* sums) {
-  const Extended stepCos = Cos(omega * h), stepSin = Sin(omega * h);
-  for (std::size_t j = begin; j < end;) {
-    const std::size_t anchor = j / kResync * kResync;
-    const std::size_t stop = std::min(end, anchor + kResync);
-    const Extended angle = omega * static_cast<Extended>(grid[anchor]) + phase;
-    Extended cs = Cos(angle), sn = Sin(angle);
-    const auto turn = [&] {
-      const Extended next = cs * stepCos - sn * stepSin;
-      sn = sn * stepCos + cs * stepSin;
-      cs = next;
-    };
-    for (std::size_t i = anchor; i < j; ++i) turn();  // a block that starts inside a segment
-    for (std::size_t i = j; i < stop; ++i) {
-      sums[i] = static_cast<double>(sums[i] + c * (Sine ? sn : cs));
-      turn();
-    }
-    j = stop;
-  }
-}
-
-// Adds c·e(x_j) for j in [begin, end) to the running sums.
-void AddTrigTerm(const TTrigTerm& t, Extended c, Extended h, std::span<const double> grid,
-                 std::size_t begin, std::size_t end, double* sums) {
-  switch (t.kind) {
-    case TTrigTerm::Sine:
-      return AddRotated<true>(t.omega, t.phase, c, h, grid, begin, end, sums);
-    case TTrigTerm::Cosine:
-      return AddRotated<false>(t.omega, 0, c, h, grid, begin, end, sums);
-    case TTrigTerm::Linear:
-    case TTrigTerm::Exponential:
-      for (std::size_t j = begin; j < end; ++j)
-        sums[j] = static_cast<double>(sums[j] + c * TermValue(t, grid[j]));
-      return;
-  }
-}
-
+// The general case as the run sums it, from the terms rebuilt from its roots.
 void TrigSums(const TRunResults& r, std::size_t n, std::size_t begin, std::size_t end,
-              const std::vector<TTrigTerm>& terms, double* sums) {
+              const std::vector<TTrigTerm>& terms, const std::vector<Extended>& t, double* sums) {
   const std::size_t m = r.Grid.size() - 1;
   const Extended h = m > 0 ? static_cast<Extended>(r.Basis.Len) / m : 0;
-  std::fill(sums + begin, sums + end, 0.0);
-  for (std::size_t k = 0; k < n; ++k)
-    AddTrigTerm(terms[k], r.Coefficients[k], h, r.Grid, begin, end, sums);
+  detail::RotatedTrigSums(terms, r.Coefficients.data(), n, h, r.Grid.data(), t.data(), begin, end,
+                          sums);
 }
 
 // The three-term recurrences with the run's steps and its per-point sum, so that each P_k(x_j)
@@ -186,6 +140,7 @@ void PartialSums(const TRunResults& r, std::size_t n, std::span<double> sums,
     return;
   }
   std::vector<TTrigTerm> terms;
+  std::vector<Extended> t;  // the extended grid points the run rounded, j·L/M
   if (r.Basis.Basis == kTrigonometricBasis) {
     terms = TrigTerms(r, n);
     if (ClosedForm(r.Basis) && points > 1) {
@@ -193,6 +148,10 @@ void PartialSums(const TRunResults& r, std::size_t n, std::span<double> sums,
       ProgressionPartialSums(r, n, terms, context ? *context : alone, sums);
       return;
     }
+    const std::size_t m = points - 1;
+    t.resize(points);
+    for (std::size_t j = 0; j < points; ++j)
+      t[j] = m > 0 ? static_cast<Extended>(j) * r.Basis.Len / m : 0;
   }
   std::vector<Extended> a, b;  // the Legendre ratios, tabulated once as the run does
   if (r.Basis.Basis == kLegendreBasis) {
@@ -207,7 +166,7 @@ void PartialSums(const TRunResults& r, std::size_t n, std::span<double> sums,
   auto block = [&](std::size_t begin, std::size_t end, unsigned) {
     switch (r.Basis.Basis) {
       case kTrigonometricBasis:
-        TrigSums(r, n, begin, end, terms, out);
+        TrigSums(r, n, begin, end, terms, t, out);
         break;
       case kLegendreBasis:
         PolynomialSums(
@@ -237,10 +196,11 @@ void PartialSums(const TRunResults& r, std::size_t n, std::span<double> sums,
   if (context && r.Basis.Basis == kTrigonometricBasis) {
     // Whole rotation segments a block: a block that starts inside one would first turn its sines
     // up to its start, for every term.
-    const std::size_t segments = (points + kResync - 1) / kResync;
+    constexpr std::size_t kSegment = detail::kRotationSegment;
+    const std::size_t segments = (points + kSegment - 1) / kSegment;
     context->ParallelFor(TRunStage::Sums, segments,
                          [&](std::size_t first, std::size_t last, unsigned w) {
-                           block(first * kResync, std::min(points, last * kResync), w);
+                           block(first * kSegment, std::min(points, last * kSegment), w);
                          });
   } else if (context) {
     context->ParallelFor(TRunStage::Sums, points, block);

@@ -14,12 +14,11 @@ namespace orvelta {
 // Writes S_n at every grid point of results into sums (results.Grid.size() elements), for
 // 0 ≤ n ≤ N. The terms are added in order of k with the running sum held as a double, as the run
 // does, so n = N gives the run's Sums. The polynomial and Bessel bases evaluate e_k exactly as
-// the run, and the four closed-form sine and cosine cases go through the run's own rotation
-// along k, so each gives what a run with N = n would. The general Robin case advances its sines
-// along the grid by rotation (one complex product a point, resynchronised every 256 points),
-// within a few units of the last extended place of the run's direct sines. With a context the grid
-// is shared among its workers; the result does not depend on their number. Throws MathError when a
-// sum is not finite.
+// the run, and the four closed-form sine and cosine cases go through the run's own routine
+// (rotation along k, or the transform from its bound on), so each gives what a run with N = n
+// would. The general Robin case sums as the run does (RotatedTrigSums.h), from its terms rebuilt
+// from the roots kept as doubles. With a context the grid is shared among its workers; the
+// result does not depend on their number. Throws MathError when a sum is not finite.
 void PartialSums(const TRunResults& results, std::size_t n, std::span<double> sums,
                  const detail::TRunContext* context = nullptr);
 

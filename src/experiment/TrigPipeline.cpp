@@ -8,6 +8,7 @@
 #include "core/SinCos.h"
 #include "experiment/CoefficientSampling.h"
 #include "experiment/Pipelines.h"
+#include "experiment/RotatedTrigSums.h"
 #include "experiment/TrigTerms.h"
 #include "numeric/ClosedTrigSums.h"
 #include "numeric/EigenMX.h"
@@ -216,10 +217,22 @@ void RunTrigonometric(const TRunParams& p, const TRunContext& context, TRunResul
                     kPi / L, L, r);
     return;
   }
-  auto termValues = [&terms](double x, Extended* e) {
-    for (std::size_t k = 0; k < terms.size(); ++k) e[k] = TermValue(terms[k], x);
-  };
-  SumSeries(context, 0, L, termValues, r);
+  // The general case by rotation along x, segment by segment on the workers.
+  const std::size_t m = r.Grid.size() - 1;
+  std::vector<Extended> t(m + 1);
+  for (std::size_t j = 0; j <= m; ++j) {
+    t[j] = static_cast<Extended>(j) * L / m;
+    r.Grid[j] = static_cast<double>(t[j]);
+  }
+  const std::size_t segments = (m + kRotationSegment) / kRotationSegment;
+  context.ParallelFor(TRunStage::Sums, segments,
+                      [&](std::size_t first, std::size_t last, unsigned) {
+                        const std::size_t begin = first * kRotationSegment;
+                        const std::size_t end = std::min(m + 1, last * kRotationSegment);
+                        RotatedTrigSums(terms, c.data(), n, L / m, r.Grid.data(), t.data(), begin,
+                                        end, r.Sums.data());
+                        for (std::size_t j = begin; j < end; ++j) RequireFinite(r.Sums[j]);
+                      });
 }
 
 }  // namespace orvelta::detail
