@@ -3,6 +3,7 @@
 // a·L/b + ν = 0 the problem also has the eigenvalue 0 with the eigenfunction x^ν, which leads
 // the series (for the derivative condition with ν = 0 it is the constant, the mean term).
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "experiment/CoefficientSampling.h"
@@ -112,7 +113,15 @@ void RunBessel(const TRunParams& p, const TRunContext& context, TRunResults& r) 
     if (powerTerm) e[0] = std::pow(Extended(x), static_cast<Extended>(nu));
     for (int k = first; k < n; ++k) e[k] = BesselJ(nu, z[k] * x / L);
   };
-  SumSeries(context, 0, L, termValues, r);
+  // The values stay with the results for the re-sums of fewer terms while they are few enough.
+  const std::size_t points = r.Grid.size();
+  if (static_cast<std::size_t>(n) * points <= kBasisValueLimit) {
+    auto table = std::make_shared<TArray>(static_cast<std::size_t>(n) * points);
+    SumSeries(context, 0, L, termValues, r, table->data());
+    r.BasisValues = std::move(table);
+  } else {
+    SumSeries(context, 0, L, termValues, r);
+  }
 }
 
 }  // namespace orvelta::detail

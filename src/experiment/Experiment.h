@@ -14,6 +14,7 @@
 //   a coefficient stage that would exceed its evaluation or work budget is QuadratureBudgetError;
 //   all derive from std::runtime_error and carry the text to show.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -77,7 +78,14 @@ struct TRunResults {
   double Deviation = 0.0;           // the largest |S − f| on the grid, first maximum kept
   double CoefficientSum = 0.0;      // Σ c_k², not a norm of f − S
   TSeriesBasis Basis;               // what the coefficients belong to
+  // Bessel basis: e_k(x_j) at [j·N + k], the values the run summed, kept while N·(M + 1) is at
+  // most kBasisValueLimit so that re-sums of fewer terms need no J_ν; null otherwise (and in
+  // results read from a file). Shared, not copied, with the results.
+  std::shared_ptr<const TArray> BasisValues;
 };
+
+// 2^21 extended values, 32 MiB: N = 1000 terms on 2000 intervals.
+inline constexpr std::size_t kBasisValueLimit = std::size_t{1} << 21;
 
 struct TRunOutcome {
   TCheckOutcome Check;

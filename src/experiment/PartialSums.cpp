@@ -114,6 +114,17 @@ void BesselSums(const TRunResults& r, std::size_t n, std::size_t begin, std::siz
   const std::vector<double>& z = r.Roots;
   if (z.size() < n) throw std::invalid_argument("PartialSums: the run kept fewer zeros than terms");
   const TArray& c = r.Coefficients;
+  const std::size_t count = c.size();
+  if (r.BasisValues && r.BasisValues->size() == count * r.Grid.size()) {
+    // The run's own values: the same terms, without a J_ν.
+    for (std::size_t j = begin; j < end; ++j) {
+      const Extended* e = r.BasisValues->data() + j * count;
+      double s = 0.0;
+      for (std::size_t k = 0; k < n; ++k) s = static_cast<double>(s + c[k] * e[k]);
+      sums[j] = s;
+    }
+    return;
+  }
   const bool powerTerm = !z.empty() && z[0] == 0;
   for (std::size_t j = begin; j < end; ++j) {
     const double x = r.Grid[j];

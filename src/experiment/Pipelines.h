@@ -30,16 +30,18 @@ void RunBessel(const TRunParams& p, const TRunContext& context, TRunResults& r);
 // e_0(x) … e_{N−1}(x) into e (N elements); one call per grid point keeps the cost at N·(M + 1)
 // basis values however the family computes them. The grid points are spread over the workers,
 // each with its own row of e, so values must only read what it shares.
+// With a table (N·(M + 1) elements) the values of point j are written to its row j instead,
+// and kept.
 template <class Values>
 void SumSeries(const TRunContext& context, Extended origin, Extended span, Values&& values,
-               TRunResults& r) {
+               TRunResults& r, Extended* table = nullptr) {
   const TArray& c = r.Coefficients;
   const std::size_t n = c.size();
   const std::size_t m = r.Grid.size() - 1;
-  std::vector<Extended> scratch(n * context.Workers());
+  std::vector<Extended> scratch(table ? 0 : n * context.Workers());
   context.ParallelFor(TRunStage::Sums, m + 1, [&](std::size_t begin, std::size_t end, unsigned w) {
-    Extended* e = scratch.data() + w * n;
     for (std::size_t j = begin; j < end; ++j) {
+      Extended* e = table ? table + j * n : scratch.data() + w * n;
       const double x = static_cast<double>(origin + static_cast<Extended>(j) * span / m);
       r.Grid[j] = x;
       values(x, e);

@@ -126,6 +126,25 @@ TEST(PartialSums, ClosedCasesFollowTheRunsPathAcrossTheTransformBound) {
   }
 }
 
+// A Bessel run keeps its values on the grid while they are few; re-sums from them equal those
+// that evaluate J_ν anew (results read from a file have none), and a run past the limit keeps
+// none.
+TEST(PartialSums, BesselFromTheKeptValuesEqualsBesselFromJ) {
+  const TEntryTexts t = Texts("x*(1-x)", kBesselBasis, "1", "0", "", "");
+  const TRunResults kept = RunWith(t, 30, 400);
+  ASSERT_TRUE(kept.BasisValues);
+  TRunResults bare = kept;
+  bare.BasisValues.reset();
+  for (const std::size_t n : {0, 1, 17, 29}) {
+    std::vector<double> fromValues(kept.Grid.size()), fromJ(kept.Grid.size());
+    PartialSums(kept, n, fromValues);
+    PartialSums(bare, n, fromJ);
+    EXPECT_EQ(fromValues, fromJ) << "n = " << n;
+  }
+  const int m = static_cast<int>(kBasisValueLimit / 30);  // 30·(m + 1) values: one too many
+  EXPECT_FALSE(RunWith(t, 30, m).BasisValues);
+}
+
 // The 4-node sums for U do not integrate a cubic exactly, so a run with N = 4 is no reference
 // here; the 9-term run has the exact coefficients, and its first four already give f.
 TEST(PartialSums, ChebyshevSecondKindAndRejectsMoreTermsThanTheRun) {
