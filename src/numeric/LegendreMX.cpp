@@ -1,12 +1,4 @@
-// Column sums of the Legendre recurrence, serial or shared by degree.
-//
-// Shared by degree: the degrees are cut into blocks, one sum each, and every block runs over
-// all nodes in order. A block that starts at degree i0 needs P_{i0-2} and P_{i0-1} at each node,
-// so the nodes go in chunks: one pass over a chunk (shared by node) runs each node's recurrence
-// and keeps those pairs at every block start, a second (shared by block) adds the chunk's terms
-// into the block's sums. Every value is the serial recurrence's and every sum receives its terms
-// in node order, so the blocks and chunks change nothing but the time: twice the steps, spread
-// over all workers.
+// Column sums of the Legendre recurrence, serial or shared among workers by chunks of nodes.
 #include "numeric/LegendreMX.h"
 
 #include <algorithm>
@@ -31,43 +23,29 @@ struct TRatios {
   std::vector<Extended> a, b;
 };
 
-// Nodes per chunk of the shared form: the kept pairs of a chunk (2 per block and node) stay a
-// few megabytes, and a chunk is a long enough job for every worker.
-constexpr std::size_t kChunkNodes = 2048;
-// Blocks of degrees per worker, for an even spread when the workers are not equally fast.
-constexpr unsigned kBlocksPerWorker = 4;
-// Degrees a block is given at least: below this the extra pass costs more than it shares.
-constexpr int kMinBlockDegrees = 32;
+// Chunks of nodes of the shared form: enough for any worker count up to 64, at least 64 nodes
+// each, and their rows (chunks·N extended values) within 2^22 values, 64 MiB.
+constexpr std::size_t kChunks = 64;
+constexpr std::size_t kMinChunkNodes = 64;
+constexpr std::size_t kPartialLimit = std::size_t{1} << 22;
 
-// sums[i] += term(i, P_i(x_j), j) for i in [i0, i1) and j in [j0, j1), j in order; p0s, p1s
-// hold P_{i0-2}(x_j), P_{i0-1}(x_j) from j0 on when i0 >= 2. Two nodes go side by side, each
-// recurrence being a chain of dependent x87 operations; a sum still adds node j before j + 1.
+// sums[i] += term(i, P_i(x_j), j) for i < N and j in [j0, j1), j in order. Two nodes go side by
+// side, each recurrence being a chain of dependent x87 operations; a sum still adds node j
+// before node j + 1.
 template <class Term>
-void AddRange(const Extended* x, std::size_t j0, std::size_t j1, int i0, int i1, const TRatios& r,
-              const Extended* p0s, const Extended* p1s, Extended* sums, Term& term) {
-  auto start = [&](std::size_t j, Extended& p0, Extended& p1) {
-    if (i0 >= 2) {
-      p0 = p0s[j - j0];
-      p1 = p1s[j - j0];
-    } else {
-      p0 = 1;  // P_0
-      p1 = x[j];
-    }
-  };
-  // Degrees 0 and 1 have no step.
-  const int first = std::max(i0, 2);
-  auto low = [&](std::size_t j) {
-    for (int i = i0; i < std::min(i1, 2); ++i) sums[i] += term(i, i == 0 ? Extended(1) : x[j], j);
-  };
+void AddRange(const Extended* x, std::size_t j0, std::size_t j1, int N, const TRatios& r,
+              Extended* sums, Term& term) {
   std::size_t j = j0;
   for (; j + 1 < j1; j += 2) {
-    low(j);
-    low(j + 1);
     const Extended xa = x[j], xb = x[j + 1];
-    Extended a0, a1, b0, b1;
-    start(j, a0, a1);
-    start(j + 1, b0, b1);
-    for (int i = first; i < i1; ++i) {
+    sums[0] += term(0, Extended(1), j);
+    sums[0] += term(0, Extended(1), j + 1);
+    if (N > 1) {
+      sums[1] += term(1, xa, j);
+      sums[1] += term(1, xb, j + 1);
+    }
+    Extended a0 = 1, a1 = xa, b0 = 1, b1 = xb;
+    for (int i = 2; i < N; ++i) {
       const Extended pa = orthpl::LegendreRatioStep(r.a[i], r.b[i], xa, a1, a0);
       const Extended pb = orthpl::LegendreRatioStep(r.a[i], r.b[i], xb, b1, b0);
       Extended s = sums[i];
@@ -81,11 +59,12 @@ void AddRange(const Extended* x, std::size_t j0, std::size_t j1, int i0, int i1,
     }
   }
   for (; j < j1; ++j) {
-    low(j);
-    Extended p0, p1;
-    start(j, p0, p1);
-    for (int i = first; i < i1; ++i) {
-      const Extended p = orthpl::LegendreRatioStep(r.a[i], r.b[i], x[j], p1, p0);
+    const Extended xj = x[j];
+    sums[0] += term(0, Extended(1), j);
+    if (N > 1) sums[1] += term(1, xj, j);
+    Extended p0 = 1, p1 = xj;
+    for (int i = 2; i < N; ++i) {
+      const Extended p = orthpl::LegendreRatioStep(r.a[i], r.b[i], xj, p1, p0);
       sums[i] += term(i, p, j);
       p0 = p1;
       p1 = p;
@@ -98,45 +77,24 @@ void ColumnSums(const Extended* x, std::size_t count, int N, Extended* sums,
                 const TLegendreSpread& spread, Term term) {
   if (N <= 0 || count == 0) return;
   const TRatios ratios(N);
-  const unsigned blocks = std::min<unsigned>(spread.workers * kBlocksPerWorker,
-                                             static_cast<unsigned>(N / kMinBlockDegrees));
-  if (blocks <= 1 || !spread.spread) {
-    AddRange(x, 0, count, 0, N, ratios, nullptr, nullptr, sums, term);
+  if (!spread.spread) {
+    AddRange(x, 0, count, N, ratios, sums, term);
     return;
   }
-  // Block b covers degrees [start[b], start[b + 1]).
-  std::vector<int> start(blocks + 1);
-  for (unsigned b = 0; b <= blocks; ++b)
-    start[b] = static_cast<int>(static_cast<long long>(N) * b / blocks);
-  const std::size_t chunk = std::min(count, kChunkNodes);
-  std::vector<Extended> p0s(blocks * chunk), p1s(blocks * chunk);
-  for (std::size_t j0 = 0; j0 < count; j0 += chunk) {
-    const std::size_t j1 = std::min(count, j0 + chunk);
-    spread.spread(j1 - j0, [&](std::size_t begin, std::size_t end) {
-      for (std::size_t q = begin; q < end; ++q) {
-        const Extended xj = x[j0 + q];
-        Extended p0 = 1, p1 = xj;  // P_0, P_1
-        unsigned b = 1;
-        while (b < blocks && start[b] < 2) ++b;
-        for (int i = 2; b < blocks; ++i) {
-          if (i == start[b]) {
-            p0s[b * chunk + q] = p0;
-            p1s[b * chunk + q] = p1;
-            ++b;
-            if (b == blocks) break;
-          }
-          const Extended p = orthpl::LegendreRatioStep(ratios.a[i], ratios.b[i], xj, p1, p0);
-          p0 = p1;
-          p1 = p;
-        }
-      }
-    });
-    spread.spread(blocks, [&](std::size_t begin, std::size_t end) {
-      for (std::size_t b = begin; b < end; ++b)
-        AddRange(x, j0, j1, start[b], start[b + 1], ratios, p0s.data() + b * chunk,
-                 p1s.data() + b * chunk, sums, term);
-    });
-  }
+  // Chunk q's nodes [start[q], start[q + 1]) into a row of its own; the rows then add up in
+  // order of q. The chunks depend on the nodes and N alone, never on the workers.
+  const std::size_t chunks = std::max<std::size_t>(
+      1, std::min({kChunks, count / kMinChunkNodes, kPartialLimit / static_cast<std::size_t>(N)}));
+  std::vector<std::size_t> start(chunks + 1);
+  for (std::size_t q = 0; q <= chunks; ++q) start[q] = count * q / chunks;
+  std::vector<Extended> rows(chunks * static_cast<std::size_t>(N), 0.0L);
+  spread.spread(chunks, [&](std::size_t begin, std::size_t end) {
+    for (std::size_t q = begin; q < end; ++q)
+      AddRange(x, start[q], start[q + 1], N, ratios, rows.data() + q * static_cast<std::size_t>(N),
+               term);
+  });
+  for (std::size_t q = 0; q < chunks; ++q)
+    for (int i = 0; i < N; ++i) sums[i] += rows[q * static_cast<std::size_t>(N) + i];
 }
 
 void RequireLength(int N, const TArray& C) {
@@ -157,7 +115,8 @@ void LegendreRuleCoefficients(const TArray& X, const TArray& W, const Extended* 
   const int N = static_cast<int>(X.size());
   RequireLength(N, C);
   ColumnSums(X.data(), X.size(), N, C.data(), spread, [&](int i, Extended p, std::size_t j) {
-    return p * (fx[j] * (2 * static_cast<Extended>(i) + 1) * W[j]) / 2;
+    // Halving is exact, so · 0.5 gives the bits of / 2 without a division.
+    return p * (fx[j] * (2 * static_cast<Extended>(i) + 1) * W[j]) * 0.5L;
   });
 }
 

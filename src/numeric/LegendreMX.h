@@ -1,8 +1,9 @@
 #pragma once
 // Legendre coefficients of f on [-1, 1] by the N-point Gauss–Legendre rule, and the column sums
-// Σ_j w_j·P_i(x_j) behind both that rule and the Legendre moments of a sampled f. The sums can
-// be spread over workers by degree: each sum still adds its terms in node order, so the result
-// is the serial one to the bit however many workers share it.
+// Σ_j w_j·P_i(x_j) behind both that rule and the Legendre moments of a sampled f. Shared among
+// workers, the nodes go in chunks fixed by their number and N alone, each into a row of its
+// own, and the rows add up in order: the same bits for any number of workers, within rounding
+// of the serial sums (which add the terms in node order, as the defining sum does).
 #include <cstddef>
 #include <functional>
 
@@ -23,7 +24,7 @@ struct TLegendreSpread {
   TSpread spread;
 };
 
-// sums[i] += Σ_j w[j]·P_i(x[j]), j = 0 … count − 1 in order, for i = 0 … N − 1.
+// sums[i] += Σ_j w[j]·P_i(x[j]), j = 0 … count − 1, for i = 0 … N − 1.
 void AddLegendreColumnSums(const Extended* x, const Extended* w, std::size_t count, int N,
                            Extended* sums, const TLegendreSpread& spread = {});
 
@@ -32,7 +33,8 @@ void AddLegendreColumnSums(const Extended* x, const Extended* w, std::size_t cou
 // node rounded to double. Throws std::invalid_argument when C is shorter than N.
 void LegendreCoefficients(int N, TArray& C, TRealFunction f);
 // The same from the rule (X, W of length N, GaussLegendreRule) and f at its nodes, fx[j] =
-// f(X[j]), with the work shared as spread says: the same bits as LegendreCoefficients.
+// f(X[j]), with the work shared as spread says; without a spread the bits of
+// LegendreCoefficients.
 void LegendreRuleCoefficients(const TArray& X, const TArray& W, const Extended* fx, TArray& C,
                               const TLegendreSpread& spread = {});
 

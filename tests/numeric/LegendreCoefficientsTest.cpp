@@ -143,7 +143,6 @@ struct SpreadCase {
   const char* why;
   int N;
   std::size_t nodes;  // of the column sums; the rule has N
-  unsigned workers;
 };
 
 void PrintTo(const SpreadCase& c, std::ostream* os) {
@@ -152,38 +151,56 @@ void PrintTo(const SpreadCase& c, std::ostream* os) {
 
 class LegendreSpreadTest : public testing::TestWithParam<SpreadCase> {};
 
-// Shared by degree, each sum still adds its terms in node order: the serial bits, whatever the
-// blocks, the chunks of nodes and the order in which the threads take them.
-TEST_P(LegendreSpreadTest, SharedSumsEqualTheSerialOnesBitForBit) {
-  const SpreadCase& c = GetParam();
-  const TLegendreSpread spread{c.workers, ThreadSpread(3)};
+TArray RuleCoefficients(int N, const TLegendreSpread& spread) {
   const auto f = [](double x) { return std::sin(3 * Extended(x)) + 1 / (2 + Extended(x)); };
-  TArray serial(c.N, 0.0L), shared(c.N, 0.0L);
-  LegendreCoefficients(c.N, serial, f);
-  TArray X(c.N), W(c.N), fx(c.N);
+  TArray X(N), W(N), fx(N), c(N, 0.0L);
   GaussLegendreRule(X, W);
-  for (int j = 0; j < c.N; ++j) fx[j] = f(static_cast<double>(X[j]));
-  LegendreRuleCoefficients(X, W, fx.data(), shared, spread);
-  EXPECT_EQ(serial, shared);
+  for (int j = 0; j < N; ++j) fx[j] = f(static_cast<double>(X[j]));
+  LegendreRuleCoefficients(X, W, fx.data(), c, spread);
+  return c;
+}
 
+TArray ColumnSums(const SpreadCase& c, const TLegendreSpread& spread) {
   std::vector<Extended> x(c.nodes), w(c.nodes);
   for (std::size_t j = 0; j < c.nodes; ++j) {
     x[j] = std::cos(Extended(j) + 0.5L);
     w[j] = 1 / (1 + Extended(j));
   }
-  TArray alone(c.N, 0.0L), together(c.N, 0.0L);
-  AddLegendreColumnSums(x.data(), w.data(), c.nodes, c.N, alone.data());
-  AddLegendreColumnSums(x.data(), w.data(), c.nodes, c.N, together.data(), spread);
-  EXPECT_EQ(alone, together);
+  TArray sums(c.N, 0.0L);
+  AddLegendreColumnSums(x.data(), w.data(), c.nodes, c.N, sums.data(), spread);
+  return sums;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Blocks, LegendreSpreadTest,
-    testing::Values(SpreadCase{"too few degrees to share: one block", 40, 100, 8},
-                    SpreadCase{"two blocks, the second from degree 32", 64, 100, 2},
-                    SpreadCase{"blocks of uneven length", 301, 999, 7},
-                    SpreadCase{"nodes in three chunks", 200, 5000, 15},
-                    SpreadCase{"one worker: the serial loop", 500, 3000, 1}));
+// Shared, the sums are the same to the bit for any number of workers and threads, whichever
+// takes which chunk, and within rounding of the serial sums; without a spread the rule gives
+// LegendreCoefficients' bits.
+TEST_P(LegendreSpreadTest, SharedSumsDependOnNoWorkerCount) {
+  const SpreadCase& c = GetParam();
+  const TArray one = ColumnSums(c, {1, ThreadSpread(1)});
+  EXPECT_EQ(one, ColumnSums(c, {15, ThreadSpread(3)}));
+  EXPECT_EQ(one, ColumnSums(c, {2, ThreadSpread(2)}));
+  const TArray serial = ColumnSums(c, {});
+  for (int i = 0; i < c.N; ++i)
+    EXPECT_TRUE(Close(one[i], serial[i],
+                      64 * std::numeric_limits<Extended>::epsilon() * (1 + std::fabs(serial[i]))))
+        << "i = " << i;
+
+  const TArray rule = RuleCoefficients(c.N, {15, ThreadSpread(3)});
+  EXPECT_EQ(rule, RuleCoefficients(c.N, {1, ThreadSpread(1)}));
+  TArray defining(c.N, 0.0L);
+  LegendreCoefficients(c.N, defining,
+                       [](double x) { return std::sin(3 * Extended(x)) + 1 / (2 + Extended(x)); });
+  EXPECT_EQ(RuleCoefficients(c.N, {}), defining);
+  for (int i = 0; i < c.N; ++i)
+    EXPECT_TRUE(Close(rule[i], defining[i], (2 * i + 1) * kDoubleEps)) << "i = " << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(Chunks, LegendreSpreadTest,
+                         testing::Values(SpreadCase{"fewer nodes than two chunks: one", 40, 100},
+                                         SpreadCase{"chunks of uneven length", 301, 999},
+                                         SpreadCase{"as many chunks as there may be", 200, 5000},
+                                         SpreadCase{"an odd node left in each chunk", 65,
+                                                    64 * 65 + 1}));
 
 }  // namespace
 }  // namespace orvelta
