@@ -1,12 +1,12 @@
 // The closed sine sums two ways on one thread: the rotation along k (N·(M + 1) terms) against
-// the two transforms (O(M log M)), which sets kTransformTerms and kTransformIntervals; and the
-// run's choice between them at the sizes of the comparison with NumPy.
+// the transform (O(M log M)), which sets kTransformTerms and kTransformIntervals.
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
 #include "core/Constants.h"
-#include "experiment/Pipelines.h"
+#include "experiment/basis/Pipelines.h"
+#include "numeric/ClosedTrigSums.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ Extended NoFunction(double) {
   return 0;
 }
 
-// Args: way (0 rotation, 1 the run's choice), N, M.
+// Args: way (0 rotation, 1 transform), N, M.
 void BM_DirichletSums(benchmark::State& state) {
   const auto n = static_cast<std::size_t>(state.range(1));
   const auto m = static_cast<std::size_t>(state.range(2));
@@ -33,11 +33,18 @@ void BM_DirichletSums(benchmark::State& state) {
   std::vector<Extended> omega(n);
   for (std::size_t k = 0; k < n; ++k) omega[k] = k * orvelta::kPi;
   const orvelta::detail::TRunContext alone{orvelta::TRealFunction(NoFunction)};
+  std::vector<Extended> t(m + 1);
   for (auto _ : state) {
     if (state.range(0) == 0) {
-      orvelta::detail::RotationSums(alone, true, omega.data(), orvelta::kPi, 1, r);
-    } else {
       orvelta::detail::ProgressionSums(alone, true, omega.data(), orvelta::kPi, 1, r);
+    } else {
+      // As the run takes it: the extended grid, then the transform.
+      for (std::size_t j = 0; j <= m; ++j) {
+        t[j] = static_cast<Extended>(j) / m;
+        r.Grid[j] = static_cast<double>(t[j]);
+      }
+      orvelta::ClosedTrigSums(orvelta::TTrigFamily::SineInteger, r.Coefficients.data(),
+                              omega.data(), n, m, r.Grid.data(), t.data(), r.Sums.data());
     }
     benchmark::DoNotOptimize(r.Sums.data());
   }

@@ -25,13 +25,16 @@ namespace {
 
 struct RunOptions {
   TEntryTexts texts;
-  std::string basis = FindBasis(kTrigonometricBasis)->Key;
+  std::string basis = FindBasis(kDefaultBasis)->Key;
   std::string kind = kFirstKindKey;
   std::string format = "text";
   std::string plot;  // chart file (.svg or .png), empty for none
   std::string plotView = "series";
   std::string open;  // experiment file whose entries the run starts from, empty for none
   std::string save;  // experiment file to write after a successful run, empty for none
+  // The note, pins and title of the --open file, kept by --save.
+  std::string note, title;
+  std::vector<TPinnedRun> pins;
   int plotWidth = 1200;
   int plotHeight = 800;
   unsigned threads = 0;      // worker threads, 0 for one per core
@@ -110,6 +113,9 @@ bool TakeFromFile(RunOptions& o, const CLI::App& command) {
     if (command.count(row.Option) == 0) o.texts.*row.Text = file.*row.Text;
   if (command.count("--basis") == 0) o.basis = FindBasis(file.Basis)->Key;
   if (command.count("--kind") == 0) o.kind = file.FirstKind ? kFirstKindKey : kSecondKindKey;
+  o.note = read.File->Note;
+  o.pins = read.File->Pins;
+  o.title = read.File->Title;
   return true;
 }
 
@@ -131,14 +137,16 @@ int Run(RunOptions& o, const CLI::App& command) {
     TRunControl control;
     TRunOutcome outcome;
     {
-      const TRunMonitor monitor(control);  // its progress line is erased before any output
+      TRunMonitor monitor(control);  // its progress line is erased before any output
       outcome.Check = page.CheckParams(o.texts);
       if (outcome.Check.Ok && !o.noTimeLimit) {
         // A run of minutes would look like a hang; it is refused before it starts.
-        if (const double seconds = EstimateRunSeconds(page); seconds > kRunTimeLimitSeconds) {
+        const double seconds = EstimateRunSeconds(page, o.threads);
+        if (seconds > kRunTimeLimitSeconds) {
           std::cerr << RunTooLongMessage(seconds) << '\n' << kNoTimeLimitHint << '\n';
           return 1;
         }
+        monitor.StartRun(seconds);
       }
       if (outcome.Check.Ok) outcome.Results = page.Run(&control, o.threads);
     }
@@ -159,7 +167,13 @@ int Run(RunOptions& o, const CLI::App& command) {
       WriteText(o, page, r);
     }
     if (!o.save.empty()) {
-      const std::string failure = WriteExperimentFile(o.save, TExperimentFile{o.texts, r});
+      TExperimentFile file;
+      file.Texts = o.texts;
+      file.Results = r;
+      file.Note = o.note;
+      file.Pins = o.pins;
+      file.Title = o.title;
+      const std::string failure = WriteExperimentFile(o.save, file);
       if (!failure.empty()) {
         std::cerr << failure << '\n';
         return kExitWriteFailed;
@@ -215,7 +229,8 @@ number of evaluations the run makes; a run forecast above a minute is refused
 Experiment files: --open FILE starts from the entries, basis and kind saved in
 FILE, and every option given on the command line replaces its part; the texts
 then meet the same validation as typed ones. --save FILE writes the entries,
-basis, kind and results of a successful run, the same file the window opens.
+basis, kind and results of a successful run, the same file the window opens;
+the note, title and pinned runs of the --open file are kept.
 
 Exit status:
   0  success

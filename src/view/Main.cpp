@@ -158,7 +158,7 @@ TPageFrame::TPageFrame(QWidget* parent)
   splitter->setHandleWidth(4);
   splitter->setChildrenCollapsible(false);
 
-  FResultView = new TResultView(splitter);
+  QWidget* resultSide = BuildResultSide(splitter);
   connect(FResultView, &TResultView::FiguresChanged, this, &TPageFrame::ShowFigures);
   BuildChartMenu();
 
@@ -170,7 +170,7 @@ TPageFrame::TPageFrame(QWidget* parent)
   scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   scroll->setFixedWidth(kColumnWidth + 20);
 
-  splitter->addWidget(FResultView);
+  splitter->addWidget(resultSide);
   splitter->addWidget(scroll);
   splitter->setStretchFactor(0, 1);
   splitter->setStretchFactor(1, 0);

@@ -19,6 +19,7 @@
 #include "view/Main.h"
 #include "view/MessageSink.h"
 #include "view/NumberText.h"
+#include "view/PinBoard.h"
 #include "view/ResultExport.h"
 #include "view/ResultView.h"
 
@@ -30,17 +31,8 @@ constexpr const char* kStaleNote =
     "Результаты не соответствуют введённым данным: нажмите F9, чтобы пересчитать";
 
 QString Parameters(const TSeriesBasis& b) {
-  const auto n = [](double v) { return ShownNumber(v); };
-  switch (b.Basis) {
-    case kTrigonometricBasis:
-      return QStringLiteral("a1 = %1, b1 = %2, a2 = %3, b2 = %4, L = %5")
-          .arg(n(b.A1), n(b.B1), n(b.A2), n(b.B2), n(b.Len));
-    case kBesselBasis:
-      return QStringLiteral("a = %1, b = %2, L = %3, ν = %4")
-          .arg(n(b.A1), n(b.B1), n(b.Len), n(b.Order));
-    default:
-      return QStringLiteral("[−1, 1]");
-  }
+  return QString::fromStdString(
+      BasisParameters(b, [](double v) { return ShownNumber(v).toStdString(); }));
 }
 
 }  // namespace
@@ -53,6 +45,15 @@ void TPageFrame::BuildChartMenu() {
     connect(action, &QAction::triggered, this,
             [this, command] { GuardCommand(this, [this, command] { command(this); }); });
   };
+  add("PinAction", tr("Закрепить"), [](TPageFrame* page) {
+    const QString refusal = page->PinCurrent();
+    if (!refusal.isEmpty()) Messages().ShowMessage(page, refusal);
+  });
+  QMenu* fromTab = menu->addMenu(tr("Закрепить с вкладки"));
+  fromTab->setObjectName(QStringLiteral("PinFromTabMenu"));
+  connect(fromTab, &QMenu::aboutToShow, this,
+          [this, fromTab] { FPinBoard->FillOtherRunsMenu(fromTab); });
+  menu->addSeparator();
   add("CopyChartAction", QStringLiteral("Копировать (рисунок и данные)"),
       [](TPageFrame* page) { page->CopyToClipboard(); });
   add("SaveChartAction", QStringLiteral("Сохранить график…"),
@@ -73,6 +74,7 @@ void TPageFrame::ShowFigures(double deviation, double coefficientSum, int n, int
   HelderEdit->setText(ShownNumber(coefficientSum));
   FiguresTermLabel->setText(n < total ? QStringLiteral("для n = %1 из %2 членов").arg(n).arg(total)
                                       : QStringLiteral("для всех N = %1 членов").arg(total));
+  FPinBoard->SetCurrent(CurrentRun());
 }
 
 void TPageFrame::InputsEdited() {

@@ -157,19 +157,8 @@ bool ChartKindFromName(const QString& name, TChartKind& kind) {
 }
 
 QString BasisName(const TSeriesBasis& basis) {
-  switch (basis.Basis) {
-    case kTrigonometricBasis:
-      return QStringLiteral("тригонометрические функции");
-    case kLegendreBasis:
-      return QStringLiteral("полиномы Лежандра");
-    case kChebyshevBasis:
-      return basis.FirstKind ? QStringLiteral("многочлены Чебышева 1-го рода")
-                             : QStringLiteral("многочлены Чебышева 2-го рода");
-    case kBesselBasis:
-      return QStringLiteral("функции Бесселя J_ν, ν = %1").arg(QLocale().toString(basis.Order));
-    default:
-      return {};
-  }
+  return QString::fromStdString(
+      BasisLegend(basis, [](double v) { return QLocale().toString(v).toStdString(); }));
 }
 
 QChart* CreateResultChart() {

@@ -9,6 +9,7 @@
 #include "experiment/Experiment.h"
 #include "experiment/PartialSums.h"
 #include "experiment/RunContext.h"
+#include "experiment/basis/Basis.h"
 
 namespace orvelta {
 namespace {
@@ -126,23 +127,28 @@ TEST(PartialSums, ClosedCasesFollowTheRunsPathAcrossTheTransformBound) {
   }
 }
 
-// A Bessel run keeps its values on the grid while they are few; re-sums from them equal those
-// that evaluate J_ν anew (results read from a file have none), and a run past the limit keeps
-// none.
+// A Bessel run's terms keep their values on the run's grid; re-sums from them equal those of
+// terms rebuilt from the roots (as for results read from a file), and a grid of another size
+// still sums point by point.
 TEST(PartialSums, BesselFromTheKeptValuesEqualsBesselFromJ) {
   const TEntryTexts t = Texts("x*(1-x)", kBesselBasis, "1", "0", "", "");
   const TRunResults kept = RunWith(t, 30, 400);
-  ASSERT_TRUE(kept.BasisValues);
+  ASSERT_TRUE(kept.Terms);
   TRunResults bare = kept;
-  bare.BasisValues.reset();
+  bare.Terms.reset();
   for (const std::size_t n : {0, 1, 17, 29}) {
     std::vector<double> fromValues(kept.Grid.size()), fromJ(kept.Grid.size());
     PartialSums(kept, n, fromValues);
     PartialSums(bare, n, fromJ);
     EXPECT_EQ(fromValues, fromJ) << "n = " << n;
   }
-  const int m = static_cast<int>(kBasisValueLimit / 30);  // 30·(m + 1) values: one too many
-  EXPECT_FALSE(RunWith(t, 30, m).BasisValues);
+  const TWorkerPool pool(3);
+  std::vector<double> x(251), onGrid(251), pointwise(251);
+  const std::span<const Extended> c(kept.Coefficients.data(), 20);
+  UniformGrid(0.0, 1.0, x);
+  SumSeriesOnGrid(*kept.Terms, c, x, onGrid, pool);
+  SumSeries(*kept.Terms, c, x, pointwise, pool);
+  EXPECT_EQ(onGrid, pointwise);
 }
 
 // The 4-node sums for U do not integrate a cubic exactly, so a run with N = 4 is no reference

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "experiment/RotatedTrigSums.h"
+#include "experiment/basis/RotatedTrigSums.h"
 #include "numeric/EigenMX.h"
 
 namespace orvelta {

@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
         ThreadCase{"sines, Dirichlet", kTrigonometricBasis, true, "1", "0", "1", "0", "2001"},
         ThreadCase{"cosines, Neumann", kTrigonometricBasis, true, "0", "1", "0", "1", "2000"},
         ThreadCase{"general Robin case", kTrigonometricBasis, true, "1", "1", "1", "1", "2000"},
-        // Enough terms for the sums by a transform, and for the Legendre sums shared by degree.
+        // Enough terms for the sums by a transform, and for the Legendre sums in chunks of nodes.
         ThreadCase{"quarter-wave sines by the transform", kTrigonometricBasis, true, "1", "0", "0",
                    "1", "2001", "100"},
         ThreadCase{"Legendre, many terms", kLegendreBasis, true, "1", "0", "1", "0", "999", "300"},

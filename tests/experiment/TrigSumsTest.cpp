@@ -1,7 +1,7 @@
-// The partial sums of the closed-form trigonometric cases, rotated or by a transform, against
-// direct summation, one library sine or cosine per term. Unit coefficients are the worst case for
-// the drift of the rotation (every term counts fully), so the bound relative to Σ|c_k| holds for
-// any coefficients.
+// The rotated partial sums of the closed-form trigonometric cases against direct summation,
+// one library sine or cosine per term. Unit coefficients are the worst case for the drift of
+// the rotation (every term counts fully), so the bound relative to Σ|c_k| holds for any
+// coefficients.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +9,7 @@
 #include <random>
 #include <vector>
 
-#include "experiment/Pipelines.h"
+#include "experiment/basis/Pipelines.h"
 
 namespace orvelta {
 namespace {
@@ -29,10 +29,6 @@ void PrintTo(const SumsCase& c, std::ostream* os) {
 
 class TrigSums : public ::testing::TestWithParam<SumsCase> {};
 
-// Both ways of the run: the rotation alone against the sum as the run forms it (each term added
-// to a running double), and the run's choice, which from kTransformTerms terms on is the
-// transform, rounded once: against the sum held in extended precision. A running double's own
-// rounding (up to N/2 units of the sum's last place) would otherwise stand for the error.
 TEST_P(TrigSums, MatchDirectSummationWithin1e15OfTheCoefficientSum) {
   const SumsCase& c = GetParam();
   const auto n = static_cast<std::size_t>(c.n);
@@ -43,40 +39,29 @@ TEST_P(TrigSums, MatchDirectSummationWithin1e15OfTheCoefficientSum) {
     for (Extended& ck : r.Coefficients) ck = (random() & 1) ? 1.0L : -0.75L;
   }
   r.Grid.assign(static_cast<std::size_t>(c.m) + 1, 0.0);
+  r.Sums.assign(r.Grid.size(), 0.0);
   std::vector<Extended> omega(n);
   for (std::size_t k = 0; k < n; ++k) omega[k] = (2 * k + c.odd) * kPi / (2 * c.length);
 
   auto f = [](double) -> Extended { return 0; };
   const detail::TRunContext context(std::vector<TRealFunction>(4, TRealFunction(f)), nullptr);
-  const bool transform =
-      n >= detail::kTransformTerms && r.Grid.size() > detail::kTransformIntervals;
+  detail::ProgressionSums(context, c.sine, omega.data(), kPi / c.length, c.length, r);
+
   Extended total = 0;
   for (const Extended ck : r.Coefficients) total += std::fabs(ck);
-  for (const bool rotation : {true, false}) {
-    r.Sums.assign(r.Grid.size(), 0.0);
-    if (rotation) {
-      detail::RotationSums(context, c.sine, omega.data(), kPi / c.length, c.length, r);
-    } else {
-      detail::ProgressionSums(context, c.sine, omega.data(), kPi / c.length, c.length, r);
+  Extended worst = 0;
+  for (std::size_t j = 0; j < r.Grid.size(); ++j) {
+    const double x = static_cast<double>(static_cast<Extended>(j) * c.length / c.m);
+    ASSERT_EQ(r.Grid[j], x) << "j = " << j;
+    double direct = 0.0;
+    for (std::size_t k = 0; k < n; ++k) {
+      const Extended arg = omega[k] * x;
+      direct = static_cast<double>(direct +
+                                   r.Coefficients[k] * (c.sine ? std::sin(arg) : std::cos(arg)));
     }
-    const bool extended = !rotation && transform;
-    Extended worst = 0;
-    for (std::size_t j = 0; j < r.Grid.size(); ++j) {
-      const double x = static_cast<double>(static_cast<Extended>(j) * c.length / c.m);
-      ASSERT_EQ(r.Grid[j], x) << "j = " << j;
-      double direct = 0.0;
-      Extended exact = 0;
-      for (std::size_t k = 0; k < n; ++k) {
-        const Extended arg = omega[k] * x;
-        const Extended term = r.Coefficients[k] * (c.sine ? std::sin(arg) : std::cos(arg));
-        direct = static_cast<double>(direct + term);
-        exact += term;
-      }
-      const Extended want = extended ? exact : direct;
-      worst = std::max(worst, std::fabs(static_cast<Extended>(r.Sums[j]) - want) / total);
-    }
-    EXPECT_LE(worst, 1e-15L) << c.why << (rotation ? ", rotation" : ", the run's way");
+    worst = std::max(worst, std::fabs(static_cast<Extended>(r.Sums[j]) - direct) / total);
   }
+  EXPECT_LE(worst, 1e-15L) << c.why;
 }
 
 INSTANTIATE_TEST_SUITE_P(

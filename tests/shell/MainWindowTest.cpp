@@ -107,10 +107,11 @@ QStringList MenuItems(const QMenu* menu) {
 
 TEST_F(MainWindow, MenusInOrderWithSeparators) {
   const auto menus = form.menuBar()->actions();
-  ASSERT_EQ(menus.size(), 3);
+  ASSERT_EQ(menus.size(), 4);
   EXPECT_EQ(menus[0]->text(), QStringLiteral("&Файл"));
   EXPECT_EQ(menus[1]->text(), QStringLiteral("&Правка"));
-  EXPECT_EQ(menus[2]->text(), QStringLiteral("&Справка"));
+  EXPECT_EQ(menus[2]->text(), QStringLiteral("Примеры"));
+  EXPECT_EQ(menus[3]->text(), QStringLiteral("&Справка"));
   EXPECT_EQ(MenuItems(menus[0]->menu()).join('|'),
             QStringLiteral("Созд&ать|&Открыть...|Закрыть|Закрыть всё|-|&Сохранить|"
                            "Сохранить как...|Сохранить всё|-|Добавить в проект|"
@@ -119,7 +120,7 @@ TEST_F(MainWindow, MenusInOrderWithSeparators) {
   EXPECT_EQ(MenuItems(menus[1]->menu()).join('|'),
             QStringLiteral("Отменить|Вернуть|-|Вырезать|Копировать|Вставить|Выделить всё|"
                            "Удалить|-|Найти|&Action19|A&ction20|Ac&tion21"));
-  EXPECT_EQ(MenuItems(menus[2]->menu()).join('|'),
+  EXPECT_EQ(MenuItems(menus[3]->menu()).join('|'),
             QStringLiteral("&Справка по программе|Справка по теории|&О программе"));
   auto* toolbar = form.findChild<QToolBar*>(QStringLiteral("ToolBar1"));
   QStringList buttons;

@@ -1,4 +1,4 @@
-#include "experiment/RotatedTrigSums.h"
+#include "experiment/basis/RotatedTrigSums.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/Extended.h"
-#include "experiment/TrigTerms.h"
+#include "experiment/basis/TrigTerms.h"
 
 namespace orvelta::detail {
 
