@@ -17,11 +17,10 @@ inline constexpr double kBudgetSeconds = 30;
 inline constexpr double kMomentSeconds = kBudgetSeconds / static_cast<double>(kMomentBudget);
 inline constexpr double kRecurrenceSeconds =
     kBudgetSeconds / static_cast<double>(kRecurrenceBudget);
-// Per basis value of the partial sums, measured with margin: a polynomial recurrence step or a
-// rotation of the closed-form sines (10⁸ in about a second), an extended-precision sine or
-// cosine of the general case (10⁷ in about 2.5 s).
+// Per basis value of the partial sums, measured with margin: a polynomial recurrence step, a
+// rotation of the sines along k (closed cases) or along x (general case), 10⁸ in about a
+// second; the closed cases' transform is cheaper still.
 inline constexpr double kPolynomialValueSeconds = 1e-8;
-inline constexpr double kTrigValueSeconds = 3e-7;
 // A zero of the Bessel basis takes a few tens of J_ν values (bracket, then Newton steps).
 inline constexpr double kZeroSearchValues = 40;
 

@@ -423,17 +423,17 @@ class TTrigonometricFamily final : public TBasisFamily {
     return detail::RebuildTrigonometric(basis, n, roots, eigen);
   }
 
-  // A sine's panel moment per coefficient and panel; the four pure cases sum by rotations,
-  // every other case forms each sine anew.
+  // A sine's panel moment per coefficient and panel; every case sums by rotations (or, closed,
+  // by a transform), at most a recurrence step's time a term and point.
   TCost Cost(const TCostInputs& in) const override {
     const TExperiment& page = in.Page;
     const double n = page.FTermCount, points = page.FNodeCount + 1.0;
     const auto work =
         cost::Work(cost::Panels(in.Samples, in.CutShortPanels) * n, kMomentBudget, in.Samples);
     if (!work) return {0, true};
-    const bool closedForm = detail::CaseOf(page.SeriesBasis()) != detail::TTrigCase::General;
-    const double value = closedForm ? cost::kPolynomialValueSeconds : cost::kTrigValueSeconds;
-    return {(*work * cost::kMomentSeconds + n * points * value) / in.Workers, false};
+    return {
+        (*work * cost::kMomentSeconds + n * points * cost::kPolynomialValueSeconds) / in.Workers,
+        false};
   }
 
   std::string Legend(const TSeriesBasis&, const TNumberText&) const override {
