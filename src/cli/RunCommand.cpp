@@ -1,19 +1,30 @@
 // orvelta-cli run: the experiment of one page without a window. The options carry the texts of
 // the page's entries (their defaults are the page's initial texts), so the same texts meet the
 // same validation, the same messages and the same results as in the window.
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <future>
 #include <iostream>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "cli/Commands.h"
+#include "cli/ConvergenceJson.h"
 #include "cli/PlotExport.h"
 #include "cli/RealText.h"
 #include "cli/RunMonitor.h"
+#include "core/AtomicFile.h"
 #include "core/MathError.h"
+#include "experiment/Convergence.h"
 #include "experiment/Experiment.h"
 #include "experiment/ExperimentFile.h"
+#include "experiment/FileTextRules.h"
 #include "experiment/ResultFormat.h"
 #include "experiment/RunControl.h"
 #include "experiment/RunEstimate.h"
@@ -67,7 +78,8 @@ void WriteText(const RunOptions& o, const TExperiment& page, const TRunResults& 
     std::cout << '\n';
   }
   std::cout << "deviation: " << FormatResult(r.Deviation, '.') << '\n'
-            << "coefficient sum: " << FormatResult(r.CoefficientSum, '.') << '\n';
+            << "coefficient sum: " << FormatResult(r.CoefficientSum, '.') << '\n'
+            << "diagnosis: " << AnalyseConvergence(r).Diagnosis << '\n';
 }
 
 void WriteJson(const RunOptions& o, const TExperiment& page, const TRunResults& r) {
@@ -89,6 +101,7 @@ void WriteJson(const RunOptions& o, const TExperiment& page, const TRunResults& 
   out["coefficient_sum"] = r.CoefficientSum;
   out["deviation_text"] = FormatResult(r.Deviation, '.');
   out["coefficient_sum_text"] = FormatResult(r.CoefficientSum, '.');
+  out["convergence"] = ConvergenceJson(AnalyseConvergence(r));
   std::cout << out.dump() << '\n';
 }
 
@@ -119,8 +132,61 @@ bool TakeFromFile(RunOptions& o, const CLI::App& command) {
   return true;
 }
 
+// A file name given empty names nothing: refused, rather than quietly doing nothing.
+bool NamesGiven(const RunOptions& o, const CLI::App& command) {
+  for (const auto& [option, name] :
+       {std::pair{"--open", &o.open}, std::pair{"--save", &o.save}, std::pair{"--plot", &o.plot}}) {
+    if (command.count(option) > 0 && name->empty()) {
+      std::cerr << "error: " << option << " needs a file name\n";
+      return false;
+    }
+  }
+  return true;
+}
+
+// The texts --save would write, checked before the run against the rules of the file (one line,
+// at most 32767 characters), so that it never writes a file that --open then refuses.
+bool SavableTexts(const RunOptions& o) {
+  for (const TEntryRow& row : kEntryTable) {
+    const std::string problem = EntryTextProblem(o.texts.*row.Text, row.Name);
+    if (problem.empty()) continue;
+    std::cerr << kWriteFailedMessage << ": " << o.save << ": " << problem << '\n'
+              << "entry: " << row.Name << " (" << row.Option << ")\n";
+    return false;
+  }
+  return true;
+}
+
+// The forecast on a thread of its own with a copy of the page: Ctrl+C only asks the run to
+// stop, and the forecast's sampling (up to a second) cannot be asked, so the command ends at
+// once without waiting for it. Nothing has been written yet that would need cleaning up.
+double ForecastUnlessStopped(const TExperiment& page, const TRunControl& control,
+                             unsigned threads) {
+  auto promise = std::make_shared<std::promise<double>>();
+  std::future<double> forecast = promise->get_future();
+  std::thread([promise, copy = page, threads] {
+    try {
+      promise->set_value(EstimateRunSeconds(copy, threads));
+    } catch (...) {
+      promise->set_exception(std::current_exception());
+    }
+  }).detach();
+  while (forecast.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready) {
+    if (!control.StopRequested()) continue;
+    // The detached forecast may still use the program's tables: end without running the
+    // destructors of static objects under it.
+    if (isatty(STDERR_FILENO)) std::fputs("\r\033[K", stderr);
+    std::fprintf(stderr, "%s\n", RunStopped().what());
+    std::fflush(stderr);
+    std::_Exit(130);
+  }
+  return forecast.get();
+}
+
 int Run(RunOptions& o, const CLI::App& command) {
+  if (!NamesGiven(o, command)) return 2;
   if (!o.open.empty() && !TakeFromFile(o, command)) return 1;
+  if (!o.save.empty() && !SavableTexts(o)) return kExitWriteFailed;
   o.texts.Basis = FindBasis(o.basis)->Index;
   o.texts.FirstKind = o.kind == kFirstKindKey;
   // A chart name that cannot work is a usage error, found before the run spends its time.
@@ -141,7 +207,7 @@ int Run(RunOptions& o, const CLI::App& command) {
       outcome.Check = page.CheckParams(o.texts);
       if (outcome.Check.Ok && !o.noTimeLimit) {
         // A run of minutes would look like a hang; it is refused before it starts.
-        const double seconds = EstimateRunSeconds(page, o.threads);
+        const double seconds = ForecastUnlessStopped(page, control, o.threads);
         if (seconds > kRunTimeLimitSeconds) {
           std::cerr << RunTooLongMessage(seconds) << '\n' << kNoTimeLimitHint << '\n';
           return 1;
@@ -170,12 +236,16 @@ int Run(RunOptions& o, const CLI::App& command) {
       TExperimentFile file;
       file.Texts = o.texts;
       file.Results = r;
+      file.ResultsFormula = o.texts.FuncEdit;
       file.Note = o.note;
       file.Pins = o.pins;
       file.Title = o.title;
-      const std::string failure = WriteExperimentFile(o.save, file);
+      // The entries were checked before the run; what came from --open is checked here. The
+      // reason of a failed write is the system's, as for the chart.
+      std::string failure = ExperimentFileProblem(file);
+      if (failure.empty()) failure = WriteFileWhole(o.save, ExperimentText(file));
       if (!failure.empty()) {
-        std::cerr << failure << '\n';
+        std::cerr << kWriteFailedMessage << ": " << o.save << ": " << failure << '\n';
         return kExitWriteFailed;
       }
     }
@@ -212,15 +282,20 @@ chosen basis are read.
 
 Output (numbers with "." as decimal separator):
   text  inputs, coefficients (with the roots where the basis has them),
-        deviation and coefficient sum as the page shows them
+        deviation and coefficient sum as the page shows them, and the
+        diagnosis of the coefficients' decay
   json  one object: basis, terms, nodes, coefficients, roots and eigenvalues
         (trigonometric general case, Bessel basis), grid, f, sums, deviation,
-        coefficient_sum, deviation_text, coefficient_sum_text
+        coefficient_sum, deviation_text, coefficient_sum_text, convergence:
+        max_error and l2_error for n = 1 ... N, the decay laws fitted to the
+        coefficients and to both errors ({law: algebraic, geometric or none,
+        exponent p of k^-p, rho of rho^-k or null}) and the diagnosis
   csv   columns x,f,S, one row per grid point
   --plot FILE also writes the chart of f and S as FILE (.svg or .png),
         --plot-width by --plot-height pixels, without needing a display; the
         file appears whole or not at all (an existing one stays as it was);
-        --plot-view spectrum draws log10|c_k| against k instead, error |S - f|
+        --plot-view spectrum draws log10|c_k| against k instead, error |S - f|,
+        convergence both errors against n with the diagnosis
 
 Before the run starts its time is forecast from the measured cost of f and the
 number of evaluations the run makes; a run forecast above a minute is refused
@@ -228,22 +303,28 @@ number of evaluations the run makes; a run forecast above a minute is refused
 
 Experiment files: --open FILE starts from the entries, basis and kind saved in
 FILE, and every option given on the command line replaces its part; the texts
-then meet the same validation as typed ones. --save FILE writes the entries,
-basis, kind and results of a successful run, the same file the window opens;
-the note, title and pinned runs of the --open file are kept.
+then meet the same validation as typed ones (a pipe or a device is refused at
+once). --save FILE writes the entries, basis, kind and results of a successful
+run, the same file the window opens; the note, title and pinned runs of the
+--open file are kept. A text the file cannot keep (a control character, over
+32767 characters) is refused before the run.
 
 Exit status:
   0  success
   1  rejected input: the page's message and the entry at fault on stderr; a
      file of --open that cannot be read (its message on stderr); or a run
      forecast above a minute without --no-time-limit
-  2  usage error
+  2  usage error, also an empty name for --open, --save or --plot
   3  the run failed: an arithmetic fault, the degree error, lack of memory or
      a zero search that did not converge (its text on stderr)
   4  could not write the output (the chart file, the file of --save or the
-     standard output): the path and the reason on stderr; no partial file is
-     left behind
-  130 stopped by Ctrl+C ("Расчёт остановлен" on stderr)
+     standard output): "could not write the output: PATH: REASON" on stderr;
+     no partial file is left behind
+  130 stopped by Ctrl+C, also during the forecast ("Расчёт остановлен")
+  141 the reader of the standard output went away (| head): ended quietly by
+     SIGPIPE, as cat or grep are
+A signal that ends the program (Ctrl+C, SIGTERM, SIGHUP, SIGPIPE) during a
+write removes its temporary file first.
 
 A run that lasts over half a second shows its progress on stderr when stderr
 is a terminal.)";
@@ -277,7 +358,7 @@ void AddRunCommand(CLI::App& app, int& exitCode) {
                       "after a successful run, write the experiment with its results to FILE");
   command->add_option("--plot", o->plot, "also write the chart to FILE (.svg or .png)");
   command->add_option("--plot-view", o->plotView, "what the chart shows")
-      ->check(CLI::IsMember({"series", "spectrum", "error"}))
+      ->check(CLI::IsMember({"series", "spectrum", "error", "convergence"}))
       ->capture_default_str();
   command->add_option("--plot-width", o->plotWidth, "chart width in pixels")
       ->check(CLI::Range(200, 8000))

@@ -9,7 +9,7 @@ std::string RealDetail(const std::string& text, const char* what) {
                        ": нужно вещественное число с точкой, например 1.5, "
                        "-2 или 15e-1";
   if (text.find(',') != std::string::npos) detail += "; запятая как разделитель не принимается";
-  if (text.find_first_not_of(" ") == std::string::npos) detail += "; поле пусто";
+  if (text.find_first_not_of(' ') == std::string::npos) detail += "; поле пусто";
   return detail + ".";
 }
 
@@ -27,6 +27,15 @@ std::string WorkMessage(std::int64_t limit) {
 std::optional<TCheckOutcome> ReadReal(const std::string& text, double& field, TEntry entry,
                                       const char* what) {
   if (!ReadRealEntry(text, field)) return Fail(kError, entry, RealDetail(text, what));
+  return std::nullopt;
+}
+
+std::optional<TCheckOutcome> ReadCondition(TConditionEntry a, TConditionEntry b,
+                                           const char* condition) {
+  if (auto failure = ReadReal(a.text, a.field, a.entry, a.what)) return failure;
+  if (auto failure = ReadReal(b.text, b.field, b.entry, b.what)) return failure;
+  if (a.field == 0.0 && b.field == 0.0)
+    return Fail(kError, TEntry::Unchanged, BothZeroDetail(condition));
   return std::nullopt;
 }
 

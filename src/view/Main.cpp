@@ -1,6 +1,7 @@
 #include "view/Main.h"
 
 #include <QChartView>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -15,6 +16,7 @@
 #include <utility>
 
 #include "experiment/Experiment.h"
+#include "view/ParsevalFigures.h"
 #include "view/ResultChart.h"
 #include "view/ResultView.h"
 
@@ -227,6 +229,7 @@ QWidget* TPageFrame::BuildColumn() {
   QWidget* params = paramsLayout->parentWidget();
   paramsLayout->addRow(QStringLiteral("Кол-во членов ряда"), AddEntry(params, TEntry::CountEdit));
   paramsLayout->addRow(QStringLiteral("Кол-во узлов в сетке"), AddEntry(params, TEntry::GraphEdit));
+  paramsLayout->addRow(BuildLiveBox(params));
 
   auto* errorsLayout = ColumnGroup<QVBoxLayout>(column, "GroupBox4", " Погрешности ");
   QWidget* errors = errorsLayout->parentWidget();
@@ -239,6 +242,9 @@ QWidget* TPageFrame::BuildColumn() {
   FiguresTermLabel = Text(errors, QString());
   FiguresTermLabel->setObjectName(QStringLiteral("FiguresTermLabel"));
   errorsLayout->addWidget(FiguresTermLabel);
+  auto* parseval = new TParsevalFigures(errors);
+  errorsLayout->addWidget(parseval);
+  connect(FResultView, &TResultView::ParsevalChanged, parseval, &TParsevalFigures::Show);
   layout->addStretch();
   return column;
 }

@@ -18,12 +18,19 @@
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/AtomicFile.h"
+#include "experiment/Convergence.h"
 #include "experiment/Experiment.h"
+#include "experiment/SpectrumFloor.h"
+#include "view/ConvergenceChart.h"
+#include "view/DisplaySampler.h"
 #include "view/NumberText.h"
 #include "view/SvgText.h"
 
@@ -91,6 +98,17 @@ QValueAxis* NewValueAxis(QChart* chart, Qt::Alignment alignment, const QString& 
   return axis;
 }
 
+// A bottom and a left axis with their titles, shared by every series given.
+void AttachAxes(QChart* chart, std::initializer_list<QAbstractSeries*> series, const QString& x,
+                const QString& y) {
+  QValueAxis* bottom = NewValueAxis(chart, Qt::AlignBottom, x);
+  QValueAxis* left = NewValueAxis(chart, Qt::AlignLeft, y);
+  for (QAbstractSeries* one : series) {
+    one->attachAxis(bottom);
+    one->attachAxis(left);
+  }
+}
+
 QLineSeries* AddLine(QChart* chart, const char* name, const QString& title, QColor colour,
                      qreal width) {
   auto* series = new QLineSeries(chart);
@@ -151,6 +169,8 @@ bool ChartKindFromName(const QString& name, TChartKind& kind) {
     kind = TChartKind::Spectrum;
   else if (name == QLatin1String("error"))
     kind = TChartKind::Error;
+  else if (name == QLatin1String("convergence"))
+    kind = TChartKind::Convergence;
   else
     return false;
   return true;
@@ -167,12 +187,7 @@ QChart* CreateResultChart() {
   QLineSeries* f =
       AddLine(chart, "Series1", QString::fromUtf8(kFunctionTitle), QColor(Qt::red), 4.0);
   QLineSeries* s = AddLine(chart, "Series2", QString::fromUtf8(kSumTitle), QColor(0, 160, 0), 1.5);
-  QValueAxis* x = NewValueAxis(chart, Qt::AlignBottom, QStringLiteral("x"));
-  QValueAxis* y = NewValueAxis(chart, Qt::AlignLeft, QStringLiteral("f, S"));
-  for (QLineSeries* series : {f, s}) {
-    series->attachAxis(x);
-    series->attachAxis(y);
-  }
+  AttachAxes(chart, {f, s}, QStringLiteral("x"), QStringLiteral("f, S"));
   return chart;
 }
 
@@ -188,16 +203,13 @@ QChart* CreateSpectrumChart() {
   QChart* chart = NewChart("SpectrumChart", QStringLiteral("Спектр коэффициентов"));
   auto* points = new QScatterSeries(chart);
   points->setObjectName(QStringLiteral("SpectrumSeries"));
-  points->setName(QStringLiteral("log₁₀|c_k|, нулевые коэффициенты не показаны"));
+  points->setName(QStringLiteral("log₁₀|c_k|; нулевые и ниже уровня округления не показаны"));
   points->setMarkerShape(QScatterSeries::MarkerShapeCircle);
   points->setMarkerSize(6);
   points->setColor(QColor(0, 90, 200));
   points->setBorderColor(QColor(0, 60, 140));
   chart->addSeries(points);
-  QValueAxis* k = NewValueAxis(chart, Qt::AlignBottom, QStringLiteral("k"));
-  QValueAxis* y = NewValueAxis(chart, Qt::AlignLeft, QStringLiteral("log₁₀|c_k|"));
-  points->attachAxis(k);
-  points->attachAxis(y);
+  AttachAxes(chart, {points}, QStringLiteral("k"), QStringLiteral("log₁₀|c_k|"));
   return chart;
 }
 
@@ -209,10 +221,7 @@ QChart* CreateErrorChart() {
   QChart* chart = NewChart("ErrorChart", QStringLiteral("Погрешность |S(x) − f(x)|"));
   QLineSeries* e =
       AddLine(chart, "ErrorSeries", QStringLiteral("|S(x) − f(x)|"), QColor(170, 60, 0), 1.5);
-  QValueAxis* x = NewValueAxis(chart, Qt::AlignBottom, QStringLiteral("x"));
-  QValueAxis* y = NewValueAxis(chart, Qt::AlignLeft, QStringLiteral("|S − f|"));
-  e->attachAxis(x);
-  e->attachAxis(y);
+  AttachAxes(chart, {e}, QStringLiteral("x"), QStringLiteral("|S − f|"));
   return chart;
 }
 
@@ -287,12 +296,24 @@ void FillResultChart(QChart* chart, std::span<const double> x, std::span<const d
   FitY(FirstAxis(chart, Qt::Vertical), low, high);
 }
 
-void FillSpectrumChart(QChart* chart, std::span<const Extended> c) {
+void ReplaceResultCurves(QChart* chart, std::span<const double> x, std::span<const double> f,
+                         std::span<const double> s) {
+  FunctionSeries(chart)->replace(ReducedCurve(x, f, 0));
+  ApproximationSeries(chart)->replace(ReducedCurve(x, s, 0));
+}
+
+double ResultsSpectrumFloor(const TRunResults& results) {
+  if (!results.Basis.Known) return 0;
+  return SpectrumFloor(results.Coefficients,
+                       RoundingGrowth(results.Basis, results.Coefficients.size()));
+}
+
+void FillSpectrumChart(QChart* chart, std::span<const Extended> c, double floor) {
   QList<QPointF> points;
   points.reserve(static_cast<qsizetype>(c.size()));
   double low = std::numeric_limits<double>::infinity(), high = -low;
   for (std::size_t k = 0; k < c.size(); ++k) {
-    if (c[k] == 0) continue;  // log of zero: left out, as the legend says
+    if (!AboveFloor(c[k], floor)) continue;  // zero or noise: left out, as the legend says
     const double y = static_cast<double>(std::log10(std::fabs(c[k])));
     points.append(QPointF(static_cast<double>(k), y));
     low = std::min(low, y), high = std::max(high, y);
@@ -357,6 +378,8 @@ void CaptionChart(QChart* chart, TChartKind kind, const TChartCaption& caption) 
                                               : QStringLiteral("Спектр: ") + caption.Basis +
                                                     QStringLiteral(", N = %1").arg(caption.Total));
       break;
+    case TChartKind::Convergence:
+      break;  // its title is the diagnosis
     case TChartKind::Error:
       ErrorSeries(chart)->setName(caption.Formula.isEmpty()
                                       ? QStringLiteral("|S(x) − f(x)|")
@@ -384,21 +407,42 @@ QByteArray RenderResultChart(const QString& format, const TRunResults& results, 
                              const TChartCaption& caption, int width, int height) {
   if (format != QLatin1String("svg") && format != QLatin1String("png")) return {};
   if (width <= 0 || height <= 0) return {};
+  // The convergence pass may fault; it runs before the chart exists.
+  std::optional<TConvergence> convergence;
+  if (kind == TChartKind::Convergence) {
+    if (!results.Basis.Known) return {};
+    convergence = AnalyseConvergence(results);
+  }
   // The chart is laid out on a scene of its own at the image's size, so no window is needed.
   QGraphicsScene scene;
-  QChart* chart = kind == TChartKind::Spectrum ? CreateSpectrumChart()
-                  : kind == TChartKind::Error  ? CreateErrorChart()
-                                               : CreateResultChart();
+  QChart* chart = kind == TChartKind::Spectrum      ? CreateSpectrumChart()
+                  : kind == TChartKind::Error       ? CreateErrorChart()
+                  : kind == TChartKind::Convergence ? CreateConvergenceChart()
+                                                    : CreateResultChart();
   SetChartLocale(chart, QLocale());
   switch (kind) {
-    case TChartKind::Series:
-      FillResultChart(chart, results.Grid, results.FValues, results.Sums, width);
+    case TChartKind::Series: {
+      // The curves at the image's resolution, for the n of the caption, when f compiles.
+      TDisplaySampler sampler;
+      if (sampler.Reset(std::make_shared<const TRunResults>(results),
+                        caption.Formula.toStdString())) {
+        if (caption.Terms > 0) sampler.SetTerms(static_cast<std::size_t>(caption.Terms));
+        sampler.Resample(sampler.Left(), sampler.Right(), 2 * static_cast<std::size_t>(width) + 1);
+        const TDisplayCurve& curve = sampler.Curve();
+        FillResultChart(chart, curve.X, curve.F, curve.S, 0);
+      } else {
+        FillResultChart(chart, results.Grid, results.FValues, results.Sums, width);
+      }
       break;
+    }
     case TChartKind::Spectrum:
-      FillSpectrumChart(chart, results.Coefficients);
+      FillSpectrumChart(chart, results.Coefficients, ResultsSpectrumFloor(results));
       break;
     case TChartKind::Error:
       FillErrorChart(chart, results.Grid, results.FValues, results.Sums, width);
+      break;
+    case TChartKind::Convergence:
+      FillConvergenceChart(chart, *convergence, 0);
       break;
   }
   CaptionChart(chart, kind, caption);

@@ -10,13 +10,16 @@
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QMenu>
+#include <QProgressDialog>
 #include <QRadioButton>
 #include <QSettings>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
+#include "experiment/Experiment.h"
 #include "experiment/ExperimentFile.h"
 #include "shell/Basic.h"
 #include "tests/shell/CapturedMessages.h"
@@ -128,7 +131,10 @@ TEST_F(FileCommands, OpenedFileShowsItsInputsAndResultsWithoutARun) {
   saved->Calculate();
   ASSERT_TRUE(messages.texts.isEmpty()) << messages.texts.join('\n').toStdString();
   const QString deviation = Entry(saved, "ChebyshevEdit")->text();
-  const QList<QPointF> sums = ApproximationSeries(saved->Chart())->points();
+  const auto sums = [](TPageFrame* page) {
+    return std::vector<double>(page->Results()->Sums().begin(), page->Results()->Sums().end());
+  };
+  const std::vector<double> savedSums = sums(saved);
   saveNames << Path("cheb.qnd");
   Trigger("Action3");
   Trigger("AClose");
@@ -144,11 +150,11 @@ TEST_F(FileCommands, OpenedFileShowsItsInputsAndResultsWithoutARun) {
   EXPECT_TRUE(opened->findChild<QRadioButton*>(QStringLiteral("RadioButton2"))->isChecked());
   EXPECT_EQ(Entry(opened, "EditB2")->text(), QStringLiteral("1,5"));
   EXPECT_EQ(Entry(opened, "ChebyshevEdit")->text(), deviation);
-  EXPECT_EQ(ApproximationSeries(opened->Chart())->points(), sums);
+  EXPECT_EQ(sums(opened), savedSums);
 
   opened->Calculate();
   EXPECT_EQ(Entry(opened, "ChebyshevEdit")->text(), deviation) << "a run gives the same";
-  EXPECT_EQ(ApproximationSeries(opened->Chart())->points(), sums);
+  EXPECT_EQ(sums(opened), savedSums);
 }
 
 TEST_F(FileCommands, OpeningAnOpenFileSwitchesToItsTab) {
@@ -185,6 +191,26 @@ TEST_F(FileCommands, PipeIsRefusedAtOnce) {
             QStringList{QStringLiteral("Не удалось открыть файл «%1»: это не обычный файл, а канал "
                                        "или устройство")
                             .arg(pipe)});
+}
+
+// A large file is read off the window's thread: the window's timers go on firing meanwhile.
+TEST_F(FileCommands, LargeFileIsReadWhileTheWindowGoesOn) {
+  TExperimentFile file;
+  TEntryTexts texts;
+  texts.GraphEdit = "400000";
+  TExperiment run;
+  file.Results = *run.Calculate(texts).Results;
+  ASSERT_EQ(WriteExperimentFile(Path("large.qnd").toStdString(), file), "");
+  int ticks = 0;
+  QTimer timer;
+  QObject::connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
+  timer.start(1);
+  Open(Path("large.qnd"));
+  timer.stop();
+  ASSERT_EQ(Notebook()->count(), 1);
+  EXPECT_GT(ticks, 0);
+  EXPECT_EQ(Current()->Results()->Results()->Grid.size(), 400001u);
+  EXPECT_EQ(form.findChild<QProgressDialog*>(), nullptr) << "the progress sign goes with the read";
 }
 
 // Run, edit N and the basis (the chart greys), save, reopen: the chart is still grey, and its

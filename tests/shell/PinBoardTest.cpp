@@ -77,7 +77,7 @@ TEST_F(Pins, APinSurvivesALaterRunWithItsCurveAndFigures) {
   EXPECT_EQ(pin.Deviation, deviation10);
   ASSERT_EQ(PinSeries(page).size(), 1);
   EXPECT_EQ(PinSeries(page)[0]->count(), static_cast<int>(sums10.size()));
-  EXPECT_TRUE(PinSeries(page)[0]->name().endsWith(QStringLiteral("N = 10")));
+  EXPECT_TRUE(PinSeries(page)[0]->name().startsWith(QStringLiteral("N = 10: ")));
   // The table: the pin, then the run shown now with its own N.
   ASSERT_EQ(page->PinBoard()->Table()->rowCount(), 2);
   EXPECT_EQ(Cell(page, 0, 3), QStringLiteral("10"));
@@ -121,7 +121,7 @@ TEST_F(Pins, RemovedOneByOne) {
   ASSERT_EQ(page->PinBoard()->Pins().size(), 1u);
   EXPECT_EQ(page->PinBoard()->Pins()[0].Terms, 8);
   ASSERT_EQ(PinSeries(page).size(), 1);
-  EXPECT_TRUE(PinSeries(page)[0]->name().endsWith(QStringLiteral("N = 8")));
+  EXPECT_TRUE(PinSeries(page)[0]->name().startsWith(QStringLiteral("N = 8: ")));
   page->PinBoard()->RemovePin(0);
   EXPECT_TRUE(PinSeries(page).isEmpty());
   EXPECT_FALSE(page->PinBoard()->Table()->isVisible());

@@ -96,17 +96,6 @@ class TBesselTerms final : public TSeriesTerms {
     if (first) e[0] = std::pow(Extended(xd), static_cast<Extended>(nu));
     for (std::size_t k = first; k < e.size(); ++k) e[k] = BesselJ(nu, z_[k] * xd / L);
   }
-  void SumAt(std::span<const Extended> c, std::span<const double> x, std::span<double> sums,
-             std::span<Extended> scratch) const override {
-    const std::size_t n = c.size();
-    for (std::size_t j = 0; j < x.size(); ++j) {
-      Values(x[j], scratch.first(n));
-      double s = 0.0;
-      for (std::size_t k = 0; k < n; ++k) s = static_cast<double>(s + c[k] * scratch[k]);
-      RequireFinite(s);
-      sums[j] = s;
-    }
-  }
   // On the uniform grid the values e_k(x_j) are kept, while N·(M + 1) ≤ kKeptValues, from the
   // first sum (the run's) for the re-sums of fewer terms: they then add up the kept values
   // instead of evaluating J_ν again, to the same bits.
@@ -251,7 +240,8 @@ void RunBessel(const TSeriesBasis& basis, const TRunContext& context, TRunResult
 }
 
 std::shared_ptr<const TSeriesTerms> RebuildBessel(const TSeriesBasis& basis, std::size_t n,
-                                                  std::span<const double> roots) {
+                                                  std::span<const double> roots,
+                                                  std::span<const double>) {
   if (roots.size() < n)
     throw std::invalid_argument("PartialSums: the run kept fewer zeros than terms");
   std::vector<double> z(roots.begin(), roots.begin() + static_cast<std::ptrdiff_t>(n));
@@ -267,6 +257,15 @@ std::shared_ptr<const TSeriesTerms> RebuildBessel(const TSeriesBasis& basis, std
 }  // namespace detail
 
 namespace {
+
+// The Bessel coefficients cost one J_ν-weighted integral each, and the zeros grow dear; N·M
+// bounds the J_ν values of the partial sums.
+constexpr std::int32_t kMaxBesselTermCount = 1000;
+constexpr std::int64_t kMaxBesselWork = 10000000;
+// A J_ν costs about ν/50 times more above ν = 50 (its recurrences run up to the order), so
+// above that order both bounds shrink by the factor ν/50; orders beyond 1000 are refused.
+constexpr double kMaxBesselOrder = 1000;
+constexpr double kBesselOrderCostUnit = 50;
 
 // Above the cost unit the Bessel bounds shrink with the order, so a run of a high order ends
 // within seconds as a low-order one does.
@@ -286,6 +285,8 @@ std::optional<TCheckOutcome> CheckBesselCost(std::int32_t n, std::int32_t m, dou
 
 class TBesselFamily final : public TBasisFamily {
  public:
+  TBesselFamily() : TBasisFamily(detail::RunBessel, detail::RebuildBessel) {}
+
   std::optional<TCheckOutcome> CheckSize(std::int32_t n, std::int32_t m) const override {
     if (n > kMaxBesselTermCount)
       return Fail("Ошибка. Для функций Бесселя кол-во членов ряда должно быть не больше " +
@@ -295,10 +296,10 @@ class TBesselFamily final : public TBasisFamily {
   }
   std::optional<TCheckOutcome> CheckEntries(const TEntryTexts& texts,
                                             TExperiment& page) const override {
-    if (auto failure = ReadReal(texts.Edit4, page.FA1, TEntry::Edit4, "a")) return failure;
-    if (auto failure = ReadReal(texts.Edit5, page.FB1, TEntry::Edit5, "b")) return failure;
-    if (page.FA1 == 0.0 && page.FB1 == 0.0)
-      return Fail(kError, TEntry::Unchanged, BothZeroDetail("a·y(L) + b·y′(L) = 0"));
+    if (auto failure =
+            ReadCondition({texts.Edit4, page.FA1, TEntry::Edit4, "a"},
+                          {texts.Edit5, page.FB1, TEntry::Edit5, "b"}, "a·y(L) + b·y′(L) = 0"))
+      return failure;
     if (auto failure = ReadLength(texts.LabeledEdit3, page.FLen, TEntry::LabeledEdit3))
       return failure;
     if (!ReadRealEntry(texts.LabeledEdit4, page.FOrder))
@@ -323,16 +324,6 @@ class TBesselFamily final : public TBasisFamily {
   }
   std::int64_t MaxWork() const override { return kMaxBesselWork; }
   TInterval Domain(const TSeriesBasis& b) const override { return {0.0, b.Len}; }
-
-  void Run(const TSeriesBasis& basis, const detail::TRunContext& context,
-           TRunResults& r) const override {
-    detail::RunBessel(basis, context, r);
-  }
-  std::shared_ptr<const TSeriesTerms> Rebuild(const TSeriesBasis& basis, std::size_t n,
-                                              std::span<const double> roots,
-                                              std::span<const double>) const override {
-    return detail::RebuildBessel(basis, n, roots);
-  }
 
   // z_k ≈ (k + ν/2 + 3/4)·π (McMahon, DLMF 10.21.19) serves every condition: the J_ν values of
   // the weights, the zero searches on one worker and the N·(M + 1) values of the sums.

@@ -151,13 +151,7 @@ class TTrigTerms final : public TSeriesTerms {
         sums[j] = ProgressionSumAt(c.data(), n, sine, omega_.data(), step, x[j]);
       return;
     }
-    for (std::size_t j = 0; j < x.size(); ++j) {
-      Values(x[j], scratch.first(n));
-      double s = 0.0;
-      for (std::size_t k = 0; k < n; ++k) s = static_cast<double>(s + c[k] * scratch[k]);
-      RequireFinite(s);
-      sums[j] = s;
-    }
+    TSeriesTerms::SumAt(c, x, sums, scratch);
   }
 
   // The closed cases by a transform from kTransformTerms terms on, the general case by rotation
@@ -396,44 +390,52 @@ void ProgressionSums(const TRunContext& context, bool sine, const Extended* omeg
 
 namespace {
 
+// N·M bounds the partial sums: a rotation along k for the pure cases, a reduced sine otherwise.
+constexpr std::int64_t kMaxTrigonometricWork = 100000000;
+
+// The family and conditions of each case, for a student, in the order of TTrigCase.
+constexpr const char* kCaseDescriptions[] = {
+    "синусы sin(kπx/L), условия Дирихле: y(0) = 0, y(L) = 0",
+    "синусы sin((2k+1)πx/(2L)), смешанные условия: y(0) = 0, y′(L) = 0",
+    "косинусы cos(kπx/L), условия Неймана: y′(0) = 0, y′(L) = 0",
+    "косинусы cos((2k+1)πx/(2L)), смешанные условия: y′(0) = 0, y(L) = 0",
+    "собственные функции задачи y″ + λy = 0, условия Робена: a1·y(0) − b1·y′(0) = 0, "
+    "a2·y(L) + b2·y′(L) = 0",
+};
+
 class TTrigonometricFamily final : public TBasisFamily {
  public:
+  TTrigonometricFamily() : TBasisFamily(detail::RunTrigonometric, detail::RebuildTrigonometric) {}
+
   std::optional<TCheckOutcome> CheckEntries(const TEntryTexts& texts,
                                             TExperiment& page) const override {
-    if (auto failure = ReadReal(texts.EditA1, page.FA1, TEntry::EditA1, "a1")) return failure;
-    if (auto failure = ReadReal(texts.EditB1, page.FB1, TEntry::EditB1, "b1")) return failure;
-    if (page.FA1 == 0.0 && page.FB1 == 0.0)
-      return Fail(kError, TEntry::Unchanged, BothZeroDetail("a1·y(0) − b1·y′(0) = 0"));
-    if (auto failure = ReadReal(texts.EditA2, page.FA2, TEntry::EditA2, "a2")) return failure;
-    if (auto failure = ReadReal(texts.EditB2, page.FB2, TEntry::EditB2, "b2")) return failure;
-    if (page.FA2 == 0.0 && page.FB2 == 0.0)
-      return Fail(kError, TEntry::Unchanged, BothZeroDetail("a2·y(L) + b2·y′(L) = 0"));
+    if (auto failure =
+            ReadCondition({texts.EditA1, page.FA1, TEntry::EditA1, "a1"},
+                          {texts.EditB1, page.FB1, TEntry::EditB1, "b1"}, "a1·y(0) − b1·y′(0) = 0"))
+      return failure;
+    if (auto failure =
+            ReadCondition({texts.EditA2, page.FA2, TEntry::EditA2, "a2"},
+                          {texts.EditB2, page.FB2, TEntry::EditB2, "b2"}, "a2·y(L) + b2·y′(L) = 0"))
+      return failure;
     return ReadLength(texts.LenEdit, page.FLen, TEntry::LenEdit);
   }
   std::int64_t MaxWork() const override { return kMaxTrigonometricWork; }
   TInterval Domain(const TSeriesBasis& b) const override { return {0.0, b.Len}; }
 
-  void Run(const TSeriesBasis& basis, const detail::TRunContext& context,
-           TRunResults& r) const override {
-    detail::RunTrigonometric(basis, context, r);
-  }
-  std::shared_ptr<const TSeriesTerms> Rebuild(const TSeriesBasis& basis, std::size_t n,
-                                              std::span<const double> roots,
-                                              std::span<const double> eigen) const override {
-    return detail::RebuildTrigonometric(basis, n, roots, eigen);
-  }
-
-  // A sine's panel moment per coefficient and panel; every case sums by rotations (or, closed,
-  // by a transform), at most a recurrence step's time a term and point.
+  // A sine's panel moment per coefficient and panel; the sums by rotations, at most a recurrence
+  // step's time a term and point, or for the closed cases from the transform's bound on by the
+  // transform, on one worker.
   TCost Cost(const TCostInputs& in) const override {
     const TExperiment& page = in.Page;
     const double n = page.FTermCount, points = page.FNodeCount + 1.0;
     const auto work =
         cost::Work(cost::Panels(in.Samples, in.CutShortPanels) * n, kMomentBudget, in.Samples);
     if (!work) return {0, true};
-    return {
-        (*work * cost::kMomentSeconds + n * points * cost::kPolynomialValueSeconds) / in.Workers,
-        false};
+    const bool transform = detail::CaseOf(page.SeriesBasis()) != detail::TTrigCase::General &&
+                           n >= detail::kTransformTerms && points > detail::kTransformIntervals;
+    const double sums = transform ? points * cost::kTransformPointSeconds
+                                  : n * points * cost::kPolynomialValueSeconds / in.Workers;
+    return {*work * cost::kMomentSeconds / in.Workers + sums, false};
   }
 
   std::string Legend(const TSeriesBasis&, const TNumberText&) const override {
@@ -444,26 +446,7 @@ class TTrigonometricFamily final : public TBasisFamily {
            ", b2 = " + number(b.B2) + ", L = " + number(b.Len);
   }
   std::string Description(const TSeriesBasis& b, const TNumberText& number) const override {
-    const char* kind = "";
-    switch (detail::CaseOf(b)) {
-      case detail::TTrigCase::Dirichlet:
-        kind = "синусы sin(kπx/L), условия Дирихле: y(0) = 0, y(L) = 0";
-        break;
-      case detail::TTrigCase::SineQuarter:
-        kind = "синусы sin((2k+1)πx/(2L)), смешанные условия: y(0) = 0, y′(L) = 0";
-        break;
-      case detail::TTrigCase::Neumann:
-        kind = "косинусы cos(kπx/L), условия Неймана: y′(0) = 0, y′(L) = 0";
-        break;
-      case detail::TTrigCase::CosineQuarter:
-        kind = "косинусы cos((2k+1)πx/(2L)), смешанные условия: y′(0) = 0, y(L) = 0";
-        break;
-      case detail::TTrigCase::General:
-        kind =
-            "собственные функции задачи y″ + λy = 0, условия Робена: a1·y(0) − b1·y′(0) = 0, "
-            "a2·y(L) + b2·y′(L) = 0";
-        break;
-    }
+    const char* kind = kCaseDescriptions[static_cast<int>(detail::CaseOf(b))];
     return std::string(kind) + "; " + Parameters(b, number);
   }
 };
