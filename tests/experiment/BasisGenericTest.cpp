@@ -144,11 +144,11 @@ TEST_P(BasisGeneric, TermsAreOrthogonalWithTheirNorms) {
   }
 }
 
-// The slider's S_n from the stored terms of an N-term run, with the coefficients of a run with
-// N = n, is that run's sums to the bit: the first n terms of a longer run are the terms of the
-// shorter one (roots, zeros and phases do not depend on N), the grid is the same, and the sums
-// add in the same order with the same arithmetic. An odd M leaves the polynomial pairs one
-// point over; six workers split the grid unlike the run.
+// The slider's S_n from the stored terms of an N-term run (SumSeriesOnGrid, as PartialSums
+// takes it), with the coefficients of a run with N = n, is that run's sums to the bit: the first n
+// terms of a longer run are the terms of the shorter one (roots, zeros and phases do not depend on
+// N), the grid is the same, and the sums add in the same order with the same arithmetic. An odd M
+// leaves the polynomial pairs one point over; six workers split the grid unlike the run.
 TEST_P(BasisGeneric, SumFromStoredTermsEqualsARunWithThatManyTerms) {
   for (const int m : {40, 41}) {
     const TRunResults full = RunWith(GetParam().texts, 14, m);
@@ -157,7 +157,7 @@ TEST_P(BasisGeneric, SumFromStoredTermsEqualsARunWithThatManyTerms) {
       const TRunResults shorter = RunWith(GetParam().texts, n, m, 1);
       ASSERT_EQ(Bits(full.Grid), Bits(shorter.Grid));
       std::vector<double> sums(full.Grid.size());
-      SumSeries(*full.Terms, shorter.Coefficients, full.Grid, sums, TWorkerPool(6));
+      SumSeriesOnGrid(*full.Terms, shorter.Coefficients, full.Grid, sums, TWorkerPool(6));
       EXPECT_EQ(Bits(sums), Bits(shorter.Sums)) << "n = " << n << ", M = " << m;
     }
   }
