@@ -4,6 +4,9 @@
 #include <span>
 #include <vector>
 
+#include "core/Extended.h"
+#include "experiment/WorkerPool.h"
+#include "experiment/basis/Basis.h"
 #include "expr/MathParser.h"
 
 namespace orvelta {
@@ -19,5 +22,14 @@ struct TDisplayCurve {
 // order. S is left empty.
 TDisplayCurve SampleDisplayFunction(std::vector<TMathFunction>& formulas,
                                     std::span<const double> x);
+
+// One frame of the play, S_{k+1} = S_k + c·φ_k at the points, from sums holding S_k: the term
+// formed in extended precision and added to the double sum as SumAt adds it, so where the
+// terms' sums run through Values (all but the closed sines and cosines, which rotate along k)
+// the result is SumSeries's for k + 1 terms to the bit. Costs one term a point instead of k + 1.
+// term, when not empty, receives c·φ_k(x_j) rounded to double. Throws MathError when a sum is
+// not finite.
+void AddTerm(const TSeriesTerms& terms, std::size_t k, Extended c, std::span<const double> x,
+             std::span<double> sums, std::span<double> term, const TWorkerPool& pool);
 
 }  // namespace orvelta

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "experiment/ConvergenceDiagnosis.h"
 #include "experiment/ConvergencePass.h"
 #include "experiment/DecayFit.h"
+#include "experiment/DisplayCurve.h"
 #include "experiment/PartialSums.h"
 #include "experiment/WorkerPool.h"
 #include "support/RunSupport.h"
@@ -156,6 +159,9 @@ TEST(DiagnosisTest, FragmentsGoThroughTheTranslator) {
 struct CurveCase {
   const char* why;
   TEntryTexts texts;
+  // The closed sines and cosines sum by rotation along k, whose values differ from φ_k(x) in
+  // the last bits; every other family sums the very values a single term has.
+  bool rotatesAlongK = false;
 };
 
 void PrintTo(const CurveCase& c, std::ostream* os) {
@@ -186,13 +192,48 @@ TEST_P(CurveTest, EqualsSeparatePartialSums) {
   EXPECT_EQ(curve.MaxError.back(), r.Deviation) << "n = N is the run's own figure";
 }
 
+// A play steps S_n on the display grid term by term; at every n reached it must draw what a
+// fresh sum of n terms draws: the same bits where the family sums single terms' values, else
+// within the rounding of a running sum of n terms (a few ulps of Σ|c_k|·max|φ_k| each).
+TEST_P(CurveTest, PlayFramesEqualFreshSums) {
+  const TRunResults r = RunSeries(GetParam().texts, 40, 300);
+  const std::shared_ptr<const TSeriesTerms> terms = SeriesTerms(r);
+  ASSERT_NE(terms, nullptr);
+  const TWorkerPool pool(4);
+  const TInterval in = terms->Interval();
+  std::vector<double> x(801), played(x.size(), 0.0), term(x.size());
+  UniformGrid(in.A, in.B, x);
+  double bound = 0;  // Σ_k max_j |c_k·φ_k(x_j)|
+  std::size_t n = 0;
+  for (std::size_t target : {2u, 7u, 20u, 40u}) {
+    for (; n < target; ++n) {
+      AddTerm(*terms, n, r.Coefficients[n], x, played, term, pool);
+      double largest = 0;
+      for (const double t : term) largest = std::max(largest, std::fabs(t));
+      bound += largest;
+    }
+    const std::span<const Extended> c(r.Coefficients.data(), n);
+    std::vector<double> fresh(x.size()), onGrid(x.size()), grid(x.size());
+    SumSeries(*terms, c, x, fresh, pool);
+    SumOnGrid(*terms, c, in.A, in.B, grid, onGrid, pool);
+    ASSERT_EQ(grid, x);
+    const double tolerance = 16 * std::numeric_limits<double>::epsilon() * bound;
+    for (std::size_t j = 0; j < x.size(); ++j) {
+      if (!GetParam().rotatesAlongK) {
+        ASSERT_EQ(played[j], fresh[j]) << "n = " << n << ", j = " << j;
+      }
+      ASSERT_NEAR(played[j], onGrid[j], tolerance) << "n = " << n << ", j = " << j;
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Bases, CurveTest,
-    ::testing::Values(CurveCase{"sines", SeriesTexts("Hev(x-0.5)", kTrigonometricBasis)},
+    ::testing::Values(CurveCase{"sines", SeriesTexts("Hev(x-0.5)", kTrigonometricBasis), true},
                       CurveCase{"Robin general case",
                                 SeriesTexts("x*(1-x)", kTrigonometricBasis, "1", "1", "1", "1")},
                       CurveCase{"cosines",
-                                SeriesTexts("x", kTrigonometricBasis, "0", "1", "0", "1")},
+                                SeriesTexts("x", kTrigonometricBasis, "0", "1", "0", "1"), true},
                       CurveCase{"Legendre", SeriesTexts("Abs(x)", kLegendreBasis)},
                       CurveCase{"Chebyshev T", Chebyshev("Exp(x)*Hev(x)")},
                       CurveCase{"Chebyshev U", Chebyshev("Abs(x)", false)},
