@@ -159,9 +159,6 @@ TEST(DiagnosisTest, FragmentsGoThroughTheTranslator) {
 struct CurveCase {
   const char* why;
   TEntryTexts texts;
-  // The closed sines and cosines sum by rotation along k, whose values differ from φ_k(x) in
-  // the last bits; every other family sums the very values a single term has.
-  bool rotatesAlongK = false;
 };
 
 void PrintTo(const CurveCase& c, std::ostream* os) {
@@ -193,10 +190,10 @@ TEST_P(CurveTest, EqualsSeparatePartialSums) {
 }
 
 // A play steps S_n on the display grid term by term; at every n reached it must draw what a
-// fresh sum of n terms draws: the same bits where the family sums single terms' values, else
-// within the rounding of a running sum of n terms (a few ulps of Σ|c_k|·max|φ_k| each).
+// fresh sum of n terms draws: the same bits as the point-by-point sums the view uses, and
+// within a few ulps of Σ|c_k|·max|φ_k| of the grid's own way (the closed cases' transform).
 TEST_P(CurveTest, PlayFramesEqualFreshSums) {
-  const TRunResults r = RunSeries(GetParam().texts, 40, 300);
+  const TRunResults r = RunSeries(GetParam().texts, 300, 300);
   const std::shared_ptr<const TSeriesTerms> terms = SeriesTerms(r);
   ASSERT_NE(terms, nullptr);
   const TWorkerPool pool(4);
@@ -205,7 +202,8 @@ TEST_P(CurveTest, PlayFramesEqualFreshSums) {
   UniformGrid(in.A, in.B, x);
   double bound = 0;  // Σ_k max_j |c_k·φ_k(x_j)|
   std::size_t n = 0;
-  for (std::size_t target : {2u, 7u, 20u, 40u}) {
+  // Past 128 terms, where the closed cases take their rotation afresh.
+  for (std::size_t target : {2u, 7u, 40u, 129u, 300u}) {
     for (; n < target; ++n) {
       AddTerm(*terms, n, r.Coefficients[n], x, played, term, pool);
       double largest = 0;
@@ -219,9 +217,7 @@ TEST_P(CurveTest, PlayFramesEqualFreshSums) {
     ASSERT_EQ(grid, x);
     const double tolerance = 16 * std::numeric_limits<double>::epsilon() * bound;
     for (std::size_t j = 0; j < x.size(); ++j) {
-      if (!GetParam().rotatesAlongK) {
-        ASSERT_EQ(played[j], fresh[j]) << "n = " << n << ", j = " << j;
-      }
+      ASSERT_EQ(played[j], fresh[j]) << "n = " << n << ", j = " << j;
       ASSERT_NEAR(played[j], onGrid[j], tolerance) << "n = " << n << ", j = " << j;
     }
   }
@@ -229,11 +225,11 @@ TEST_P(CurveTest, PlayFramesEqualFreshSums) {
 
 INSTANTIATE_TEST_SUITE_P(
     Bases, CurveTest,
-    ::testing::Values(CurveCase{"sines", SeriesTexts("Hev(x-0.5)", kTrigonometricBasis), true},
+    ::testing::Values(CurveCase{"sines", SeriesTexts("Hev(x-0.5)", kTrigonometricBasis)},
                       CurveCase{"Robin general case",
                                 SeriesTexts("x*(1-x)", kTrigonometricBasis, "1", "1", "1", "1")},
                       CurveCase{"cosines",
-                                SeriesTexts("x", kTrigonometricBasis, "0", "1", "0", "1"), true},
+                                SeriesTexts("x", kTrigonometricBasis, "0", "1", "0", "1")},
                       CurveCase{"Legendre", SeriesTexts("Abs(x)", kLegendreBasis)},
                       CurveCase{"Chebyshev T", Chebyshev("Exp(x)*Hev(x)")},
                       CurveCase{"Chebyshev U", Chebyshev("Abs(x)", false)},
