@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "core/MathError.h"
+#include "experiment/PartialSums.h"
 
 namespace orvelta {
 
@@ -56,6 +57,15 @@ void AddTerm(const TSeriesTerms& terms, std::size_t k, Extended c, std::span<con
       if (!term.empty()) term[j] = static_cast<double>(t);
     }
   });
+}
+
+void StepGridSums(const TRunResults& r, const TSeriesTerms& terms, std::size_t n,
+                  std::span<double> sums, const TWorkerPool& pool, std::size_t freshWork) {
+  if (n >= 1 && n * r.Grid.size() >= freshWork && n <= r.Coefficients.size()) {
+    AddTerm(terms, n - 1, r.Coefficients[n - 1], r.Grid, sums, {}, pool);
+    return;
+  }
+  PartialSums(r, n, sums, pool);
 }
 
 }  // namespace orvelta

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/Extended.h"
+#include "experiment/Experiment.h"
 #include "experiment/WorkerPool.h"
 #include "experiment/basis/Basis.h"
 #include "expr/MathParser.h"
@@ -31,5 +32,17 @@ TDisplayCurve SampleDisplayFunction(std::vector<TMathFunction>& formulas,
 // not finite.
 void AddTerm(const TSeriesTerms& terms, std::size_t k, Extended c, std::span<const double> x,
              std::span<double> sums, std::span<double> term, const TWorkerPool& pool);
+
+// Term-points n·(M + 1) from which a frame's fresh sums on the run's grid would outlast the frame
+// (Bessel functions at M ≈ 10⁴, polynomials at M ≈ 10⁵).
+inline constexpr std::size_t kFreshGridSumWork = 4000000;
+
+// The run's grid sums from S_{n−1} (in sums) to S_n, n ≥ 1, for a frame of the play: by the one
+// new term from freshWork term-points on, else afresh as PartialSums gives them. The step adds
+// the very values the point-by-point sums add; where the grid has a faster way (the closed
+// cases' transform, the Robin rotation along x) the two agree to its rounding.
+void StepGridSums(const TRunResults& r, const TSeriesTerms& terms, std::size_t n,
+                  std::span<double> sums, const TWorkerPool& pool,
+                  std::size_t freshWork = kFreshGridSumWork);
 
 }  // namespace orvelta

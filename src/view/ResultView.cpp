@@ -279,10 +279,15 @@ void TResultView::SetTerms(int n) {
     FSlider->setValue(n);
   }
   if (n == FTerms) return;
-  FSums.resize(FResults->Grid.size());
   // The grid is shared among the workers as in a run; the result is the same for any number.
   const TWorkerPool pool;
-  PartialSums(*FResults, static_cast<std::size_t>(n), FSums, pool);
+  const TSeriesTerms* terms = FSampler->SeriesTerms();
+  if (n == FTerms + 1 && terms && FSums.size() == FResults->Grid.size()) {
+    StepGridSums(*FResults, *terms, static_cast<std::size_t>(n), FSums, pool);  // a play's frame
+  } else {
+    FSums.resize(FResults->Grid.size());
+    PartialSums(*FResults, static_cast<std::size_t>(n), FSums, pool);
+  }
   FTerms = n;
   FDeviation = DeviationFigure(FResults->FValues, FSums);
   FCoefficientSum = CoefficientFigure(FResults->Coefficients, static_cast<std::size_t>(n));

@@ -199,6 +199,7 @@ TEST_P(CurveTest, PlayFramesEqualFreshSums) {
   const TWorkerPool pool(4);
   const TInterval in = terms->Interval();
   std::vector<double> x(801), played(x.size(), 0.0), term(x.size());
+  std::vector<double> grid(r.Grid.size(), 0.0), gridFresh(grid.size());
   UniformGrid(in.A, in.B, x);
   double bound = 0;  // Σ_k max_j |c_k·φ_k(x_j)|
   std::size_t n = 0;
@@ -206,20 +207,24 @@ TEST_P(CurveTest, PlayFramesEqualFreshSums) {
   for (std::size_t target : {2u, 7u, 40u, 129u, 300u}) {
     for (; n < target; ++n) {
       AddTerm(*terms, n, r.Coefficients[n], x, played, term, pool);
+      StepGridSums(r, *terms, n + 1, grid, pool, 0);  // by the term whatever the size
       double largest = 0;
       for (const double t : term) largest = std::max(largest, std::fabs(t));
       bound += largest;
     }
     const std::span<const Extended> c(r.Coefficients.data(), n);
-    std::vector<double> fresh(x.size()), onGrid(x.size()), grid(x.size());
+    std::vector<double> fresh(x.size()), onGrid(x.size()), points(x.size());
     SumSeries(*terms, c, x, fresh, pool);
-    SumOnGrid(*terms, c, in.A, in.B, grid, onGrid, pool);
-    ASSERT_EQ(grid, x);
+    SumOnGrid(*terms, c, in.A, in.B, points, onGrid, pool);
+    ASSERT_EQ(points, x);
     const double tolerance = 16 * std::numeric_limits<double>::epsilon() * bound;
     for (std::size_t j = 0; j < x.size(); ++j) {
       ASSERT_EQ(played[j], fresh[j]) << "n = " << n << ", j = " << j;
       ASSERT_NEAR(played[j], onGrid[j], tolerance) << "n = " << n << ", j = " << j;
     }
+    PartialSums(r, n, gridFresh, pool);
+    for (std::size_t j = 0; j < grid.size(); ++j)
+      ASSERT_NEAR(grid[j], gridFresh[j], tolerance) << "the run's grid, n = " << n << ", j = " << j;
   }
 }
 
