@@ -67,6 +67,7 @@ TEST_F(Pins, APinSurvivesALaterRunWithItsCurveAndFigures) {
   TPageFrame* page = NewPage("Hev(x-0.5)", "10");
   const std::vector<double> sums10 = page->Results()->Results()->Sums;
   const double deviation10 = page->Results()->Deviation();
+  const double l2Error10 = page->Results()->L2Error();
   ASSERT_EQ(page->PinCurrent(), QString());
   Set(page, "CountEdit", "40");
   page->Calculate();
@@ -75,6 +76,8 @@ TEST_F(Pins, APinSurvivesALaterRunWithItsCurveAndFigures) {
   EXPECT_EQ(pin.Terms, 10);
   EXPECT_EQ(pin.Sums, sums10);
   EXPECT_EQ(pin.Deviation, deviation10);
+  // The same L² error as the page's figure for N = 10, not a second definition of it.
+  EXPECT_EQ(pin.L2Error, l2Error10);
   ASSERT_EQ(PinSeries(page).size(), 1);
   EXPECT_EQ(PinSeries(page)[0]->count(), static_cast<int>(sums10.size()));
   EXPECT_TRUE(PinSeries(page)[0]->name().startsWith(QStringLiteral("N = 10: ")));
