@@ -1,7 +1,7 @@
-// AddLegendreColumnSums against Σ w·P_i(x) by LegendreP node by node. The run's nodes come 16,
-// 32 or 64 to a panel, so the loop that takes a last odd node alone is met mostly here: odd
-// ranges, ranges that start at an odd node, and N = 1 and 2, where the recurrence does not
-// start.
+// AddLegendreColumnSums against Σ w·P_i(x) by LegendreP node by node. The run hands it node
+// counts that are even (nodes come 16, 32 or 64 to a panel), so a last odd node is met only
+// here: odd ranges, ranges that start at an odd node, and N = 1 and 2, where the recurrence
+// does not start.
 #include <gtest/gtest.h>
 
 #include <cmath>

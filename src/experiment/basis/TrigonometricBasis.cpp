@@ -424,8 +424,8 @@ class TTrigonometricFamily final : public TBasisFamily {
 
   // A sine's panel moment per coefficient and panel (the exponential modes' moments cost as
   // much); the sums by rotations, at most a recurrence step's time a term and point, or for the
-  // closed cases from the transform's bound on by the transform, on one worker; the general case
-  // finds its roots one by one on the run's thread.
+  // closed cases from the transform's bound on by the transform, on one worker; the general
+  // case finds its roots one by one on the run's thread.
   TCost Cost(const TCostInputs& in) const override {
     const TExperiment& page = in.Page;
     const double n = page.FTermCount, points = page.FNodeCount + 1.0;
@@ -435,9 +435,9 @@ class TTrigonometricFamily final : public TBasisFamily {
     const bool closedForm = detail::CaseOf(page.SeriesBasis()) != detail::TTrigCase::General;
     const bool transform =
         closedForm && n >= detail::kTransformTerms && points > detail::kTransformIntervals;
+    const double roots = closedForm ? 0 : n * cost::kEigenRootSeconds;
     const double sums = transform ? points * cost::kTransformPointSeconds
                                   : n * points * cost::kPolynomialValueSeconds / in.Workers;
-    const double roots = closedForm ? 0 : n * cost::kEigenRootSeconds;
     return {roots + *work * cost::kMomentSeconds / in.Workers + sums, false};
   }
 
