@@ -120,12 +120,19 @@ std::string HalfStepText(double exponent) {
 }
 
 std::string DiagnosisText(const TDecayFit& normalised, const TDecayFit& raw, long lastNonzero,
-                          const TSeriesBasis& basis, TDiagnosisTranslate translate) {
+                          long terms, const TSeriesBasis& basis, TDiagnosisTranslate translate) {
   const TFragments t(translate);
+  // Zero coefficients say only that f is orthogonal to those terms (the k = 0 sine is 0 itself).
   if (lastNonzero < 0)
-    return t(FRAGMENT("все коэффициенты равны нулю: f = 0 в пределах округления"));
+    return t(FRAGMENT("все коэффициенты равны нулю: f ортогональна первым %1 функциям базиса"),
+             {std::to_string(terms)});
   switch (normalised.Kind) {
     case TDecayKind::None:
+      // Too few coefficients to fit, none of them zero at the end: nothing to conclude.
+      if (lastNonzero + 1 >= terms)
+        return t(
+            FRAGMENT("членов ряда слишком мало, чтобы судить об убывании коэффициентов: "
+                     "увеличьте N"));
       return t(FRAGMENT("коэффициенты после k = %1 равны нулю в пределах округления: f — сумма "
                         "первых %2 функций базиса, ряд точен с n = %2"),
                {std::to_string(lastNonzero), std::to_string(lastNonzero + 1)});

@@ -488,20 +488,19 @@ void TResultView::DrawConvergence(QChart* chart) {
   if (!FConvergence) {
     try {
       FConvergence = std::make_unique<TConvergence>(AnalyseConvergence(*FResults, TWorkerPool()));
+      // The diagnosis in the interface's language: its fragments go through the translator.
+      FConvergence->Diagnosis = DiagnosisText(
+          FConvergence->Coefficients, FConvergence->RawCoefficients, FConvergence->LastNonzero,
+          static_cast<long>(FResults->Coefficients.size()), FResults->Basis,
+          [](const char* fragment) {
+            return QCoreApplication::translate("ConvergenceDiagnosis", fragment).toStdString();
+          });
     } catch (const std::invalid_argument&) {
       // Results whose basis is unknown cannot be summed again: an empty view says so.
       FConvergence = std::make_unique<TConvergence>();
       FConvergence->Diagnosis =
           tr("базис этих результатов неизвестен: сходимость не вычислить").toStdString();
     }
-  }
-  if (FResults->Basis.Known) {
-    // The diagnosis in the interface's language: its fragments go through the translator.
-    FConvergence->Diagnosis = DiagnosisText(
-        FConvergence->Coefficients, FConvergence->RawCoefficients, FConvergence->LastNonzero,
-        FResults->Basis, [](const char* fragment) {
-          return QCoreApplication::translate("ConvergenceDiagnosis", fragment).toStdString();
-        });
   }
   FillConvergenceChart(chart, *FConvergence, FTerms);
 }

@@ -16,6 +16,7 @@
 #include "numeric/PanelIntegrals.h"
 #include "numeric/QuadratureSteps.h"
 #include "special/BesselMX.h"
+#include "special/BesselModes.h"
 
 namespace orvelta {
 
@@ -65,10 +66,8 @@ Extended BesselNorm(TBesselNorm norm, double nu, Extended L, Extended zk) {
     case TBesselNorm::Mixed:
       break;
   }
-  // (L²/2)·(J'_ν(z)² + (1 − ν²/z²)·J_ν(z)²) with J'_ν = (ν/z)·J_ν − J_{ν+1} (DLMF 10.6.2).
-  const Extended j = BesselJ(nu, zk);
-  const Extended jd = nu / zk * j - BesselJ(nu + 1, zk);
-  return L * L / 2 * (jd * jd + (1 - nu * nu / (zk * zk)) * j * j);
+  // L²·∫₀¹ t·J_ν(z·t)² dt, in a form that keeps its digits as z → 0 beside the zero mode.
+  return L * L * BesselModeNormSquared(nu, zk);
 }
 
 // J_ν(z_k·x/L), with x^ν first when the problem has the eigenvalue 0 (its zero is 0).
@@ -136,12 +135,10 @@ TBesselNorm NormOf(double a, double b, bool powerTerm) {
   return TBesselNorm::Mixed;
 }
 
-// The eigenvalue 0 occurs when a·L/b + ν = 0; validation has refused a·L/b + ν < 0.
+// The eigenvalue 0 occurs when a·L/b + ν = 0 as typed; validation has refused it below 0.
 bool HasPowerTerm(const TSeriesBasis& basis) {
-  const double a = basis.A1, b = basis.B1, nu = basis.Order;
-  const Extended L = basis.Len;
-  const double h = b != 0 ? static_cast<double>(a * L / b) : 0.0;
-  return b != 0 && static_cast<Extended>(h) + nu == 0;
+  return basis.B1 != 0 &&
+         BesselZeroSide(basis.A1, basis.B1, basis.Len, basis.Order) == TBesselZeroSide::Zero;
 }
 
 }  // namespace
@@ -153,8 +150,9 @@ void RunBessel(const TSeriesBasis& basis, const TRunContext& context, TRunResult
   const int n = p.N;
   TArray& c = r.Coefficients;
   std::vector<double> z(static_cast<std::size_t>(n), 0.0);
-  const double h = b != 0 ? static_cast<double>(a * L / b) : 0.0;
   const bool powerTerm = HasPowerTerm(basis);
+  // The zero mode's condition is h = −ν exactly, whatever the doubles make of a·L/b.
+  const double h = powerTerm ? -nu : b != 0 ? static_cast<double>(a * L / b) : 0.0;
   const int first = powerTerm ? 1 : 0;
 
   // The zeros first (they fix the norms), then f sampled once, then each coefficient from the
@@ -276,8 +274,7 @@ class TBesselFamily final : public TBasisFamily {
     // With a·L/b + ν < 0 the problem has a negative eigenvalue, whose eigenfunction is I_ν
     // rather than J_ν; the basis of this page has no such member.
     if (page.FB1 != 0.0) {
-      const double h = static_cast<double>(static_cast<Extended>(page.FA1) * page.FLen / page.FB1);
-      if (static_cast<Extended>(h) + page.FOrder < 0)
+      if (BesselZeroSide(page.FA1, page.FB1, page.FLen, page.FOrder) == TBesselZeroSide::Below)
         return Fail(
             "Ошибка. При a·L/b + ν < 0 у задачи есть отрицательное собственное "
             "значение; такие граничные условия не поддерживаются",
