@@ -10,6 +10,7 @@
 
 #include "cli/Commands.h"
 #include "cli/RealText.h"
+#include "core/Language.h"
 #include "core/MathError.h"
 #include "expr/DegreeError.h"
 #include "expr/MathParser.h"
@@ -46,7 +47,7 @@ int RunEval(const EvalOptions& options) {
   TMathFunction f;
   try {
     if (const ParseResult code = f.Parse(options.text); code != prOk) {
-      std::cout << ParseMessage(code) << '\n';
+      std::cout << Localized(ParseMessage(code)) << '\n';
       return 1;
     }
   } catch (const MathError& e) {
@@ -62,7 +63,7 @@ int RunEval(const EvalOptions& options) {
       std::cout << "error: " << FaultName(e.Kind()) << '\n';
       status = 3;
     } catch (const DegreeError& e) {
-      std::cout << "error: " << e.what() << '\n';
+      std::cout << "error: " << Localized(e.what()) << '\n';
       status = 3;
     }
   }

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "cli/Commands.h"
+#include "core/Language.h"
 
 #ifdef ORVELTA_HAVE_PLOT
 #include <QString>
@@ -25,6 +26,8 @@ int main(int argc, char** argv) {
 #ifdef ORVELTA_HAVE_PLOT
   qInstallMessageHandler(ChartMessages);
 #endif
+  // The messages follow the locale, as the window's do.
+  orvelta::SetMessageLanguage(orvelta::SystemLanguage());
   CLI::App app{"Orvelta: generalized Fourier series experiments without a window"};
   app.require_subcommand(1);
   int exitCode = 0;
