@@ -3,6 +3,7 @@
 #include <QIcon>
 #include <exception>
 
+#include "shell/Translations.h"
 #include "view/ErrorReport.h"
 
 namespace orvelta {
@@ -17,6 +18,7 @@ void SetApplicationIdentity() {
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
   SetApplicationIdentity();
+  InstallTranslations(ChosenLanguage());
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <functional>
 
+#include "core/Language.h"
+
 class QAction;
 class QCloseEvent;
 class QMenu;
@@ -94,6 +96,9 @@ class TBasicForm : public QMainWindow {
  private:
   void BuildActions();
   void BuildMenus();
+  void BuildLanguageMenu();
+  // Remembers the language for the next start.
+  void ChooseLanguage(TLanguage language);
   void BuildToolbar();
 
   QTabWidget* MainNotebook;

@@ -10,10 +10,11 @@
 #include <QTabWidget>
 
 #include "experiment/ExperimentFile.h"
+#include "shell/Basic.h"
+#include "view/CoreText.h"
 #include "view/ErrorReport.h"
 #include "view/Main.h"
 #include "view/MessageSink.h"
-#include "shell/Basic.h"
 
 namespace orvelta {
 
@@ -38,7 +39,7 @@ std::string NativePath(const QString& path) {
 }
 
 void ShowMessage(QWidget* parent, const std::string& text) {
-  Messages().ShowMessage(parent, QString::fromStdString(text));
+  Messages().ShowMessage(parent, CoreText(text));
 }
 
 // The dialogs of Открыть and Сохранить как...: "Quarndel File (*.qnd)" preselected, default
@@ -50,8 +51,8 @@ QString RunExperimentDialog(QWidget* parent, QFileDialog::AcceptMode mode,
   dialog.setObjectName(opening ? QStringLiteral("OpenDialog") : QStringLiteral("SaveDialog"));
   dialog.setFileMode(opening ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
   dialog.setAcceptMode(mode);
-  const QString qnd = QStringLiteral("Quarndel File (*.qnd)");
-  dialog.setNameFilters({QStringLiteral("Все файлы (*.*)"), qnd});
+  const QString qnd = TBasicForm::tr("Quarndel File (*.qnd)");
+  dialog.setNameFilters({TBasicForm::tr("Все файлы (*.*)"), qnd});
   dialog.selectNameFilter(qnd);
   dialog.setDefaultSuffix(QStringLiteral("qnd"));
   if (!suggested.isEmpty()) dialog.selectFile(suggested);
@@ -108,8 +109,7 @@ bool TBasicForm::SavePage(TPageFrame* page, bool askName) {
       if (other && other != page && !other->FilePath().isEmpty() &&
           FileKey(other->FilePath()) == FileKey(path)) {
         Messages().ShowMessage(
-            this, QStringLiteral("Файл «%1» открыт на другой вкладке; закройте её или выберите "
-                                 "другое имя")
+            this, tr("Файл «%1» открыт на другой вкладке; закройте её или выберите другое имя")
                       .arg(path));
         return false;
       }
@@ -149,8 +149,7 @@ void TBasicForm::Action9Execute() {
 bool TBasicForm::ReleasePage(TPageFrame* page) {
   if (!page || !page->IsModified()) return true;
   MainNotebook->setCurrentWidget(page);  // the user sees which experiment is meant
-  switch (Messages().AskSave(
-      this, QStringLiteral("Сохранить изменения в «%1»?").arg(page->windowTitle()))) {
+  switch (Messages().AskSave(this, tr("Сохранить изменения в «%1»?").arg(page->windowTitle()))) {
     case SaveAnswer::Save:
       return SavePage(page, false);
     case SaveAnswer::Discard:

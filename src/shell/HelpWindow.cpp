@@ -52,11 +52,11 @@ THelpWindow::THelpWindow(QWidget* parent) : QDialog(parent) {
 void THelpWindow::ShowTopic(Topic topic) {
   FTopic = topic;
   if (topic == Program) {
-    setWindowTitle(QStringLiteral("Справка по программе"));
+    setWindowTitle(tr("Справка по программе"));
     FBrowser->setMarkdown(
         MarkdownSections(Resource(QStringLiteral(":/help/README.md")), kProgramSections));
   } else {
-    setWindowTitle(QStringLiteral("Справка по теории"));
+    setWindowTitle(tr("Справка по теории"));
     FBrowser->setSource(QUrl(QStringLiteral("qrc:/help/theory.html")));
   }
   show();

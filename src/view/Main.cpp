@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "experiment/Experiment.h"
+#include "view/CoreText.h"
 #include "view/ResultChart.h"
 #include "view/ResultView.h"
 
@@ -23,7 +24,7 @@ namespace orvelta {
 namespace {
 
 constexpr int kColumnWidth = 300;
-constexpr const char* kNoResult = "отсутствует";
+constexpr const char* kNoResult = QT_TRANSLATE_NOOP("orvelta::TPageFrame", "отсутствует");
 
 QLabel* Text(QWidget* parent, const QString& text) {
   auto* label = new QLabel(text, parent);
@@ -32,7 +33,7 @@ QLabel* Text(QWidget* parent, const QString& text) {
 }
 
 QLineEdit* ResultText(QWidget* parent, const char* name) {
-  auto* edit = new QLineEdit(QString::fromUtf8(kNoResult), parent);
+  auto* edit = new QLineEdit(TPageFrame::tr(kNoResult), parent);
   edit->setObjectName(QString::fromUtf8(name));
   edit->setReadOnly(true);
   edit->setAlignment(Qt::AlignCenter);
@@ -80,7 +81,7 @@ QVBoxLayout* ParameterPage(QWidget*& page, const char* name) {
 // A group of the column; compact, so the figures stay in view at the window's start size.
 template <class Layout>
 Layout* ColumnGroup(QWidget* column, const char* name, const char* title) {
-  auto* group = new QGroupBox(QString::fromUtf8(title), column);
+  auto* group = new QGroupBox(TPageFrame::tr(title), column);
   group->setObjectName(QString::fromUtf8(name));
   auto* layout = new Layout(group);
   layout->setContentsMargins(6, 4, 6, 6);
@@ -92,13 +93,13 @@ Layout* ColumnGroup(QWidget* column, const char* name, const char* title) {
 QWidget* BuildTrigonometricPage() {
   QWidget* trig = nullptr;
   QVBoxLayout* page = ParameterPage(trig, "NetTabSheet1");
-  page->addWidget(Text(trig, QStringLiteral("<b>Граничные условия</b>")));
+  page->addWidget(Text(trig, TPageFrame::tr("<b>Граничные условия</b>")));
   page->addLayout(ConditionRow(trig, TEntry::EditA1, QStringLiteral("y(0) −"), TEntry::EditB1,
                                QStringLiteral("y′(0) = 0")));
   page->addLayout(ConditionRow(trig, TEntry::EditA2, QStringLiteral("y(L) +"), TEntry::EditB2,
                                QStringLiteral("y′(L) = 0")));
   auto* form = new QFormLayout;
-  form->addRow(QStringLiteral("Длина отрезка"), AddEntry(trig, TEntry::LenEdit));
+  form->addRow(TPageFrame::tr("Длина отрезка"), AddEntry(trig, TEntry::LenEdit));
   page->addLayout(form);
   page->addStretch();
   return trig;
@@ -107,7 +108,7 @@ QWidget* BuildTrigonometricPage() {
 QWidget* BuildLegendrePage() {
   QWidget* legendre = nullptr;
   QVBoxLayout* page = ParameterPage(legendre, "NetTabSheet2");
-  auto* about = Text(legendre, QStringLiteral("Полиномы Лежандра P<sub>n</sub>(x) на отрезке "
+  auto* about = Text(legendre, TPageFrame::tr("Полиномы Лежандра P<sub>n</sub>(x) на отрезке "
                                               "[−1, 1], P<sub>n</sub>(1) = 1"));
   about->setWordWrap(true);
   page->addWidget(about);
@@ -119,10 +120,10 @@ QWidget* BuildLegendrePage() {
 QWidget* BuildChebyshevPage() {
   QWidget* chebyshev = nullptr;
   QVBoxLayout* page = ParameterPage(chebyshev, "NetTabSheet3");
-  auto* first = new QRadioButton(QStringLiteral("многочлены Чебышева 1-го рода"), chebyshev);
+  auto* first = new QRadioButton(TPageFrame::tr("многочлены Чебышева 1-го рода"), chebyshev);
   first->setObjectName(QStringLiteral("RadioButton1"));
   first->setChecked(true);
-  auto* second = new QRadioButton(QStringLiteral("многочлены Чебышева 2-го рода"), chebyshev);
+  auto* second = new QRadioButton(TPageFrame::tr("многочлены Чебышева 2-го рода"), chebyshev);
   second->setObjectName(QStringLiteral("RadioButton2"));
   page->addWidget(first);
   page->addWidget(Text(chebyshev, QStringLiteral("T<sub>n</sub>(x) = cos(n·arccos x)")));
@@ -136,13 +137,13 @@ QWidget* BuildChebyshevPage() {
 QWidget* BuildBesselPage() {
   QWidget* bessel = nullptr;
   QVBoxLayout* page = ParameterPage(bessel, "NetTabSheet6");
-  page->addWidget(Text(bessel, QStringLiteral("<b>Граничные условия</b>")));
+  page->addWidget(Text(bessel, TPageFrame::tr("<b>Граничные условия</b>")));
   page->addWidget(Text(bessel, QStringLiteral("|y(0)| &lt; ∞")));
   page->addLayout(ConditionRow(bessel, TEntry::Edit4, QStringLiteral("y(L) +"), TEntry::Edit5,
                                QStringLiteral("y′(L) = 0")));
   auto* form = new QFormLayout;
-  form->addRow(QStringLiteral("Длина отрезка"), AddEntry(bessel, TEntry::LabeledEdit3));
-  form->addRow(QStringLiteral("Порядок функций"), AddEntry(bessel, TEntry::LabeledEdit4));
+  form->addRow(TPageFrame::tr("Длина отрезка"), AddEntry(bessel, TEntry::LabeledEdit3));
+  form->addRow(TPageFrame::tr("Порядок функций"), AddEntry(bessel, TEntry::LabeledEdit4));
   page->addLayout(form);
   page->addStretch();
   return bessel;
@@ -181,17 +182,16 @@ TPageFrame::TPageFrame(QWidget* parent)
   // The column keeps the order of its controls top to bottom for the Tab key.
   setFocusProxy(findChild<QLineEdit*>(QStringLiteral("FuncEdit")));
   // Tooltips give each entry's limits and each figure's meaning.
-  const auto tip = [this](const char* name, const char* text) {
-    if (auto* edit = findChild<QLineEdit*>(QString::fromUtf8(name)))
-      edit->setToolTip(QString::fromUtf8(text));
+  const auto tip = [this](const char* name, const QString& text) {
+    if (auto* edit = findChild<QLineEdit*>(QString::fromUtf8(name))) edit->setToolTip(text);
   };
-  tip("CountEdit", "N, число членов ряда: целое 1 … 10000 (для функций Бесселя 1 … 1000)");
-  tip("GraphEdit", "M, число интервалов сетки: целое 1 … 1000000; сетка из M + 1 точек");
+  tip("CountEdit", tr("N, число членов ряда: целое 1 … 10000 (для функций Бесселя 1 … 1000)"));
+  tip("GraphEdit", tr("M, число интервалов сетки: целое 1 … 1000000; сетка из M + 1 точек"));
   for (const char* real : {"EditA1", "EditB1", "EditA2", "EditB2", "LenEdit", "Edit4", "Edit5",
                            "LabeledEdit3", "LabeledEdit4"})
-    tip(real, "Вещественное число с точкой: 1.5, -2, 15e-1 (запятая не принимается)");
-  tip("ChebyshevEdit", "max |S(x) − f(x)| по точкам сетки — погрешность по норме Чебышева");
-  tip("HelderEdit", "Σ c_k², сумма квадратов коэффициентов (не норма f − S)");
+    tip(real, tr("Вещественное число с точкой: 1.5, -2, 15e-1 (запятая не принимается)"));
+  tip("ChebyshevEdit", tr("max |S(x) − f(x)| по точкам сетки — погрешность по норме Чебышева"));
+  tip("HelderEdit", tr("Σ c<sub>k</sub>², сумма квадратов коэффициентов (не норма f − S)"));
   // Any change of an input makes the results on screen stale until the next run.
   for (QLineEdit* edit : scroll->widget()->findChildren<QLineEdit*>()) {
     if (!edit->isReadOnly())
@@ -216,24 +216,28 @@ QWidget* TPageFrame::BuildColumn() {
   layout->setContentsMargins(4, 4, 4, 4);
   layout->setSpacing(6);
 
-  auto* functionLayout = ColumnGroup<QVBoxLayout>(column, "GroupBox1", " Ввод функции ");
+  auto* functionLayout = ColumnGroup<QVBoxLayout>(
+      column, "GroupBox1", QT_TRANSLATE_NOOP("orvelta::TPageFrame", " Ввод функции "));
   QLineEdit* func = AddEntry(functionLayout->parentWidget(), TEntry::FuncEdit);
-  func->setToolTip(QStringLiteral("f(x), например Sin(pi*x), x*(1-x), Hev(x-0.5)"));
+  func->setToolTip(tr("f(x), например Sin(pi*x), x*(1-x), Hev(x-0.5)"));
   functionLayout->addWidget(func);
 
-  BuildBasisGroup(ColumnGroup<QVBoxLayout>(column, "GroupBox2", " Выбор базисных функций "));
+  BuildBasisGroup(ColumnGroup<QVBoxLayout>(
+      column, "GroupBox2", QT_TRANSLATE_NOOP("orvelta::TPageFrame", " Выбор базисных функций ")));
 
-  auto* paramsLayout = ColumnGroup<QFormLayout>(column, "GroupBox3", " Параметры расчёта ");
+  auto* paramsLayout = ColumnGroup<QFormLayout>(
+      column, "GroupBox3", QT_TRANSLATE_NOOP("orvelta::TPageFrame", " Параметры расчёта "));
   QWidget* params = paramsLayout->parentWidget();
-  paramsLayout->addRow(QStringLiteral("Кол-во членов ряда"), AddEntry(params, TEntry::CountEdit));
-  paramsLayout->addRow(QStringLiteral("Кол-во узлов в сетке"), AddEntry(params, TEntry::GraphEdit));
+  paramsLayout->addRow(tr("Кол-во членов ряда"), AddEntry(params, TEntry::CountEdit));
+  paramsLayout->addRow(tr("Кол-во узлов в сетке"), AddEntry(params, TEntry::GraphEdit));
 
-  auto* errorsLayout = ColumnGroup<QVBoxLayout>(column, "GroupBox4", " Погрешности ");
+  auto* errorsLayout = ColumnGroup<QVBoxLayout>(
+      column, "GroupBox4", QT_TRANSLATE_NOOP("orvelta::TPageFrame", " Погрешности "));
   QWidget* errors = errorsLayout->parentWidget();
-  errorsLayout->addWidget(Text(errors, QStringLiteral("по норме Чебышева")));
+  errorsLayout->addWidget(Text(errors, tr("по норме Чебышева")));
   ChebyshevEdit = ResultText(errors, "ChebyshevEdit");
   errorsLayout->addWidget(ChebyshevEdit);
-  errorsLayout->addWidget(Text(errors, QStringLiteral("по норме Гёльдера")));
+  errorsLayout->addWidget(Text(errors, tr("по норме Гёльдера")));
   HelderEdit = ResultText(errors, "HelderEdit");
   errorsLayout->addWidget(HelderEdit);
   FiguresTermLabel = Text(errors, QString());
@@ -249,7 +253,7 @@ void TPageFrame::BuildBasisGroup(QVBoxLayout* basisLayout) {
   ComboBox1 = new QComboBox(group);
   ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
   ComboBox1->setEditable(false);
-  for (const TBasisRow& row : kBasisTable) ComboBox1->addItem(QString::fromUtf8(row.Caption));
+  for (const TBasisRow& row : kBasisTable) ComboBox1->addItem(CoreText(row.Caption));
   ComboBox1->setCurrentIndex(0);
   basisLayout->addWidget(ComboBox1);
 

@@ -16,6 +16,7 @@
 #include "experiment/Experiment.h"
 #include "experiment/RunControl.h"
 #include "experiment/RunEstimate.h"
+#include "view/CoreText.h"
 #include "view/ErrorReport.h"
 #include "view/Main.h"
 #include "view/MessageSink.h"
@@ -91,8 +92,7 @@ bool TPageFrame::Validate(const TEntryTexts& texts) {
   const TCheckOutcome check = FExperiment->CheckParams(texts);
   if (check.Ok) return true;
   MarkStale(true);
-  Messages().ShowMessage(this, QString::fromStdString(check.Message),
-                         QString::fromStdString(check.Detail));
+  Messages().ShowMessage(this, CoreText(check.Message), CoreText(check.Detail));
   // The focus moves only after the box is closed.
   if (check.Focus != TEntry::Unchanged) {
     if (auto* edit = findChild<QLineEdit*>(QString::fromUtf8(EntryName(check.Focus)))) {
@@ -132,8 +132,8 @@ bool TPageFrame::StartCalculate() {
     // from the pace alone.
   }
   if (forecast > kRunTimeLimitSeconds &&
-      !Messages().AskYesNo(this, QString::fromStdString(RunTooLongMessage(forecast)),
-                           QStringLiteral("Всё равно выполнить расчёт?")))
+      !Messages().AskYesNo(this, CoreText(RunTooLongMessage(forecast)),
+                           tr("Всё равно выполнить расчёт?")))
     return false;
   BeginRun();
   // The forecast already spreads the run's work over the workers it will have.

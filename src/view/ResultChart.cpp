@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QCategoryAxis>
 #include <QChart>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
@@ -31,9 +32,15 @@ namespace orvelta {
 
 namespace {
 
-constexpr const char* kTitle = "График функции f(x) и её аппроксимации S(x)";
-constexpr const char* kFunctionTitle = "график функции f(x)";
-constexpr const char* kSumTitle = "график аппроксимации S(x)";
+constexpr const char* kTitle =
+    QT_TRANSLATE_NOOP("orvelta::ResultChart", "График функции f(x) и её аппроксимации S(x)");
+constexpr const char* kFunctionTitle =
+    QT_TRANSLATE_NOOP("orvelta::ResultChart", "график функции f(x)");
+constexpr const char* kSumTitle =
+    QT_TRANSLATE_NOOP("orvelta::ResultChart", "график аппроксимации S(x)");
+QString Tr(const char* text) {
+  return QCoreApplication::translate("orvelta::ResultChart", text);
+}
 // Properties on an axis: the range the last fill chose, for the zoom reset.
 constexpr const char* kHomeMin = "homeMin";
 constexpr const char* kHomeMax = "homeMax";
@@ -159,25 +166,27 @@ bool ChartKindFromName(const QString& name, TChartKind& kind) {
 QString BasisName(const TSeriesBasis& basis) {
   switch (basis.Basis) {
     case kTrigonometricBasis:
-      return QStringLiteral("тригонометрические функции");
+      return QCoreApplication::translate("orvelta::ResultChart", "тригонометрические функции");
     case kLegendreBasis:
-      return QStringLiteral("полиномы Лежандра");
+      return QCoreApplication::translate("orvelta::ResultChart", "полиномы Лежандра");
     case kChebyshevBasis:
-      return basis.FirstKind ? QStringLiteral("многочлены Чебышева 1-го рода")
-                             : QStringLiteral("многочлены Чебышева 2-го рода");
+      return basis.FirstKind ? QCoreApplication::translate("orvelta::ResultChart",
+                                                           "многочлены Чебышева 1-го рода")
+                             : QCoreApplication::translate("orvelta::ResultChart",
+                                                           "многочлены Чебышева 2-го рода");
     case kBesselBasis:
-      return QStringLiteral("функции Бесселя J_ν, ν = %1").arg(QLocale().toString(basis.Order));
+      return QCoreApplication::translate("orvelta::ResultChart", "функции Бесселя J_ν, ν = %1")
+          .arg(QLocale().toString(basis.Order));
     default:
       return {};
   }
 }
 
 QChart* CreateResultChart() {
-  QChart* chart = NewChart("MainChart", QString::fromUtf8(kTitle));
+  QChart* chart = NewChart("MainChart", Tr(kTitle));
   // f first and wide, S narrow on top: where they agree f shows as a red border around S.
-  QLineSeries* f =
-      AddLine(chart, "Series1", QString::fromUtf8(kFunctionTitle), QColor(Qt::red), 4.0);
-  QLineSeries* s = AddLine(chart, "Series2", QString::fromUtf8(kSumTitle), QColor(0, 160, 0), 1.5);
+  QLineSeries* f = AddLine(chart, "Series1", Tr(kFunctionTitle), QColor(Qt::red), 4.0);
+  QLineSeries* s = AddLine(chart, "Series2", Tr(kSumTitle), QColor(0, 160, 0), 1.5);
   QValueAxis* x = NewValueAxis(chart, Qt::AlignBottom, QStringLiteral("x"));
   QValueAxis* y = NewValueAxis(chart, Qt::AlignLeft, QStringLiteral("f, S"));
   for (QLineSeries* series : {f, s}) {
@@ -196,10 +205,12 @@ QLineSeries* ApproximationSeries(QChart* chart) {
 }
 
 QChart* CreateSpectrumChart() {
-  QChart* chart = NewChart("SpectrumChart", QStringLiteral("Спектр коэффициентов"));
+  QChart* chart = NewChart(
+      "SpectrumChart", QCoreApplication::translate("orvelta::ResultChart", "Спектр коэффициентов"));
   auto* points = new QScatterSeries(chart);
   points->setObjectName(QStringLiteral("SpectrumSeries"));
-  points->setName(QStringLiteral("log₁₀|c_k|, нулевые коэффициенты не показаны"));
+  points->setName(QCoreApplication::translate("orvelta::ResultChart",
+                                              "log₁₀|c_k|, нулевые коэффициенты не показаны"));
   points->setMarkerShape(QScatterSeries::MarkerShapeCircle);
   points->setMarkerSize(6);
   points->setColor(QColor(0, 90, 200));
@@ -217,7 +228,8 @@ QScatterSeries* SpectrumSeries(QChart* chart) {
 }
 
 QChart* CreateErrorChart() {
-  QChart* chart = NewChart("ErrorChart", QStringLiteral("Погрешность |S(x) − f(x)|"));
+  QChart* chart = NewChart("ErrorChart", QCoreApplication::translate("orvelta::ResultChart",
+                                                                     "Погрешность |S(x) − f(x)|"));
   QLineSeries* e =
       AddLine(chart, "ErrorSeries", QStringLiteral("|S(x) − f(x)|"), QColor(170, 60, 0), 1.5);
   QValueAxis* x = NewValueAxis(chart, Qt::AlignBottom, QStringLiteral("x"));
@@ -349,24 +361,28 @@ void FillErrorChart(QChart* chart, std::span<const double> x, std::span<const do
 
 void CaptionChart(QChart* chart, TChartKind kind, const TChartCaption& caption) {
   const QString terms = caption.Terms < caption.Total
-                            ? QStringLiteral("n = %1 из %2").arg(caption.Terms).arg(caption.Total)
+                            ? QCoreApplication::translate("orvelta::ResultChart", "n = %1 из %2")
+                                  .arg(caption.Terms)
+                                  .arg(caption.Total)
                             : QStringLiteral("N = %1").arg(caption.Total);
   switch (kind) {
     case TChartKind::Series:
       if (caption.Formula.isEmpty()) {
-        FunctionSeries(chart)->setName(QString::fromUtf8(kFunctionTitle));
-        ApproximationSeries(chart)->setName(QString::fromUtf8(kSumTitle));
+        FunctionSeries(chart)->setName(Tr(kFunctionTitle));
+        ApproximationSeries(chart)->setName(Tr(kSumTitle));
       } else {
-        FunctionSeries(chart)->setName(QString::fromUtf8(kFunctionTitle) + QStringLiteral(" = ") +
+        FunctionSeries(chart)->setName(Tr(kFunctionTitle) + QStringLiteral(" = ") +
                                        caption.Formula);
-        ApproximationSeries(chart)->setName(QString::fromUtf8(kSumTitle) + QStringLiteral(": ") +
-                                            caption.Basis + QStringLiteral(", ") + terms);
+        ApproximationSeries(chart)->setName(Tr(kSumTitle) + QStringLiteral(": ") + caption.Basis +
+                                            QStringLiteral(", ") + terms);
       }
       break;
     case TChartKind::Spectrum:
-      chart->setTitle(caption.Basis.isEmpty() ? QStringLiteral("Спектр коэффициентов")
-                                              : QStringLiteral("Спектр: ") + caption.Basis +
-                                                    QStringLiteral(", N = %1").arg(caption.Total));
+      chart->setTitle(
+          caption.Basis.isEmpty()
+              ? QCoreApplication::translate("orvelta::ResultChart", "Спектр коэффициентов")
+              : QCoreApplication::translate("orvelta::ResultChart", "Спектр: ") + caption.Basis +
+                    QStringLiteral(", N = %1").arg(caption.Total));
       break;
     case TChartKind::Error:
       ErrorSeries(chart)->setName(caption.Formula.isEmpty()

@@ -52,21 +52,21 @@ TResultView::TResultView(QWidget* parent) : QWidget(parent) {
 
   FTabs = new QTabBar(this);
   FTabs->setObjectName(QStringLiteral("ViewTabs"));
-  FTabs->addTab(QStringLiteral("Ряд: f и S"));
-  FTabs->addTab(QStringLiteral("Спектр коэффициентов"));
-  FTabs->addTab(QStringLiteral("Погрешность |S − f|"));
-  FTabs->setToolTip(QStringLiteral("Виды одного расчёта; переключение ничего не пересчитывает"));
+  FTabs->addTab(tr("Ряд: f и S"));
+  FTabs->addTab(tr("Спектр коэффициентов"));
+  FTabs->addTab(tr("Погрешность |S − f|"));
+  FTabs->setToolTip(tr("Виды одного расчёта; переключение ничего не пересчитывает"));
   FTabs->setFocusPolicy(Qt::NoFocus);
-  FLogScale = new QCheckBox(QStringLiteral("логарифмическая шкала"), this);
+  FLogScale = new QCheckBox(tr("логарифмическая шкала"), this);
   FLogScale->setObjectName(QStringLiteral("LogScaleBox"));
   FLogScale->setFocusPolicy(Qt::NoFocus);
   FLogScale->setVisible(false);
   FReset = new QToolButton(this);
   FReset->setObjectName(QStringLiteral("ResetZoomButton"));
-  FReset->setText(QStringLiteral("Исходный масштаб"));
-  FReset->setToolTip(QStringLiteral(
-      "Колесо мыши — масштаб у указателя, рамка левой кнопкой — увеличить область, средняя "
-      "кнопка или Shift + левая — сдвиг, двойной щелчок — исходный масштаб"));
+  FReset->setText(tr("Исходный масштаб"));
+  FReset->setToolTip(
+      tr("Колесо мыши — масштаб у указателя, рамка левой кнопкой — увеличить область, средняя "
+         "кнопка или Shift + левая — сдвиг, двойной щелчок — исходный масштаб"));
   FReset->setFocusPolicy(Qt::NoFocus);
 
   FCanvas = new TChartCanvas(FCharts[Index(TChartKind::Series)], this);
@@ -87,13 +87,13 @@ TResultView::TResultView(QWidget* parent) : QWidget(parent) {
   FSlider->setObjectName(QStringLiteral("TermSlider"));
   FSlider->setRange(1, 1);
   FSlider->setEnabled(false);
-  FSlider->setToolTip(QStringLiteral(
-      "Число членов частичной суммы n = 1 … N последнего расчёта: S, погрешность и обе "
-      "оценки пересчитываются из уже найденных коэффициентов"));
+  FSlider->setToolTip(
+      tr("Число членов частичной суммы n = 1 … N последнего расчёта: S, погрешность и обе "
+         "оценки пересчитываются из уже найденных коэффициентов"));
   FTermLabel = new QLabel(QStringLiteral("n = —"), this);
   FTermLabel->setObjectName(QStringLiteral("TermLabel"));
   FTermLabel->setMinimumWidth(
-      FTermLabel->fontMetrics().horizontalAdvance(QStringLiteral("n = 10000 из 10000")));
+      FTermLabel->fontMetrics().horizontalAdvance(tr("n = 10000 из 10000")));
   // Slider events arrive faster than a large sum is formed; the timer keeps only the last.
   FSliderTimer = new QTimer(this);
   FSliderTimer->setSingleShot(true);
@@ -107,7 +107,7 @@ TResultView::TResultView(QWidget* parent) : QWidget(parent) {
   top->addWidget(FReset);
   auto* bottom = new QHBoxLayout;
   bottom->setContentsMargins(6, 0, 6, 2);
-  bottom->addWidget(new QLabel(QStringLiteral("Членов ряда:"), this));
+  bottom->addWidget(new QLabel(tr("Членов ряда:"), this));
   bottom->addWidget(FSlider, 1);
   bottom->addWidget(FTermLabel);
   auto* layout = new QVBoxLayout(this);
@@ -266,7 +266,7 @@ void TResultView::Redraw() {
   CaptionChart(chart, FKind, Caption());
   FDrawn[k] = true;
   const int total = static_cast<int>(r.Coefficients.size());
-  FTermLabel->setText(FTerms < total ? QStringLiteral("n = %1 из %2").arg(FTerms).arg(total)
+  FTermLabel->setText(FTerms < total ? tr("n = %1 из %2").arg(FTerms).arg(total)
                                      : QStringLiteral("n = N = %1").arg(total));
 }
 

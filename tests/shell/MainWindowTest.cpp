@@ -12,10 +12,10 @@
 #include <QToolBar>
 
 #include "experiment/ExperimentFile.h"
-#include "view/Main.h"
 #include "shell/About.h"
 #include "shell/Basic.h"
 #include "tests/shell/CapturedMessages.h"
+#include "view/Main.h"
 
 namespace orvelta {
 namespace {
@@ -107,10 +107,11 @@ QStringList MenuItems(const QMenu* menu) {
 
 TEST_F(MainWindow, MenusInOrderWithSeparators) {
   const auto menus = form.menuBar()->actions();
-  ASSERT_EQ(menus.size(), 3);
+  ASSERT_EQ(menus.size(), 4);
   EXPECT_EQ(menus[0]->text(), QStringLiteral("&Файл"));
   EXPECT_EQ(menus[1]->text(), QStringLiteral("&Правка"));
   EXPECT_EQ(menus[2]->text(), QStringLiteral("&Справка"));
+  EXPECT_EQ(menus[3]->text(), QStringLiteral("Язык / Language"));
   EXPECT_EQ(MenuItems(menus[0]->menu()).join('|'),
             QStringLiteral("Созд&ать|&Открыть...|Закрыть|Закрыть всё|-|&Сохранить|"
                            "Сохранить как...|Сохранить всё|-|Добавить в проект|"
