@@ -33,6 +33,16 @@ if [[ "$mode" == gui ]]; then
     fi
   done
 fi
+if [[ "$mode" == gui ]]; then
+  # The chart export is a plugin beside the program's libraries; the runs load none of Qt.
+  plugins=("$usr"/lib*/orvelta/orvelta-plot.so "$usr"/lib/*/orvelta/orvelta-plot.so)
+  found=0
+  for plugin in "${plugins[@]}"; do [[ -f "$plugin" ]] && found=1; done
+  [[ $found -eq 1 ]] || fail "not installed: the chart plugin orvelta-plot.so"
+fi
+if readelf -d "$usr/bin/orvelta-cli" | grep -q 'NEEDED.*libQt'; then
+  fail "orvelta-cli links Qt: $(readelf -d "$usr/bin/orvelta-cli" | grep -o 'libQt[^]]*' | xargs)"
+fi
 for file in "${expected[@]}"; do
   [[ -f "$usr/$file" ]] || fail "not installed: $file"
 done

@@ -342,6 +342,14 @@ Developers: the Orvelta team</translation>
         <source>Сохранить изменения в «%1»?</source>
         <translation>Save the changes to «%1»?</translation>
     </message>
+    <message>
+        <source>Чтение файла «%1»…</source>
+        <translation>Reading the file «%1»…</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>orvelta::THelpWindow</name>

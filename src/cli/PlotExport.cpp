@@ -1,19 +1,16 @@
 #include "cli/PlotExport.h"
 
+#include <dlfcn.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
+#include <climits>
 
-#include "core/AtomicFile.h"
-
-#ifdef ORVELTA_HAVE_PLOT
-#include <QApplication>
-
-#include "view/ResultChart.h"
-#endif
+#include "cli/PlotPlugin.h"
 
 namespace orvelta::cli {
 
-#ifdef ORVELTA_HAVE_PLOT
 namespace {
 
 // The image format named by the file's extension, in lower case ("" without one).
@@ -26,13 +23,50 @@ std::string Extension(const std::string& path) {
   return extension;
 }
 
-}  // namespace
+#ifdef ORVELTA_PLOT_PLUGIN
+// The plugin lies at a fixed place relative to this program (the build tree and the install
+// keep the same layout), so neither the environment nor the working folder can choose what is
+// loaded: the path is absolute and dlopen searches nothing.
+std::string PluginPath(std::string& failure) {
+  char self[PATH_MAX];
+  const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
+  if (length <= 0) {
+    failure = "the program's own folder is unknown";
+    return {};
+  }
+  const std::string program(self, static_cast<std::size_t>(length));
+  return program.substr(0, program.rfind('/') + 1) + ORVELTA_PLOT_PLUGIN;
+}
+
+// The plugin's entry, loaded once; null with the reason in failure when it cannot be.
+TWritePlot LoadPlugin(std::string& failure) {
+  static std::string reason;
+  static const TWritePlot entry = []() -> TWritePlot {
+    const std::string path = PluginPath(reason);
+    if (path.empty()) return nullptr;
+    void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!library) {
+      const char* error = dlerror();
+      reason = error ? error : path;
+      return nullptr;
+    }
+    void* symbol = dlsym(library, kWritePlotSymbol);
+    if (!symbol) reason = path + " has no " + kWritePlotSymbol;
+    return reinterpret_cast<TWritePlot>(symbol);
+  }();
+  failure = reason;
+  return entry;
+}
 #endif
 
+}  // namespace
+
 std::string PlotUsageError(const std::string& path) {
-#ifdef ORVELTA_HAVE_PLOT
+#ifdef ORVELTA_PLOT_PLUGIN
   const std::string extension = Extension(path);
   if (extension != "svg" && extension != "png") return "the chart file must end in .svg or .png";
+  std::string failure;
+  if (!LoadPlugin(failure)) return "the chart export could not be loaded: " + failure;
   return {};
 #else
   (void)path;
@@ -43,23 +77,10 @@ std::string PlotUsageError(const std::string& path) {
 std::string WritePlot(const std::string& path, const std::string& view, const std::string& formula,
                       const TRunResults& results, int width, int height) {
   if (std::string usage = PlotUsageError(path); !usage.empty()) return usage;
-#ifdef ORVELTA_HAVE_PLOT
-  // The chart is drawn offscreen, so a machine without a display renders it too.
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char name[] = "orvelta-cli";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = QApplication::instance() ? nullptr : new QApplication(argc, argv);
-  (void)app;
-  TChartKind kind = TChartKind::Series;
-  if (!ChartKindFromName(QString::fromStdString(view), kind)) return "unknown chart view " + view;
-  const int terms = static_cast<int>(results.Coefficients.size());
-  const TChartCaption caption{QString::fromStdString(formula), BasisName(results.Basis), terms,
-                              terms};
-  const QByteArray image = RenderResultChart(QString::fromStdString(Extension(path)), results, kind,
-                                             caption, width, height);
-  if (image.isEmpty()) return "the chart could not be drawn";
-  return WriteFileWhole(path, std::string_view(image.constData(), image.size()));
+#ifdef ORVELTA_PLOT_PLUGIN
+  std::string failure;
+  const TWritePlot write = LoadPlugin(failure);
+  return write(TPlotRequest{path, Extension(path), view, formula, &results, width, height});
 #else
   (void)view, (void)formula, (void)results, (void)width, (void)height;
   return {};

@@ -136,7 +136,8 @@ int Run(RunOptions& o, const CLI::App& command) {
       outcome.Check = page.CheckParams(o.texts);
       if (outcome.Check.Ok && !o.noTimeLimit) {
         // A run of minutes would look like a hang; it is refused before it starts.
-        if (const double seconds = EstimateRunSeconds(page); seconds > kRunTimeLimitSeconds) {
+        if (const double seconds = EstimateRunSeconds(page, o.threads);
+            seconds > kRunTimeLimitSeconds) {
           std::cerr << Localized(RunTooLongMessage(seconds)) << '\n'
                     << Localized(kNoTimeLimitHint) << '\n';
           return 1;
@@ -161,7 +162,7 @@ int Run(RunOptions& o, const CLI::App& command) {
       WriteText(o, page, r);
     }
     if (!o.save.empty()) {
-      const std::string failure = WriteExperimentFile(o.save, TExperimentFile{o.texts, r});
+      const std::string failure = WriteExperimentFile(o.save, TExperimentFile{o.texts, r, {}, false});
       if (!failure.empty()) {
         std::cerr << Localized(failure) << '\n';
         return kExitWriteFailed;

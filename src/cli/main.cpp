@@ -5,27 +5,7 @@
 #include "cli/Commands.h"
 #include "core/Language.h"
 
-#ifdef ORVELTA_HAVE_PLOT
-#include <QString>
-#include <QtGlobal>
-
-namespace {
-
-// Qt serves only the chart export here. Its warnings about the desktop session (such as an
-// unset XDG_RUNTIME_DIR) mean nothing to a headless run and would mix into the command's own
-// messages, so they are dropped; an error that stops the chart still reaches stderr.
-void ChartMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
-  if (type == QtCriticalMsg || type == QtFatalMsg)
-    std::cerr << "chart: " << message.toStdString() << '\n';
-}
-
-}  // namespace
-#endif
-
 int main(int argc, char** argv) {
-#ifdef ORVELTA_HAVE_PLOT
-  qInstallMessageHandler(ChartMessages);
-#endif
   // The messages follow the locale, as the window's do.
   orvelta::SetMessageLanguage(orvelta::SystemLanguage());
   CLI::App app{"Orvelta: generalized Fourier series experiments without a window"};

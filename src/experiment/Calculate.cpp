@@ -1,6 +1,9 @@
 #include <algorithm>
 #include <cmath>
 #include <new>
+#ifdef __linux__
+#include <sched.h>
+#endif
 #include <thread>
 #include <vector>
 
@@ -93,8 +96,15 @@ TRunResults TExperiment::Run(TRunControl* control, unsigned threads) {
   }
 }
 
+// The cores this process may run on: under taskset or a container's CPU set that is fewer than
+// the machine has, and more workers would only take turns.
 unsigned DefaultThreadCount() noexcept {
-  return std::clamp(std::thread::hardware_concurrency(), 1u, kMaxThreadCount);
+  unsigned cores = std::thread::hardware_concurrency();
+#ifdef __linux__
+  cpu_set_t set;
+  if (sched_getaffinity(0, sizeof set, &set) == 0) cores = static_cast<unsigned>(CPU_COUNT(&set));
+#endif
+  return std::clamp(cores, 1u, kMaxThreadCount);
 }
 
 }  // namespace orvelta

@@ -14,7 +14,7 @@ inline constexpr double kSampleTolerance = 1e-14;
 // Samples g(t) = f(map(t)) on [a, b]; map(t) gives the double at which f is evaluated.
 template <class Map>
 TSampledFunction SampleOnWorkers(const TRunContext& context, double a, double b, Map map,
-                                 int initial = 1) {
+                                 int initial = 1, const TSamplingRounds& rounds = {}) {
   const TBatchSampler sampler = [&](const double* t, Extended* ft, std::size_t count) {
     context.ParallelFor(TRunStage::Coefficients, count,
                         [&](std::size_t begin, std::size_t end, unsigned worker) {
@@ -22,7 +22,7 @@ TSampledFunction SampleOnWorkers(const TRunContext& context, double a, double b,
                           for (std::size_t i = begin; i < end; ++i) ft[i] = f(map(t[i]));
                         });
   };
-  return SampleAdaptively(a, b, sampler, kSampleTolerance, initial);
+  return SampleAdaptively(a, b, sampler, kSampleTolerance, initial, rounds);
 }
 
 }  // namespace orvelta::detail

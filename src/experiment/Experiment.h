@@ -101,7 +101,8 @@ class EvaluationFault : public MathError {
 inline constexpr const char* kOutOfMemoryMessage =
     "Недостаточно памяти для расчёта: уменьшите кол-во членов ряда или кол-во узлов в сетке";
 
-// The workers of a run when the caller names no number: one per core, at most kMaxThreadCount.
+// The workers of a run when the caller names no number: one per core the process may run on,
+// at most kMaxThreadCount.
 inline constexpr unsigned kMaxThreadCount = 256;
 unsigned DefaultThreadCount() noexcept;
 

@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -12,6 +14,7 @@
 
 #include "core/AtomicFile.h"
 #include "core/MathError.h"
+#include "experiment/SchemaReader.h"
 
 namespace orvelta {
 
@@ -46,65 +49,150 @@ std::string SystemReason(int error, bool writing) {
       return "диск доступен только для чтения";
     case ENAMETOOLONG:
       return "слишком длинное имя";
+    case ENXIO:
+      // A pipe that nobody reads, or a device that is not there.
+      return "канал или устройство, которое никто не читает";
+    case ELOOP:
+      return "слишком много символических ссылок";
+    case EFBIG:
+      return "файл слишком велик";
+    case EMFILE:
+    case ENFILE:
+      return "открыто слишком много файлов";
+    case EBUSY:
+    case ETXTBSY:
+      return "файл занят";
+    case EIO:
+      return "ошибка ввода-вывода";
     default:
-      return std::error_code(error, std::generic_category()).message();
+      return "системная ошибка " + std::to_string(error);
   }
 }
 
-// ---- writing ----
+// ---- the layout a file may have ----
 
-// The members of results, each number array on one line: a file of a large run stays readable
-// and takes about 25 characters a number.
-std::string ResultsText(const TRunResults& r) {
-  std::vector<double> coefficients(r.Coefficients.begin(), r.Coefficients.end());
-  const std::pair<const char*, Json> members[] = {
-      {"deviation", r.Deviation}, {"coefficient_sum", r.CoefficientSum},
-      {"grid", r.Grid},           {"f", r.FValues},
-      {"sums", r.Sums},           {"coefficients", coefficients},
-      {"roots", r.Roots},         {"eigenvalues", r.Eigenvalues},
-  };
-  std::string text = "{";
-  for (const auto& [key, value] : members) {
-    if (text.size() > 1) text += ',';
-    text += "\n    \"";
-    text += key;
-    text += "\": " + value.dump();
-  }
-  return text + "\n  }";
-}
+// Grid, f and S have M + 1 ≤ kMaxNodeCount + 1 points; coefficients, roots and eigenvalues one
+// per term.
+constexpr TSchema kScalar{};
+constexpr TSchema kGridArray{TSchema::TKind::Array, {}, &kScalar, kMaxNodeCount + 1};
+constexpr TSchema kTermArray{TSchema::TKind::Array, {}, &kScalar, kMaxTermCount};
 
-// ---- reading ----
+// The numbers of the basis the results belong to, in the order of TSeriesBasis.
+struct TSeriesNumber {
+  const char* Key;
+  double TSeriesBasis::*Field;
+};
+constexpr std::array<TSeriesNumber, 6> kSeriesNumbers = {{
+    {"a1", &TSeriesBasis::A1},
+    {"b1", &TSeriesBasis::B1},
+    {"a2", &TSeriesBasis::A2},
+    {"b2", &TSeriesBasis::B2},
+    {"order", &TSeriesBasis::Order},
+    {"length", &TSeriesBasis::Len},
+}};
+constexpr auto kSeriesMembers = [] {
+  std::array<TSchemaMember, kSeriesNumbers.size() + 2> members{};
+  members[0] = {"basis", &kScalar};
+  members[1] = {"chebyshev_kind", &kScalar};
+  for (std::size_t i = 0; i < kSeriesNumbers.size(); ++i)
+    members[i + 2] = {kSeriesNumbers[i].Key, &kScalar};
+  return members;
+}();
+constexpr TSchema kSeries{TSchema::TKind::Object, kSeriesMembers};
+
+constexpr TSchemaMember kResultsMembers[] = {
+    {"deviation", &kScalar}, {"coefficient_sum", &kScalar}, {"grid", &kGridArray},
+    {"f", &kGridArray},      {"sums", &kGridArray},         {"coefficients", &kTermArray},
+    {"roots", &kTermArray},  {"eigenvalues", &kTermArray},  {"formula", &kScalar},
+    {"stale", &kScalar},     {"basis", &kSeries},
+};
+constexpr TSchema kResults{TSchema::TKind::Object, kResultsMembers};
+
+constexpr auto kEntryMembers = [] {
+  std::array<TSchemaMember, kEntryTable.size()> members{};
+  for (std::size_t i = 0; i < kEntryTable.size(); ++i) members[i] = {kEntryTable[i].Name, &kScalar};
+  return members;
+}();
+constexpr TSchema kEntries{TSchema::TKind::Object, kEntryMembers};
 
 const Json* Member(const Json& object, const char* key) {
   const auto found = object.find(key);
   return found == object.end() ? nullptr : &*found;
 }
 
-// UTF-16 units of a valid UTF-8 text, as an entry counts its length.
-std::size_t Utf16Length(const std::string& text) {
-  std::size_t units = 0;
-  for (const unsigned char c : text) {
-    if ((c & 0xC0) != 0x80) ++units;  // a lead byte or an ASCII character
-    if (c >= 0xF0) ++units;           // beyond the BMP: a surrogate pair
-  }
-  return units;
+// "запись «key» не является строкой (это массив)": what the value is, never the value itself.
+std::string NotA(const char* what, const std::string& where, const Json& value) {
+  return where + " не является " + what + " (это " + JsonKindName(value) + ")";
 }
 
-// A text that an entry can hold: one line of printable characters within its length.
-std::string EntryText(const Json& value, const char* name) {
-  if (!value.is_string()) throw Damaged{"текст поля " + Quoted(name) + " не является строкой"};
-  std::string text = value.get<std::string>();
-  if (Utf16Length(text) > kMaxEntryTextLength)
-    throw Damaged{"текст поля " + Quoted(name) + " длиннее " + std::to_string(kMaxEntryTextLength) +
-                  " знаков"};
-  for (const unsigned char c : text)
-    if (c < 0x20 || c == 0x7F)
-      throw Damaged{"текст поля " + Quoted(name) + " содержит управляющий знак"};
-  return text;
+// ---- the top-level members, one row each ----
+
+void ReadEntries(const Json* entries, TExperimentFile& file) {
+  if (!entries) throw Damaged{"нет записи «entries»"};
+  if (!entries->is_object()) throw Damaged{NotA("объектом", "запись «entries»", *entries)};
+  for (const TEntryRow& row : kEntryTable) {
+    const Json* value = Member(*entries, row.Name);
+    if (!value) continue;
+    if (!value->is_string())
+      throw Damaged{NotA("строкой", "текст поля " + Quoted(row.Name), *value)};
+    std::string text = value->get<std::string>();
+    if (std::string problem = EntryTextProblem(text, row.Name); !problem.empty())
+      throw Damaged{std::move(problem)};
+    file.Texts.*row.Text = std::move(text);
+  }
 }
+
+const TBasisRow& BasisOf(const Json* basis, const std::string& where) {
+  if (!basis) throw Damaged{"нет записи " + where};
+  if (!basis->is_string()) throw Damaged{NotA("строкой", "запись " + where, *basis)};
+  const std::string& key = basis->get_ref<const std::string&>();
+  const TBasisRow* found = FindBasis(key);
+  if (!found) throw Damaged{"неизвестный базис " + Quoted(EchoText(key))};
+  return *found;
+}
+
+bool FirstKindOf(const Json* kind, bool absent) {
+  if (!kind) return absent;
+  if (!kind->is_string()) throw Damaged{NotA("строкой", "запись «chebyshev_kind»", *kind)};
+  const std::string& key = kind->get_ref<const std::string&>();
+  if (key != kFirstKindKey && key != kSecondKindKey)
+    throw Damaged{"неизвестный род многочленов Чебышева " + Quoted(EchoText(key))};
+  return key == kFirstKindKey;
+}
+
+void ReadBasis(const Json* basis, TExperimentFile& file) {
+  file.Texts.Basis = BasisOf(basis, "«basis»").Index;
+}
+
+void ReadKind(const Json* kind, TExperimentFile& file) {
+  file.Texts.FirstKind = FirstKindOf(kind, true);
+}
+
+void ReadResults(const Json* results, TExperimentFile& file);
+
+// What the reader keeps of the top level: the key, the layout of its value and what reads it
+// (given nullptr when the member is absent). "format" and "version" are read first, apart.
+// A new optional member is one more row here.
+struct TTopRow {
+  TSchemaMember Member;
+  void (*Read)(const Json* value, TExperimentFile& file);
+};
+constexpr TTopRow kTopRows[] = {
+    {{"format", &kScalar}, nullptr},          {{"version", &kScalar}, nullptr},
+    {{"entries", &kEntries}, ReadEntries},    {{"basis", &kScalar}, ReadBasis},
+    {{"chebyshev_kind", &kScalar}, ReadKind}, {{"results", &kResults}, ReadResults},
+};
+constexpr auto kTopMembers = [] {
+  std::array<TSchemaMember, std::size(kTopRows)> members{};
+  for (std::size_t i = 0; i < members.size(); ++i) members[i] = kTopRows[i].Member;
+  return members;
+}();
+constexpr TSchema kTop{TSchema::TKind::Object, kTopMembers};
+
+// ---- the results ----
 
 double FiniteNumber(const Json& value, const std::string& where) {
-  if (!value.is_number()) throw Damaged{where + " не является числом"};
+  if (!value.is_number()) throw Damaged{NotA("числом", where, value)};
   const double number = value.get<double>();
   if (!std::isfinite(number)) throw Damaged{where + " не является конечным числом"};
   return number;
@@ -113,7 +201,7 @@ double FiniteNumber(const Json& value, const std::string& where) {
 std::vector<double> NumberArray(const Json& results, const char* key) {
   const Json* value = Member(results, key);
   if (!value) throw Damaged{"в результатах нет массива " + Quoted(key)};
-  if (!value->is_array()) throw Damaged{"результат " + Quoted(key) + " не является массивом"};
+  if (!value->is_array()) throw Damaged{NotA("массивом", "результат " + Quoted(key), *value)};
   std::vector<double> numbers;
   numbers.reserve(value->size());
   for (const Json& item : *value)
@@ -121,67 +209,194 @@ std::vector<double> NumberArray(const Json& results, const char* key) {
   return numbers;
 }
 
+// The shortest text that reads back as the same double.
+std::string NumberText(double value) {
+  char buffer[32];
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+  return std::string(buffer, end);
+}
+
+// Whether a page with this basis and the results' N and M passes the validation: results whose
+// basis does not (such as a length of 0) are shown but never summed again.
+bool Checks(const TSeriesBasis& b, std::size_t terms, std::size_t points) {
+  TEntryTexts texts;
+  texts.FuncEdit = "0";
+  texts.CountEdit = std::to_string(terms);
+  texts.GraphEdit = std::to_string(points - 1);
+  texts.Basis = b.Basis;
+  texts.FirstKind = b.FirstKind;
+  texts.EditA1 = NumberText(b.A1), texts.EditB1 = NumberText(b.B1);
+  texts.EditA2 = NumberText(b.A2), texts.EditB2 = NumberText(b.B2);
+  texts.LenEdit = NumberText(b.Len);
+  texts.Edit4 = NumberText(b.A1), texts.Edit5 = NumberText(b.B1);
+  texts.LabeledEdit3 = NumberText(b.Len), texts.LabeledEdit4 = NumberText(b.Order);
+  TExperiment page;
+  try {
+    return page.CheckParams(texts).Ok;
+  } catch (const std::exception&) {
+    ClearFaultFlags();
+    return false;
+  }
+}
+
+TSeriesBasis SeriesBasisOf(const Json& series, const TRunResults& r) {
+  if (!series.is_object()) throw Damaged{NotA("объектом", "запись «basis» результатов", series)};
+  TSeriesBasis b;
+  b.Basis = BasisOf(Member(series, "basis"), "«basis» в базисе результатов").Index;
+  b.FirstKind = FirstKindOf(Member(series, "chebyshev_kind"), true);
+  for (const TSeriesNumber& number : kSeriesNumbers) {
+    const Json* value = Member(series, number.Key);
+    if (!value) throw Damaged{"в базисе результатов нет числа " + Quoted(number.Key)};
+    b.*number.Field = FiniteNumber(*value, "число " + Quoted(number.Key) + " базиса результатов");
+  }
+  b.Known = Checks(b, r.Coefficients.size(), r.Grid.size());
+  return b;
+}
+
+// Files of earlier builds keep no basis beside their results: it is the one the entries
+// describe when they pass the validation, otherwise only the family is known.
+TSeriesBasis SeriesBasisOfEntries(const TEntryTexts& texts) {
+  TExperiment check;
+  try {
+    if (check.CheckParams(texts).Ok) return check.SeriesBasis();
+  } catch (const std::exception&) {
+    ClearFaultFlags();  // a literal beyond range: the entries do not check
+  }
+  TSeriesBasis b;
+  b.Basis = texts.Basis;
+  b.FirstKind = texts.FirstKind;
+  b.Known = false;
+  return b;
+}
+
 // What a run yields, with its shape checked: M + 1 ≥ 2 grid points, f and S beside each,
 // N ≥ 1 coefficients and, where the basis has them, a root and an eigenvalue beside each.
-TRunResults ReadResults(const Json& results) {
-  if (!results.is_object()) throw Damaged{"запись «results» не является объектом"};
+void ReadResults(const Json* results, TExperimentFile& file) {
+  if (!results || results->is_null()) return;
+  if (!results->is_object()) throw Damaged{NotA("объектом", "запись «results»", *results)};
   TRunResults r;
   for (auto [key, field] :
        {std::pair{"deviation", &r.Deviation}, std::pair{"coefficient_sum", &r.CoefficientSum}}) {
-    const Json* value = Member(results, key);
+    const Json* value = Member(*results, key);
     if (!value) throw Damaged{"в результатах нет числа " + Quoted(key)};
     *field = FiniteNumber(*value, "результат " + Quoted(key));
     if (*field < 0) throw Damaged{"результат " + Quoted(key) + " отрицателен"};
   }
-  r.Grid = NumberArray(results, "grid");
-  r.FValues = NumberArray(results, "f");
-  r.Sums = NumberArray(results, "sums");
-  const std::vector<double> coefficients = NumberArray(results, "coefficients");
+  r.Grid = NumberArray(*results, "grid");
+  r.FValues = NumberArray(*results, "f");
+  r.Sums = NumberArray(*results, "sums");
+  const std::vector<double> coefficients = NumberArray(*results, "coefficients");
   r.Coefficients.assign(coefficients.begin(), coefficients.end());
   if (r.Grid.size() < 2 || r.FValues.size() != r.Grid.size() || r.Sums.size() != r.Grid.size())
     throw Damaged{"массивы «grid», «f» и «sums» результатов должны быть одной длины, не меньше 2"};
   if (coefficients.empty()) throw Damaged{"в результатах нет ни одного коэффициента"};
   // Roots and eigenvalues are optional: the closed-form and polynomial cases have none.
-  if (Member(results, "roots") || Member(results, "eigenvalues")) {
-    r.Roots = NumberArray(results, "roots");
-    r.Eigenvalues = NumberArray(results, "eigenvalues");
-    if (!r.Roots.empty() &&
-        (r.Roots.size() != coefficients.size() || r.Eigenvalues.size() != coefficients.size()))
-      throw Damaged{"массивы «roots» и «eigenvalues» результатов не соответствуют коэффициентам"};
-    if (r.Roots.empty() != r.Eigenvalues.empty())
+  if (Member(*results, "roots") || Member(*results, "eigenvalues")) {
+    r.Roots = NumberArray(*results, "roots");
+    r.Eigenvalues = NumberArray(*results, "eigenvalues");
+    if (r.Roots.empty() != r.Eigenvalues.empty() ||
+        (!r.Roots.empty() &&
+         (r.Roots.size() != coefficients.size() || r.Eigenvalues.size() != coefficients.size())))
       throw Damaged{"массивы «roots» и «eigenvalues» результатов не соответствуют коэффициентам"};
   }
-  return r;
+  if (const Json* formula = Member(*results, "formula")) {
+    if (!formula->is_string()) throw Damaged{NotA("строкой", "формула результатов", *formula)};
+    file.ResultsFormula = formula->get<std::string>();
+    if (std::string problem = EntryTextProblem(file.ResultsFormula, "formula"); !problem.empty())
+      throw Damaged{"в результатах " + problem};
+  } else {
+    file.ResultsFormula = file.Texts.FuncEdit;
+  }
+  if (const Json* stale = Member(*results, "stale")) {
+    if (!stale->is_boolean())
+      throw Damaged{NotA("логическим значением", "отметка «stale» результатов", *stale)};
+    file.ResultsStale = stale->get<bool>();
+  }
+  const Json* series = Member(*results, "basis");
+  r.Basis = series ? SeriesBasisOf(*series, r) : SeriesBasisOfEntries(file.Texts);
+  // A Bessel sum of fewer terms needs a zero for each term.
+  if (r.Basis.Basis == kBesselBasis && r.Roots.size() != coefficients.size()) r.Basis.Known = false;
+  file.Results = std::move(r);
 }
 
-TExperimentFile ReadDocument(const Json& document) {
+// ---- reading ----
+
+std::string NotOurs(const std::string& name) {
+  return "Файл " + Quoted(name) + " не является файлом эксперимента";
+}
+
+std::string TooBig(const std::string& name) {
+  return "Файл " + Quoted(name) + " слишком велик для файла эксперимента (больше " +
+         std::to_string(kMaxExperimentFileSize >> 20) + " МБ)";
+}
+
+TExperimentReadOutcome Fail(std::string message) {
+  return TExperimentReadOutcome{std::nullopt, std::move(message)};
+}
+
+// The document as the schema reader kept it, checked member by member.
+TExperimentReadOutcome Interpret(TSchemaReadOutcome read, const std::string& name) {
+  // The number reader may raise fault flags that a later computation must not take for its own.
+  ClearFaultFlags();
+  const std::string damaged = "Файл " + Quoted(name) + " повреждён: ";
+  if (read.OutOfRange) return Fail(damaged + "число вне допустимого диапазона");
+  if (!read.Value) return Fail(damaged + read.Detail);
+  const Json& document = *read.Value;
+  if (!document.is_object()) return Fail(NotOurs(name));
+  const Json* format = Member(document, "format");
+  if (!format || *format != kExperimentFormatName) return Fail(NotOurs(name));
+
+  const Json* version = Member(document, "version");
+  if (!version || !version->is_number_integer() || *version < 1)
+    return Fail(damaged + "нет версии формата (целого числа от 1)");
+  if (*version > kExperimentFormatVersion)
+    return Fail("Файл " + Quoted(name) + " записан более новой версией программы (версия формата " +
+                version->dump() + ", эта версия читает версию " +
+                std::to_string(kExperimentFormatVersion) +
+                "); откройте его в новой версии Орвелты");
   TExperimentFile file;
-  const Json* entries = Member(document, "entries");
-  if (!entries) throw Damaged{"нет записи «entries»"};
-  if (!entries->is_object()) throw Damaged{"запись «entries» не является объектом"};
-  for (const TEntryRow& row : kEntryTable)
-    if (const Json* value = Member(*entries, row.Name))
-      file.Texts.*row.Text = EntryText(*value, row.Name);
-
-  const Json* basis = Member(document, "basis");
-  if (!basis) throw Damaged{"нет записи «basis»"};
-  const TBasisRow* found = basis->is_string() ? FindBasis(basis->get<std::string>()) : nullptr;
-  if (!found)
-    throw Damaged{"неизвестный базис " +
-                  (basis->is_string() ? Quoted(basis->get<std::string>()) : basis->dump())};
-  file.Texts.Basis = found->Index;
-
-  if (const Json* kind = Member(document, "chebyshev_kind")) {
-    const std::string key = kind->is_string() ? kind->get<std::string>() : kind->dump();
-    if (key != kFirstKindKey && key != kSecondKindKey)
-      throw Damaged{"неизвестный род многочленов Чебышева " + Quoted(key)};
-    file.Texts.FirstKind = key == kFirstKindKey;
+  try {
+    for (const TTopRow& row : kTopRows)
+      if (row.Read) row.Read(Member(document, row.Member.Key), file);
+  } catch (const Damaged& e) {
+    return Fail(damaged + e.detail);
   }
-
-  if (const Json* results = Member(document, "results"); results && !results->is_null())
-    file.Results = ReadResults(*results);
-  return file;
+  return {std::move(file), {}};
 }
+
+// Before the JSON itself: an editor's byte-order mark is passed over, and a file that does not
+// even begin as a JSON object is some other kind of file, refused without reading it.
+class TFileStart {
+ public:
+  // Passes over what precedes the object in bytes (which it may shorten); false when the file
+  // is found to be no experiment.
+  bool Pass(std::string_view& bytes) {
+    if (done_) return true;
+    if (first_) {
+      first_ = false;
+      if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
+    }
+    const std::size_t start = bytes.find_first_not_of(" \t\r\n");
+    if (start == std::string_view::npos) return true;  // still nothing but blanks
+    done_ = true;
+    return bytes[start] == '{';
+  }
+  bool Found() const { return done_; }
+
+ private:
+  bool first_ = true;
+  bool done_ = false;
+};
+
+// An open file descriptor, closed on every exit.
+struct TFd {
+  int fd;
+  ~TFd() {
+    if (fd >= 0) ::close(fd);
+  }
+};
+
+constexpr std::size_t kReadChunk = 1u << 20;
 
 }  // namespace
 
@@ -200,91 +415,124 @@ std::string ExperimentText(const TExperimentFile& file) {
   for (std::size_t at = block.find('\n'); at != std::string::npos; at = block.find('\n', at + 1))
     block.insert(at + 1, "  ");
   text += block;
-  if (file.Results) text += ",\n  \"results\": " + ResultsText(*file.Results);
+  if (file.Results) {
+    // Each number array on one line: a file of a large run stays readable and takes about 25
+    // characters a number.
+    const TRunResults& r = *file.Results;
+    std::vector<double> coefficients(r.Coefficients.begin(), r.Coefficients.end());
+    const std::string& formula =
+        file.ResultsFormula.empty() ? file.Texts.FuncEdit : file.ResultsFormula;
+    const std::pair<const char*, Json> members[] = {
+        {"deviation", r.Deviation}, {"coefficient_sum", r.CoefficientSum},
+        {"grid", r.Grid},           {"f", r.FValues},
+        {"sums", r.Sums},           {"coefficients", coefficients},
+        {"roots", r.Roots},         {"eigenvalues", r.Eigenvalues},
+        {"formula", formula},       {"stale", file.ResultsStale},
+    };
+    text += ",\n  \"results\": {";
+    for (const auto& [key, value] : members) {
+      text += text.back() == '{' ? "\n    \"" : ",\n    \"";
+      text += key;
+      text += "\": " + value.dump();
+    }
+    // Also a basis that does not check: it reads back as unknown again.
+    if (const TBasisRow* series = FindBasis(r.Basis.Basis)) {
+      nlohmann::ordered_json b;
+      b["basis"] = series->Key;
+      b["chebyshev_kind"] = r.Basis.FirstKind ? kFirstKindKey : kSecondKindKey;
+      for (const TSeriesNumber& number : kSeriesNumbers) b[number.Key] = r.Basis.*number.Field;
+      text += ",\n    \"basis\": " + b.dump();
+    }
+    text += "\n  }";
+  }
   return text + "\n}\n";
 }
 
-TExperimentReadOutcome ParseExperimentText(std::string_view text, const std::string& name) {
-  const auto fail = [](std::string message) {
-    return TExperimentReadOutcome{std::nullopt, std::move(message)};
-  };
-  const std::string notOurs = "Файл " + Quoted(name) + " не является файлом эксперимента";
-  if (text.size() > kMaxExperimentFileSize)
-    return fail("Файл " + Quoted(name) + " слишком велик для файла эксперимента (больше " +
-                std::to_string(kMaxExperimentFileSize >> 20) + " МБ)");
-  // An editor may have put a byte-order mark in front.
-  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
-  // Anything that does not even begin as a JSON object is some other kind of file.
-  const std::size_t start = text.find_first_not_of(" \t\r\n");
-  if (start == std::string_view::npos || text[start] != '{') return fail(notOurs);
-
-  Json document;
-  try {
-    document = Json::parse(text);
-  } catch (const Json::parse_error& e) {
-    ClearFaultFlags();
-    return fail("Файл " + Quoted(name) + " повреждён: ошибка в записи JSON (байт " +
-                std::to_string(e.byte) + ")");
-  } catch (const Json::exception&) {
-    // The reader refuses a number beyond the double range with an exception of its own.
-    ClearFaultFlags();
-    return fail("Файл " + Quoted(name) + " повреждён: число вне допустимого диапазона");
-  }
-  // The number reader may raise fault flags that a later computation must not take for its own.
-  ClearFaultFlags();
-  const Json* format = Member(document, "format");
-  if (!format || *format != kExperimentFormatName) return fail(notOurs);
-
-  const Json* version = Member(document, "version");
-  if (!version || !version->is_number_integer() || *version < 1)
-    return fail("Файл " + Quoted(name) + " повреждён: нет версии формата (целого числа от 1)");
-  if (*version > kExperimentFormatVersion)
-    return fail("Файл " + Quoted(name) + " записан более новой версией программы (версия формата " +
-                version->dump() + ", эта версия читает версию " +
-                std::to_string(kExperimentFormatVersion) +
-                "); откройте его в новой версии Орвелты");
-  try {
-    return {ReadDocument(document), {}};
-  } catch (const Damaged& damaged) {
-    return fail("Файл " + Quoted(name) + " повреждён: " + damaged.detail);
-  }
+std::string ExperimentFileProblem(const TExperimentFile& file) {
+  for (const TEntryRow& row : kEntryTable)
+    if (std::string problem = EntryTextProblem(file.Texts.*row.Text, row.Name); !problem.empty())
+      return problem;
+  if (file.Results)
+    if (std::string problem = EntryTextProblem(file.ResultsFormula, "formula"); !problem.empty())
+      return "в результатах " + problem;
+  return {};
 }
 
-TExperimentReadOutcome ReadExperimentFile(const std::string& path) {
-  const auto fail = [&path](int error) {
-    return TExperimentReadOutcome{std::nullopt, "Не удалось открыть файл " + Quoted(path) + ": " +
-                                                    SystemReason(error, false)};
+TExperimentReadOutcome ParseExperimentText(std::string_view text, const std::string& name) {
+  if (text.size() > kMaxExperimentFileSize) return Fail(TooBig(name));
+  TFileStart start;
+  if (!start.Pass(text) || !start.Found()) return Fail(NotOurs(name));
+  return Interpret(ReadWithSchema(text, kTop), name);
+}
+
+TExperimentReadOutcome ReadExperimentFile(const std::string& path, const TReadProgress& progress) {
+  const auto fail = [&path](const std::string& reason) {
+    return Fail("Не удалось открыть файл " + Quoted(path) + ": " + reason);
   };
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return fail(errno);
+  // Without blocking: a pipe with no writer would otherwise hold the open for ever.
+  const TFd file{::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY)};
+  if (file.fd < 0) return fail(SystemReason(errno, false));
   struct stat info {};
-  if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
-    const int error = S_ISDIR(info.st_mode) ? EISDIR : errno;
-    ::close(fd);
-    return fail(error);
-  }
-  // Read one byte past the limit, so that a device or a pipe without a size is refused too.
-  std::string text;
-  char buffer[1 << 16];
-  while (text.size() <= kMaxExperimentFileSize) {
-    const ssize_t got = ::read(fd, buffer, sizeof buffer);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) {
-      const int error = errno;
-      ::close(fd);
-      return fail(error);
+  if (::fstat(file.fd, &info) != 0) return fail(SystemReason(errno, false));
+  if (S_ISDIR(info.st_mode)) return fail(SystemReason(EISDIR, false));
+  if (!S_ISREG(info.st_mode)) return fail("это не обычный файл, а канал или устройство");
+  if (static_cast<std::uintmax_t>(info.st_size) > kMaxExperimentFileSize) return Fail(TooBig(path));
+  const auto total = static_cast<std::size_t>(info.st_size);
+
+  TFileStart start;
+  std::size_t done = 0;
+  int error = 0;
+  bool cancelled = false, tooBig = false, notOurs = false;
+  const TByteFeed next = [&](std::string& buffer) {
+    if (progress && !progress(done, total)) {
+      cancelled = true;
+      return false;
     }
-    if (got == 0) break;
-    text.append(buffer, static_cast<std::size_t>(got));
+    buffer.resize(kReadChunk);
+    ssize_t got = 0;
+    for (;;) {
+      got = ::read(file.fd, buffer.data(), buffer.size());
+      if (got < 0 && errno == EINTR) continue;
+      if (got < 0) {
+        error = errno;
+        return false;
+      }
+      buffer.resize(static_cast<std::size_t>(got));
+      break;
+    }
+    done += buffer.size();
+    // The file may have grown since its size was taken.
+    if (done > kMaxExperimentFileSize) {
+      tooBig = true;
+      return false;
+    }
+    std::string_view bytes(buffer);
+    if (!start.Pass(bytes)) {
+      notOurs = true;
+      return false;
+    }
+    buffer.erase(0, buffer.size() - bytes.size());  // the byte-order mark, if any
+    return got > 0;
+  };
+  TSchemaReadOutcome read = ReadWithSchema(next, kTop);
+  if (cancelled) {
+    ClearFaultFlags();
+    TExperimentReadOutcome outcome;
+    outcome.Cancelled = true;
+    return outcome;
   }
-  ::close(fd);
-  return ParseExperimentText(text, path);
+  if (error != 0) return fail(SystemReason(error, false));
+  if (tooBig) return Fail(TooBig(path));
+  if (notOurs || !start.Found()) return Fail(NotOurs(path));
+  return Interpret(std::move(read), path);
 }
 
 std::string WriteExperimentFile(const std::string& path, const TExperimentFile& file) {
+  const std::string failed = "Не удалось сохранить файл " + Quoted(path) + ": ";
+  if (std::string problem = ExperimentFileProblem(file); !problem.empty()) return failed + problem;
   const int error = WriteFileWholeError(path, ExperimentText(file));
   if (error == 0) return {};
-  return "Не удалось сохранить файл " + Quoted(path) + ": " + SystemReason(error, true);
+  return failed + SystemReason(error, true);
 }
 
 }  // namespace orvelta

@@ -6,18 +6,26 @@
 //   {"format": "orvelta-experiment", "version": 1, "basis": "trig", "chebyshev_kind": "first",
 //    "entries": {"FuncEdit": "Sin(pi*x)", "CountEdit": "10", ...},
 //    "results": {"deviation": …, "coefficient_sum": …, "grid": […], "f": […], "sums": […],
-//                "coefficients": […], "roots": […], "eigenvalues": […]}}
+//                "coefficients": […], "roots": […], "eigenvalues": […], "formula": "…",
+//                "stale": false, "basis": {"basis": "trig", "a1": 1, …}}}
 //
 // Unknown keys are ignored, so a later version can add some; an entry missing from "entries"
-// reads as its initial text; "results" may be absent. A file of a newer version is refused.
-// Every failure comes back as a Russian message that names the file.
+// reads as its initial text; "results" may be absent, and so may its formula, stale mark and
+// basis (files of earlier builds: the entries then stand for them). A file of a newer version
+// is refused. Every failure comes back as a Russian message that names the file and never
+// repeats more than a few dozen characters of what the file holds.
+//
+// The reader streams (SchemaReader.h): it keeps only the members it knows, each array up to the
+// length a run can have, so a file costs memory by what it means, not by its size.
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "experiment/EntryTable.h"
 #include "experiment/Experiment.h"
+#include "experiment/FileTextRules.h"
 
 namespace orvelta {
 
@@ -25,31 +33,46 @@ inline constexpr const char* kExperimentFormatName = "orvelta-experiment";
 inline constexpr int kExperimentFormatVersion = 1;
 // The results of the largest run (three arrays of 1 000 001 numbers of up to 25 characters)
 // take at most about 75 MB (a Legendre run, 49 MB); anything beyond this is no file of ours.
+// A file of exactly this size is read.
 inline constexpr std::size_t kMaxExperimentFileSize = 100u << 20;
-// An entry holds at most this many UTF-16 units, as the page's entries do.
-inline constexpr std::size_t kMaxEntryTextLength = 32767;
 
 struct TExperimentFile {
   TEntryTexts Texts;
-  // What the page showed; the coefficients are kept as doubles.
+  // What the page showed; the coefficients are kept as doubles. Results->Basis is the basis the
+  // results belong to, which may differ from the entries' when they are stale.
   std::optional<TRunResults> Results;
+  // With results: the formula they were computed for ("" writes the entries' formula), and
+  // whether the page showed them as no longer matching its entries.
+  std::string ResultsFormula;
+  bool ResultsStale = false;
 };
 
 struct TExperimentReadOutcome {
   std::optional<TExperimentFile> File;  // present exactly when the file was read
-  std::string Message;                  // otherwise the text to show
+  std::string Message;                  // otherwise the text to show, unless cancelled
+  bool Cancelled = false;               // the progress callback asked to stop
 };
 
 // The file's text. Throws std::invalid_argument for a basis index that no basis has.
 std::string ExperimentText(const TExperimentFile& file);
 
+// Why file cannot be written as it is, as the completion of "Не удалось сохранить файл «…»: "
+// (a text that breaks the file's rules, named by its field), or "" when it can.
+std::string ExperimentFileProblem(const TExperimentFile& file);
+
 // Reads a file's text; name is how the messages call the file.
 TExperimentReadOutcome ParseExperimentText(std::string_view text, const std::string& name);
 
-// Reads the file at path; the messages name it by path.
-TExperimentReadOutcome ReadExperimentFile(const std::string& path);
+// Told the bytes read so far and the file's size while a file is read; false stops the reading.
+using TReadProgress = std::function<bool(std::size_t done, std::size_t total)>;
 
-// Writes the file atomically; returns an empty text on success, otherwise the message.
+// Reads the file at path; the messages name it by path. Anything but a regular file (a pipe, a
+// device) is refused without waiting for it.
+TExperimentReadOutcome ReadExperimentFile(const std::string& path,
+                                          const TReadProgress& progress = {});
+
+// Writes the file atomically after checking it (ExperimentFileProblem); returns an empty text on
+// success, otherwise the message.
 std::string WriteExperimentFile(const std::string& path, const TExperimentFile& file);
 
 }  // namespace orvelta

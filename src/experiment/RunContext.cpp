@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <exception>
 #include <mutex>
 #include <thread>
 #include <vector>
+
+#include "core/MathError.h"
 
 namespace orvelta {
 
@@ -46,6 +49,88 @@ struct TBlockQueue {
   }
 };
 
+// Helper threads shared by every ParallelFor of the process. Starting threads anew for each loop
+// cost a run dozens of thread starts (one round of samples is one loop), which was most of a
+// small run's time; these start once and then wait for work. A loop posts itself as a job with
+// the number of helpers it can use and runs its own share at once; helpers join while the job
+// is posted, and the loop retracts it and waits for those inside before it returns, so a helper
+// never sees a finished loop's state. Several loops (two pages, a run and a re-sum) may be
+// posted at the same time; each is complete with whatever helpers it gets.
+class TWorkerPool {
+ public:
+  struct TJob {
+    TJob(void* body_, void (*call_)(void*, unsigned), unsigned slots_)
+        : body(body_), call(call_), slots(slots_) {}
+    void* body;
+    void (*call)(void*, unsigned);
+    unsigned slots;       // helpers the loop can use, numbered 1..slots
+    unsigned taken = 0;   // slots handed out
+    unsigned active = 0;  // helpers inside the body
+    std::condition_variable left;
+  };
+
+  // Never destroyed: helpers wait in it until the process ends.
+  static TWorkerPool& Shared() {
+    static TWorkerPool* pool = new TWorkerPool;
+    return *pool;
+  }
+
+  void Post(TJob& job) {
+    {
+      const std::lock_guard lock(mutex_);
+      jobs_.push_back(&job);
+      if (job.slots > wanted_) wanted_ = job.slots;
+      // The caller starts one thread; each new thread starts up to two more, so the caller's
+      // time does not grow with the number of cores.
+      if (started_ < wanted_) Start();
+    }
+    posted_.notify_all();
+  }
+
+  void Retract(TJob& job) {
+    std::unique_lock lock(mutex_);
+    Unlist(job);
+    job.left.wait(lock, [&job] { return job.active == 0; });
+  }
+
+ private:
+  // Under mutex_.
+  void Start() {
+    ++started_;
+    std::thread([this] { Serve(); }).detach();
+  }
+
+  void Unlist(TJob& job) {
+    const auto at = std::find(jobs_.begin(), jobs_.end(), &job);
+    if (at != jobs_.end()) jobs_.erase(at);
+  }
+
+  void Serve() {
+    std::unique_lock lock(mutex_);
+    for (int more = 0; more < 2 && started_ < wanted_; ++more) Start();
+    for (;;) {
+      posted_.wait(lock, [this] { return !jobs_.empty(); });
+      TJob& job = *jobs_.front();
+      const unsigned slot = ++job.taken;
+      ++job.active;
+      if (job.taken == job.slots) Unlist(job);
+      lock.unlock();
+      // A fresh thread's fault flags are clear; a helper must not carry over those of the
+      // last job into how this one classifies its faults.
+      ClearFaultFlags();
+      job.call(job.body, slot);
+      lock.lock();
+      // Notified under the lock: once active is 0 the loop may return and the job be gone.
+      if (--job.active == 0) job.left.notify_all();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable posted_;
+  std::vector<TJob*> jobs_;  // posted jobs with free slots
+  unsigned started_ = 0, wanted_ = 0;
+};
+
 }  // namespace
 
 TRunContext::TRunContext(std::vector<TRealFunction> functions, TRunControl* control)
@@ -81,14 +166,19 @@ void TRunContext::RunBlocks(TRunStage stage, std::size_t count, void* body, Bloc
     }
   };
 
-  // The calling thread is worker 0; the others start only when there is a block for them.
+  // The calling thread is worker 0; helpers are asked for only when there are blocks for them.
   const std::size_t helpers = std::min(workers, queue.blocks) - 1;
-  {
-    std::vector<std::jthread> pool;
-    pool.reserve(helpers);
-    for (std::size_t w = 1; w <= helpers; ++w) pool.emplace_back(work, static_cast<unsigned>(w));
+  if (helpers == 0) {
     work(0);
-  }  // joins every helper
+  } else {
+    TWorkerPool::TJob job{&work,
+                          [](void* w, unsigned slot) { (*static_cast<decltype(work)*>(w))(slot); },
+                          static_cast<unsigned>(helpers)};
+    TWorkerPool& pool = TWorkerPool::Shared();
+    pool.Post(job);
+    work(0);
+    pool.Retract(job);
+  }
   if (queue.failure) std::rethrow_exception(queue.failure);
   if (control) control->SetProgress(stage, 1.0);
 }

@@ -12,7 +12,9 @@
 #include "experiment/CoefficientSampling.h"
 #include "expr/DegreeError.h"
 #include "numeric/PanelIntegrals.h"
+#include "numeric/PanelRule.h"
 #include "numeric/SampledFunction.h"
+#include "numeric/SamplingForecast.h"
 #include "special/BesselMX.h"
 
 namespace orvelta {
@@ -74,37 +76,52 @@ double SecondsPerCall(G&& g, double a, double b) {
 // Thrown by a worker's f once the sampling's time is spent.
 struct SamplingSpent {};
 
+// Evaluations one worker made, on a cache line of its own so that counting costs nothing.
+struct alignas(64) TEvaluationCount {
+  std::int64_t value = 0;
+};
+
 // A worker's copy of f for the forecast's sampling (copies, since the compiled formula keeps
 // its evaluation scratch in the record).
 struct TTimedWorker {
   TMathFunction* formula;
+  TEvaluationCount* count;
   Clock::time_point start;
   Extended operator()(double x) const {
     if (Since(start) > kSamplingSeconds) throw SamplingSpent{};
-    return formula->Evaluate(x, 0.0, 0.0);
+    const Extended value = formula->Evaluate(x, 0.0, 0.0);
+    ++count->value;
+    return value;
   }
 };
 
 // How the run's sampling stage ends: with the samples (and the time it took), with the sample
 // budget passed, or cut short here. The run stops at a fault of f, so a fault ends the
-// forecast's sampling the same way.
+// forecast's sampling the same way. rounds and evaluations say how far it came.
 struct TSampling {
   enum Outcome { Done, OverBudget, CutShort, Fault } outcome = Done;
   TSampledFunction samples;
   double seconds = 0;
+  std::vector<TSamplingRound> rounds;
+  std::int64_t evaluations = 0;
 };
 
 template <class Map>
 TSampling SampleAsTheRun(const TMathFunction& f, unsigned workers, double a, double b, Map map) {
   TSampling out;
   std::vector<TMathFunction> copies(workers, f);
+  std::vector<TEvaluationCount> counts(workers);
   const auto start = Clock::now();
   std::vector<TTimedWorker> timed;
-  for (TMathFunction& copy : copies) timed.push_back(TTimedWorker{&copy, start});
+  for (unsigned w = 0; w < workers; ++w)
+    timed.push_back(TTimedWorker{&copies[w], &counts[w], start});
   const detail::TRunContext context(std::vector<TRealFunction>(timed.begin(), timed.end()),
                                     nullptr);
+  const TSamplingRounds rounds = [&out](std::size_t panels, std::int64_t before) {
+    out.rounds.push_back(TSamplingRound{panels, before});
+  };
   try {
-    out.samples = detail::SampleOnWorkers(context, a, b, map);
+    out.samples = detail::SampleOnWorkers(context, a, b, map, 1, rounds);
   } catch (const SamplingSpent&) {
     out.outcome = TSampling::CutShort;
   } catch (const QuadratureBudgetError&) {
@@ -116,6 +133,7 @@ TSampling SampleAsTheRun(const TMathFunction& f, unsigned workers, double a, dou
     out.outcome = TSampling::Fault;
   }
   out.seconds = Since(start);
+  for (const TEvaluationCount& c : counts) out.evaluations += c.value;
   return out;
 }
 
@@ -127,40 +145,48 @@ std::optional<double> Work(double work, long double budget, bool known) {
   return work;
 }
 
+// The run starts `threads` workers, but no more of them run at once than the process has cores.
+unsigned EffectiveWorkers(unsigned threads) {
+  return std::clamp(threads, 1u, DefaultThreadCount());
+}
+
 }  // namespace
 
-double EstimateRunSeconds(const TExperiment& page) {
+double EstimateRunSeconds(const TExperiment& page, unsigned threads) {
   TMathFunction f = page.FMathFunction;  // the evaluation scratch is the estimate's own
-  const unsigned threads = DefaultThreadCount();
-  const double workers = threads;
+  if (threads == 0) threads = DefaultThreadCount();
+  const double workers = EffectiveWorkers(threads);
   const double n = page.FTermCount, points = page.FNodeCount + 1.0;
   const bool polynomial = page.FBasis == kLegendreBasis || page.FBasis == kChebyshevBasis;
   const double a = polynomial ? -1.0 : 0.0, b = polynomial ? 1.0 : page.FLen;
   const double fSeconds = SecondsPerCall([&f](double x) { f.Evaluate(x, 0, 0); }, a, b);
 
-  // The stage of the samples, on all workers; the run makes at most the sample budget.
+  // The stage of the samples, on the run's workers; the run makes at most the sample budget.
   const TSampling sampling =
       polynomial ? SampleAsTheRun(
                        f, threads, 0.0, static_cast<double>(kPi),
                        [](double theta) { return static_cast<double>(std::cos(Extended(theta))); })
                  : SampleAsTheRun(f, threads, 0.0, page.FLen, [](double x) { return x; });
-  double seconds = 0;
-  switch (sampling.outcome) {
-    case TSampling::Fault:
-      return sampling.seconds;
-    case TSampling::OverBudget:
-    case TSampling::CutShort:
-      seconds = static_cast<double>(kSampleBudget) * fSeconds / workers;
-      break;
-    case TSampling::Done:
-      seconds = sampling.seconds;
-      break;
+  double seconds = sampling.seconds;
+  bool overBudget = sampling.outcome == TSampling::OverBudget;
+  // Cut short: the rounds to come extrapolated from those begun, at the pace the workers kept
+  // here (which also tells how loaded the machine is); below a dozen evaluations the pace is
+  // that of one evaluation per worker.
+  double sampledPanels = 0;
+  if (sampling.outcome == TSampling::Fault) return seconds;
+  if (sampling.outcome == TSampling::CutShort) {
+    const TSamplingForecast rest = ExtrapolateSampling(sampling.rounds);
+    const double pace = sampling.evaluations >= 12
+                            ? sampling.seconds / static_cast<double>(sampling.evaluations)
+                            : fSeconds / workers;
+    seconds = rest.evaluations * pace;
+    overBudget = rest.overBudget;
+    sampledPanels = rest.evaluations / panel::kSamples;
   }
-  if (sampling.outcome == TSampling::OverBudget) return seconds;
+  if (overBudget) return seconds;
   const bool known = sampling.outcome == TSampling::Done;
   const TSampledFunction& g = sampling.samples;
-  const double panels =
-      known ? static_cast<double>(g.panels.size()) : static_cast<double>(kSampleBudget) / 16;
+  const double panels = known ? static_cast<double>(g.panels.size()) : sampledPanels;
 
   // Then the coefficients from the samples, the partial sums and f on the grid, all spread
   // over the workers; the Legendre rule and the Bessel zeros run on one.
@@ -175,7 +201,8 @@ double EstimateRunSeconds(const TExperiment& page) {
     // The rule's nodes times N recurrence steps; the exact N-node rule, which runs only for an
     // f that may be a polynomial of low degree, is counted always (N values of f, N² steps).
     const double nodes = known ? static_cast<double>(WeightedNodeCount(g, n, false))
-                               : 4 * static_cast<double>(kSampleBudget);
+                               : panels * (panel::kSamples + panel::kFine) +
+                                     panel::kFine * n * static_cast<double>(kPi / kSubPanelPhase);
     const auto work = Work(nodes * n, kRecurrenceBudget, known);
     if (!work) return seconds;
     return seconds + (*work * kRecurrenceSeconds + n * points * kPolynomialValueSeconds) / workers +

@@ -14,6 +14,7 @@ namespace {
 // panel.
 constexpr int kTail = 3;
 constexpr double kMinShare = 0x1p-40;
+static_assert(kMinShare == 1.0 / (std::int64_t{1} << kSamplingDepth));
 
 }  // namespace
 
@@ -43,7 +44,7 @@ Extended PanelValue(const TSamplePanel& p, Extended x) {
 }
 
 TSampledFunction SampleAdaptively(double a, double b, const TBatchSampler& f, double tolerance,
-                                  int initial) {
+                                  int initial, const TSamplingRounds& rounds) {
   const panel::Rule16& rule = panel::SampleRule();
   TSampledFunction out;
   out.a = a;
@@ -60,6 +61,7 @@ TSampledFunction SampleAdaptively(double a, double b, const TBatchSampler& f, do
   std::vector<double> x;
   std::vector<Extended> fx;
   while (!pending.empty()) {
+    if (rounds) rounds(pending.size(), out.evaluations);
     const std::size_t count = pending.size() * panel::kSamples;
     if (out.evaluations + static_cast<std::int64_t>(count) > kSampleBudget)
       throw QuadratureBudgetError(QuadratureBudgetError::Samples);

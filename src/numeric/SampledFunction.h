@@ -52,13 +52,21 @@ class QuadratureBudgetError : public std::runtime_error {
 // Throws QuadratureBudgetError(Work) when work exceeds budget.
 void RequireWithinBudget(long double work, long double budget);
 
+// Panels narrower than 2^-kSamplingDepth·(b − a) are never split, so a sampling from one panel
+// has at most kSamplingDepth + 2 rounds.
+inline constexpr int kSamplingDepth = 40;
+
+// Told at the start of each round how many panels it will sample and how many evaluations the
+// rounds before made, so that a forecast cut short can extrapolate the rounds still to come.
+using TSamplingRounds = std::function<void(std::size_t panels, std::int64_t evaluations)>;
+
 // Bisects [a, b] breadth-first from `initial` equal panels until on every panel the last three
 // interpolant coefficients, weighted by the panel's share of [a, b], are below tolerance times
-// the largest |f| seen; panels narrower than 2⁻⁴⁰·(b − a) are kept as they are (a jump costs
-// at most their width times its height). Throws QuadratureBudgetError when the next round would
-// pass kSampleBudget evaluations; errors of f pass through.
+// the largest |f| seen; panels narrower than 2^-kSamplingDepth·(b − a) are kept as they are (a
+// jump costs at most their width times its height). Throws QuadratureBudgetError when the next
+// round would pass kSampleBudget evaluations; errors of f pass through.
 TSampledFunction SampleAdaptively(double a, double b, const TBatchSampler& f, double tolerance,
-                                  int initial = 1);
+                                  int initial = 1, const TSamplingRounds& rounds = {});
 
 // The interpolant's value at x (which must lie on the panel).
 Extended PanelValue(const TSamplePanel& p, Extended x);

@@ -2,12 +2,19 @@
 // closing that never drops a modified tab without asking.
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
+#include <QProgressDialog>
 #include <QSettings>
 #include <QTabWidget>
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <thread>
 
 #include "experiment/ExperimentFile.h"
 #include "shell/Basic.h"
@@ -60,6 +67,55 @@ QString RunExperimentDialog(QWidget* parent, QFileDialog::AcceptMode mode,
   return QFileInfo(dialog.selectedFiles().first()).absoluteFilePath();
 }
 
+// Past this the reading of a file shows its progress and can be cancelled; a file read sooner
+// shows nothing.
+constexpr int kQuietReadMs = 300;
+
+// Reads the file on a thread of its own, so that a large file never freezes the window: until
+// kQuietReadMs the window repaints but takes no input, then a modal progress dialog shows the
+// share read and offers to cancel.
+TExperimentReadOutcome ReadOffTheWindowThread(QWidget* parent, const QString& path) {
+  struct TShared {
+    std::atomic<std::size_t> done{0}, total{0};
+    std::atomic<bool> cancel{false}, finished{false};
+    TExperimentReadOutcome outcome;
+  };
+  const auto shared = std::make_shared<TShared>();
+  std::thread reader([shared, native = NativePath(path)] {
+    shared->outcome = ReadExperimentFile(native, [&shared](std::size_t done, std::size_t total) {
+      shared->done = done;
+      shared->total = total;
+      return !shared->cancel;
+    });
+    shared->finished = true;
+  });
+  const auto pause = [] { std::this_thread::sleep_for(std::chrono::milliseconds(5)); };
+  QElapsedTimer clock;
+  clock.start();
+  while (!shared->finished && clock.elapsed() < kQuietReadMs) {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    pause();
+  }
+  if (!shared->finished) {
+    QProgressDialog dialog(
+        TBasicForm::tr("Чтение файла «%1»…").arg(path),
+        TBasicForm::tr("Отмена"), 0, 1000, parent);
+    dialog.setObjectName(QStringLiteral("ReadProgress"));
+    dialog.setWindowModality(Qt::WindowModal);
+    dialog.setMinimumDuration(0);
+    dialog.show();
+    while (!shared->finished) {
+      const std::size_t total = shared->total;
+      if (total > 0) dialog.setValue(static_cast<int>(1000.0 * shared->done / total));
+      if (dialog.wasCanceled()) shared->cancel = true;
+      QCoreApplication::processEvents();
+      pause();
+    }
+  }
+  reader.join();
+  return std::move(shared->outcome);
+}
+
 }  // namespace
 
 TPageFrame* TBasicForm::Page(int index) const {
@@ -76,7 +132,8 @@ TPageFrame* TBasicForm::OpenFile(const QString& path) {
     }
   }
   const QString absolute = QFileInfo(path).absoluteFilePath();
-  const TExperimentReadOutcome read = ReadExperimentFile(NativePath(absolute));
+  const TExperimentReadOutcome read = ReadOffTheWindowThread(this, absolute);
+  if (read.Cancelled) return nullptr;
   if (!read.File) {
     ShowMessage(this, read.Message);
     RemoveRecentFile(absolute);

@@ -3,17 +3,21 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <exception>
 
 #include "experiment/Experiment.h"
 #include "experiment/ExperimentFile.h"
 #include "view/Main.h"
+#include "view/ResultView.h"
 
 namespace orvelta {
 
 TExperimentFile TPageFrame::Snapshot() const {
-  TExperimentFile file{GatherTexts(), std::nullopt};
-  if (FShownResults) file.Results = *FShownResults;
+  TExperimentFile file{GatherTexts(), std::nullopt, {}, false};
+  if (FShownResults) {
+    file.Results = *FShownResults;
+    file.ResultsFormula = FRunFormula.toStdString();
+    file.ResultsStale = FResultView->Stale();
+  }
   return file;
 }
 
@@ -25,23 +29,11 @@ void TPageFrame::Restore(const TExperimentFile& file) {
   ComboBox1->setCurrentIndex(file.Texts.Basis);
   auto* second = findChild<QRadioButton*>(QStringLiteral("RadioButton2"));
   (file.Texts.FirstKind ? RadioButton1 : second)->setChecked(true);
-  // Stored results belong to the stored inputs: shown as a run's, not stale.
-  FRunFormula = QString::fromStdString(file.Texts.FuncEdit);
-  FEditedSinceRun = false;
-  if (file.Results) {
-    // A file keeps no basis beside its results: it is the one its entries describe.
-    TRunResults results = *file.Results;
-    TExperiment check;
-    bool known = false;
-    try {
-      known = check.CheckParams(file.Texts).Ok;
-    } catch (const std::exception&) {
-      // A literal beyond range: the entries do not check, so the basis stays unknown.
-    }
-    results.Basis = known ? check.SeriesBasis() : TSeriesBasis{};
-    results.Basis.Known = known;
-    ShowResults(results);
-  }
+  // The results come back as they were shown: with the formula and basis of their run, and
+  // greyed when they no longer matched the entries.
+  FRunFormula = QString::fromStdString(file.Results ? file.ResultsFormula : file.Texts.FuncEdit);
+  FEditedSinceRun = file.Results && file.ResultsStale;
+  if (file.Results) ShowResults(*file.Results);
   SetModified(false);
 }
 

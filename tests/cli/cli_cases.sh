@@ -55,8 +55,11 @@ done <<'CASES'
 1|не является файлом эксперимента$|run --open "$cli"
 4|^Не удалось сохранить файл «no-such-folder/x.qnd»: папка не найдена$|run --save no-such-folder/x.qnd
 2|chart: the chart file must end in .svg or .png|run --plot chart.txt
-1|^Расчёт займёт около [0-9]+ с, больше минуты|run --basis chebyshev --function "LegendreP(100000,x)" --terms 10000 --nodes 1000
-1|^Чтобы всё же выполнить расчёт, добавьте --no-time-limit$|run --basis legendre --function "LegendreP(100000,x)" --terms 1 --nodes 1000000
+# P_100000 costs half a millisecond a value and needs more samples than the budget allows: on
+# four workers the run would spend over 200 s before failing, far from the minute (on all 15
+# cores of the build machine it would be about 70 s, too near it for a test).
+1|^Расчёт займёт около [0-9]+ с, больше минуты|run --basis chebyshev --function "LegendreP(100000,x)" --terms 10000 --nodes 1000 --threads 4
+1|^Чтобы всё же выполнить расчёт, добавьте --no-time-limit$|run --basis legendre --function "LegendreP(100000,x)" --terms 1 --nodes 1000000 --threads 4
 0|coefficient sum|run --no-time-limit --terms 3 --nodes 4
 4|could not write the output: full.svg: No space left on device|run --plot full.svg
 4|could not write the output: full.png: No space left on device|run --plot full.png --format csv

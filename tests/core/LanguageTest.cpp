@@ -113,6 +113,10 @@ INSTANTIATE_TEST_SUITE_P(
                       "The file «x.qnd» is damaged: the text of the entry «FuncEdit» is longer "
                       "than 32767 characters",
                       "two levels of nesting"},
+        TranslateCase{"Файл «a.qnd» повреждён: запись «entries» не является объектом (это массив)",
+                      "The file «a.qnd» is damaged: the record «entries» is not an object (it is "
+                      "an array)",
+                      "a sentence assembled from parts, each part translated"},
         TranslateCase{"Длина отрезка L: нужно вещественное число с точкой, например 1.5, -2 или "
                       "15e-1; поле пусто.",
                       "Interval length L: a real number with a decimal point is needed, such as "

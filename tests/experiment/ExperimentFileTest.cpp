@@ -3,8 +3,10 @@
 // replaces the file whole or leaves it as it was.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/types.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -13,6 +15,7 @@
 #include "core/AtomicFile.h"
 #include "core/MathError.h"
 #include "experiment/ExperimentFile.h"
+#include "experiment/SchemaReader.h"
 #include "support/TempFolder.h"
 
 namespace orvelta {
@@ -124,6 +127,90 @@ INSTANTIATE_TEST_SUITE_P(
                 [](TEntryTexts& t) { t.Basis = kChebyshevBasis, t.FirstKind = false; }},
         RunCase{"Bessel", [](TEntryTexts& t) { t.Basis = kBesselBasis, t.CountEdit = "3"; }}));
 
+// Results saved stale: the entries moved on (another basis, another N, another formula) after
+// the run. They reopen stale, with the formula and basis of their own run.
+TEST(FileFormat, StaleResultsKeepTheirOwnFormulaAndBasis) {
+  TExperimentFile file;
+  file.Texts.Basis = kBesselBasis;
+  file.Texts.CountEdit = "3";
+  file.Texts.LabeledEdit4 = "1.5";
+  TExperiment page;
+  const TRunOutcome run = page.Calculate(file.Texts);
+  ASSERT_TRUE(run.Check.Ok) << run.Check.Message;
+  file.Results = *run.Results;
+  file.ResultsFormula = file.Texts.FuncEdit;
+  file.ResultsStale = true;
+  file.Texts.Basis = kLegendreBasis, file.Texts.CountEdit = "abc", file.Texts.FuncEdit = "x";
+
+  const TExperimentReadOutcome read = ParseExperimentText(ExperimentText(file), "a.qnd");
+  ASSERT_TRUE(read.File) << read.Message;
+  ASSERT_TRUE(read.File->Results);
+  EXPECT_TRUE(read.File->ResultsStale);
+  EXPECT_EQ(read.File->ResultsFormula, "Sin(pi*x)");
+  EXPECT_TRUE(read.File->Texts == file.Texts);
+  const TSeriesBasis& b = read.File->Results->Basis;
+  EXPECT_EQ(b.Basis, kBesselBasis);
+  EXPECT_TRUE(b.Known);
+  EXPECT_EQ(b.Order, 1.5);
+  EXPECT_EQ(b.Len, run.Results->Basis.Len);
+  ExpectSameResults(*read.File->Results, *run.Results);
+}
+
+struct StoredBasis {
+  const char* why;
+  std::string text;
+  std::int32_t basis;  // the family the legend names
+  bool known;          // whether the sums can be formed again
+};
+
+void PrintTo(const StoredBasis& c, std::ostream* os) {
+  *os << c.why;
+}
+
+class FileResultsBasis : public ::testing::TestWithParam<StoredBasis> {};
+
+TEST_P(FileResultsBasis, NamesTheFamilyOfTheResults) {
+  const TExperimentReadOutcome read = ParseExperimentText(GetParam().text, "a.qnd");
+  ASSERT_TRUE(read.File) << read.Message;
+  ASSERT_TRUE(read.File->Results);
+  EXPECT_EQ(read.File->Results->Basis.Basis, GetParam().basis);
+  EXPECT_EQ(read.File->Results->Basis.Known, GetParam().known);
+}
+
+// A file of earlier builds, with no basis beside its results.
+std::string Unbased(const char* basis, const char* entries) {
+  return std::string(R"({"format": "orvelta-experiment", "version": 1, "basis": ")") + basis +
+         R"(", "entries": {)" + entries +
+         R"(}, "results": {"deviation": 0.5, "coefficient_sum": 1, "grid": [0, 1], "f": [1, 2],
+         "sums": [1, 2], "coefficients": [1]}})";
+}
+
+std::string Based(const char* series) {
+  return Unbased("trig", "").substr(0, Unbased("trig", "").size() - 2) + R"(, "basis": )" + series +
+         "}}";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stored, FileResultsBasis,
+    ::testing::Values(
+        StoredBasis{"earlier file, entries that check", Unbased("legendre", ""), kLegendreBasis,
+                    true},
+        // It used to come back as the trigonometric basis with a slider that silently refused.
+        StoredBasis{"earlier file, entries that do not check",
+                    Unbased("chebyshev", R"("CountEdit": "abc")"), kChebyshevBasis, false},
+        StoredBasis{"stored basis beside other entries",
+                    Based(R"({"basis": "legendre", "chebyshev_kind": "first", "a1": 0, "b1": 0,
+                              "a2": 0, "b2": 0, "order": 0, "length": 2})"),
+                    kLegendreBasis, true},
+        StoredBasis{"stored basis that the validation refuses",
+                    Based(R"({"basis": "trig", "a1": 1, "b1": 0, "a2": 1, "b2": 0, "order": 0,
+                              "length": 0})"),
+                    kTrigonometricBasis, false},
+        StoredBasis{"Bessel results without their zeros",
+                    Based(R"({"basis": "bessel", "a1": 1, "b1": 0, "a2": 0, "b2": 0,
+                              "order": 0.5, "length": 1})"),
+                    kBesselBasis, false}));
+
 TEST(FileFormat, UnknownKeysAreIgnoredAndMissingEntriesReadAsInitialTexts) {
   const std::string text = R"({"format": "orvelta-experiment", "version": 1, "later": [1, 2],
     "basis": "legendre", "entries": {"CountEdit": "7", "Comment": "for the seminar"},
@@ -169,11 +256,17 @@ std::string WithTop(const std::string& members) {
 std::string WithEntries(const std::string& entries) {
   return WithTop(R"("entries": {)" + entries + "}");
 }
-// Results of a run with two grid points and one coefficient, with extra members after them.
+// Results of a run with two grid points and one coefficient; a member of more replaces the one
+// of the same key.
 std::string ResultsWith(const std::string& more) {
-  std::string base = R"("deviation": 0.5, "coefficient_sum": 1, "grid": [0, 1], "f": [1, 2],
-                        "sums": [1, 2], "coefficients": [1])";
-  return WithTop(R"("entries": {}, "results": {)" + base + more + "}");
+  const std::pair<const char*, const char*> base[] = {
+      {"deviation", "0.5"}, {"coefficient_sum", "1"}, {"grid", "[0, 1]"},
+      {"f", "[1, 2]"},      {"sums", "[1, 2]"},       {"coefficients", "[1]"}};
+  std::string members;
+  for (const auto& [key, value] : base)
+    if (more.find('"' + std::string(key) + "\":") == std::string::npos)
+      members += (members.empty() ? "\"" : ", \"") + std::string(key) + "\": " + value;
+  return WithTop(R"("entries": {}, "results": {)" + members + more + "}");
 }
 
 class FileRefused : public ::testing::TestWithParam<DamagedFile> {};
@@ -207,9 +300,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "версию 1); откройте его в новой версии Орвелты"},
         DamagedFile{"no entries", WithTop(R"("x": 1)"), "повреждён: нет записи «entries»"},
         DamagedFile{"entries as a list", WithTop(R"("entries": [])"),
-                    "повреждён: запись «entries» не является объектом"},
+                    "повреждён: запись «entries» не является объектом (это массив)"},
         DamagedFile{"entry as a number", WithEntries(R"("CountEdit": 10)"),
-                    "повреждён: текст поля «CountEdit» не является строкой"},
+                    "повреждён: текст поля «CountEdit» не является строкой (это число)"},
         DamagedFile{"entry with a line break", WithEntries(R"("FuncEdit": "x\n+1")"),
                     "повреждён: текст поля «FuncEdit» содержит управляющий знак"},
         DamagedFile{
@@ -225,12 +318,12 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedFile{"basis as a selector index",
                     R"({"format": "orvelta-experiment", "version": 1, "basis": 0,
                         "entries": {}})",
-                    "повреждён: неизвестный базис 0"},
+                    "повреждён: запись «basis» не является строкой (это число)"},
         DamagedFile{"unknown Chebyshev kind",
                     WithTop(R"("entries": {}, "chebyshev_kind": "third")"),
                     "повреждён: неизвестный род многочленов Чебышева «third»"},
         DamagedFile{"results as a list", WithTop(R"("entries": {}, "results": [])"),
-                    "повреждён: запись «results» не является объектом"},
+                    "повреждён: запись «results» не является объектом (это массив)"},
         DamagedFile{"results without the grid", WithTop(R"("entries": {}, "results":
                     {"deviation": 0, "coefficient_sum": 0})"),
                     "повреждён: в результатах нет массива «grid»"},
@@ -240,11 +333,11 @@ INSTANTIATE_TEST_SUITE_P(
                     WithTop(R"("entries": {}, "results": {"deviation": 0, "coefficient_sum": -1})"),
                     "повреждён: результат «coefficient_sum» отрицателен"},
         DamagedFile{"a text among the sums", ResultsWith(R"(, "sums": [1, "2"])"),
-                    "повреждён: элемент массива «sums» не является числом"},
+                    "повреждён: элемент массива «sums» не является числом (это строка)"},
         DamagedFile{"a null among the grid points",
                     WithTop(R"("entries": {}, "results": {"deviation": 0, "coefficient_sum": 0,
                         "grid": [0, null]})"),
-                    "повреждён: элемент массива «grid» не является числом"},
+                    "повреждён: элемент массива «grid» не является числом (это null)"},
         DamagedFile{"number beyond the double range",
                     WithTop(R"("entries": {}, "results": {"deviation": 1e999})"),
                     "повреждён: число вне допустимого диапазона"},
@@ -257,13 +350,104 @@ INSTANTIATE_TEST_SUITE_P(
                     "повреждён: в результатах нет массива «eigenvalues»"},
         DamagedFile{"a root too many", ResultsWith(R"(, "roots": [1, 2], "eigenvalues": [1, 4])"),
                     "повреждён: массивы «roots» и «eigenvalues» результатов не соответствуют "
-                    "коэффициентам"}));
+                    "коэффициентам"},
+        DamagedFile{"a stale mark that is no yes or no", ResultsWith(R"(, "stale": "yes")"),
+                    "повреждён: отметка «stale» результатов не является логическим значением "
+                    "(это строка)"},
+        DamagedFile{"results' basis of no known family",
+                    ResultsWith(R"(, "basis": {"basis": "hermite"})"),
+                    "повреждён: неизвестный базис «hermite»"},
+        DamagedFile{"results' basis without its length",
+                    ResultsWith(R"(, "basis": {"basis": "trig", "a1": 1, "b1": 0, "a2": 1,
+                        "b2": 0, "order": 0})"),
+                    "повреждён: в базисе результатов нет числа «length»"},
+        // The reader would take a NUL for the end of the text and the rest for nothing.
+        DamagedFile{"JSON followed by a NUL and garbage",
+                    WithEntries("") + std::string("\0garbage", 8),
+                    "повреждён: в файле есть нулевой байт"},
+        DamagedFile{"format twice", R"({"format": "orvelta-experiment", "format": "quarndel"})",
+                    "повреждён: запись «format» повторяется"},
+        DamagedFile{"an entry twice", WithEntries(R"("CountEdit": "5", "CountEdit": "7")"),
+                    "повреждён: запись «CountEdit» повторяется"},
+        DamagedFile{"a grid point twice", ResultsWith(R"(, "grid": [0, 1], "grid": [0, 2])"),
+                    "повреждён: запись «grid» повторяется"},
+        // Each of these once overflowed the stack or froze the window in a message box.
+        DamagedFile{"a basis of 100000 nested lists",
+                    R"({"format": "orvelta-experiment", "version": 1, "basis": )" +
+                        std::string(100000, '[') + std::string(100000, ']') + "}",
+                    "повреждён: вложенность записей глубже 64 уровней"},
+        DamagedFile{
+            "deep nesting inside an unknown member",
+            WithTop(R"("entries": {}, "later": )" + std::string(65, '[') + std::string(65, ']')),
+            "повреждён: вложенность записей глубже 64 уровней"},
+        DamagedFile{"a basis name of a million characters",
+                    R"({"format": "orvelta-experiment", "version": 1, "entries": {}, "basis": ")" +
+                        std::string(1000000, 'x') + "\"}",
+                    "повреждён: неизвестный базис «xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx…»"},
+        DamagedFile{"a Chebyshev kind of a million Cyrillic letters",
+                    WithTop(R"("entries": {}, "chebyshev_kind": ")" +
+                            [] {
+                              std::string kind;
+                              for (int i = 0; i < 1000000; ++i) kind += "ж";
+                              return kind;
+                            }() +
+                            "\""),
+                    "повреждён: неизвестный род многочленов Чебышева "
+                    "«жжжжжжжжжжжжжжжжжжжжжжжжжжжжжжжжжжжжжжжж…»"},
+        DamagedFile{"a Chebyshev kind as a list",
+                    WithTop(R"("entries": {}, "chebyshev_kind": [[]])"),
+                    "повреждён: запись «chebyshev_kind» не является строкой (это массив)"},
+        // No run has more points or terms: a longer array is refused before it is kept whole.
+        DamagedFile{"a grid longer than any run's",
+                    ResultsWith(R"(, "grid": [)" +
+                                [] {
+                                  std::string zeros = "0";
+                                  for (std::int32_t i = 0; i < kMaxNodeCount + 1; ++i)
+                                    zeros += ",0";
+                                  return zeros;
+                                }() +
+                                "]"),
+                    "повреждён: в массиве «grid» больше 1000001 элементов"},
+        // Skipped, but counted: the parser's own bookkeeping grows with a run of brackets.
+        DamagedFile{"an unknown member of a million and two empty objects",
+                    WithTop(R"("entries": {}, "later": [{})" +
+                            [] {
+                              std::string objects;
+                              for (std::size_t i = 0; i < kMaxSkippedElements; ++i)
+                                objects += ",{}";
+                              return objects;
+                            }() +
+                            "]"),
+                    "повреждён: в файле есть массив или объект больше чем из 1000001 элементов"},
+        DamagedFile{"more coefficients than any run's",
+                    ResultsWith(R"(, "coefficients": [)" +
+                                [] {
+                                  std::string ones = "1";
+                                  for (std::int32_t i = 0; i < kMaxTermCount; ++i) ones += ",1";
+                                  return ones;
+                                }() +
+                                "]"),
+                    "повреждён: в массиве «coefficients» больше 10000 элементов"}));
 
-TEST(FileFormat, FileBeyondTheSizeLimitIsRefusedUnread) {
-  const std::string text =
-      WithTop(R"("entries": {}, "pad": ")" + std::string(kMaxExperimentFileSize, ' ') + "\"");
-  EXPECT_EQ(ParseExperimentText(text, "big.qnd").Message,
+// A file of exactly the limit is read; one byte more is refused before it is parsed.
+TEST(FileFormat, SizeLimitHoldsAtExactlyItsBytes) {
+  const std::string head = WithTop(R"("entries": {}, "pad": ")");
+  const std::string atLimit =
+      head + std::string(kMaxExperimentFileSize - head.size() - 2, ' ') + "\"}";
+  ASSERT_EQ(atLimit.size(), kMaxExperimentFileSize);
+  const TExperimentReadOutcome read = ParseExperimentText(atLimit, "big.qnd");
+  EXPECT_TRUE(read.File) << read.Message;
+  EXPECT_EQ(ParseExperimentText(atLimit + " ", "big.qnd").Message,
             "Файл «big.qnd» слишком велик для файла эксперимента (больше 100 МБ)");
+}
+
+// A member the reader knows, met again inside an unknown one, is not taken for the real one.
+TEST(FileFormat, KnownKeysInsideUnknownMembersAreSkippedWithThem) {
+  const std::string text = WithTop(R"("later": {"format": "x", "entries": {"CountEdit": 1},
+    "basis": [[{}]]}, "entries": {"CountEdit": "7", "more": [{}, {"CountEdit": "8"}]})");
+  const TExperimentReadOutcome read = ParseExperimentText(text, "a.qnd");
+  ASSERT_TRUE(read.File) << read.Message;
+  EXPECT_EQ(read.File->Texts.CountEdit, "7");
 }
 
 // ---- the file system ----
@@ -278,6 +462,71 @@ TEST_F(TempFolder, MissingFileAndFolderAreNamedInTheMessage) {
   EXPECT_EQ(WriteExperimentFile(nowhere, TExperimentFile{}),
             "Не удалось сохранить файл «" + nowhere + "»: папка не найдена");
 }
+
+// A pipe would block the open until someone writes to it, a device would be read for ever.
+TEST_F(TempFolder, OnlyRegularFilesAreReadAndNothingWaits) {
+  const std::string pipe = Path("pipe.qnd");
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  for (const std::string& path : {pipe, std::string("/dev/zero"), std::string("/dev/null")})
+    EXPECT_EQ(
+        ReadExperimentFile(path).Message,
+        "Не удалось открыть файл «" + path + "»: это не обычный файл, а канал или устройство");
+}
+
+TEST_F(TempFolder, ReadingReportsItsProgressAndCanBeCancelled) {
+  TExperimentFile file;
+  TExperiment page;
+  TEntryTexts texts;
+  texts.GraphEdit = "200000";
+  file.Results = *page.Calculate(texts).Results;
+  ASSERT_EQ(WriteExperimentFile(Path("big.qnd"), file), "");
+  const std::size_t size = std::filesystem::file_size(Path("big.qnd"));
+  std::vector<std::size_t> seen;
+  const TExperimentReadOutcome read =
+      ReadExperimentFile(Path("big.qnd"), [&](std::size_t done, std::size_t total) {
+        EXPECT_EQ(total, size);
+        seen.push_back(done);
+        return true;
+      });
+  ASSERT_TRUE(read.File) << read.Message;
+  ASSERT_GE(seen.size(), 2u);
+  EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+  EXPECT_EQ(seen.back(), size);
+
+  const TExperimentReadOutcome cancelled =
+      ReadExperimentFile(Path("big.qnd"), [](std::size_t done, std::size_t) { return done == 0; });
+  EXPECT_TRUE(cancelled.Cancelled);
+  EXPECT_FALSE(cancelled.File);
+  EXPECT_EQ(cancelled.Message, "");
+}
+
+TEST_F(TempFolder, FileBeyondTheLimitIsRefusedByItsSizeUnread) {
+  const std::string path = Path("big.qnd");
+  Write(path, "");
+  std::filesystem::resize_file(path, kMaxExperimentFileSize + 1);  // sparse: nothing to read
+  EXPECT_EQ(ReadExperimentFile(path).Message,
+            "Файл «" + path + "» слишком велик для файла эксперимента (больше 100 МБ)");
+}
+
+// A text the reader refuses is never written, whichever basis its entry belongs to.
+class SaveRefused : public TempFolder, public ::testing::WithParamInterface<TEntryRow> {};
+
+TEST_P(SaveRefused, TextsTheReaderWouldRefuse) {
+  const TEntryRow& row = GetParam();
+  const std::string path = Path("lab.qnd");
+  for (const auto& [text, why] :
+       {std::pair{std::string("1\n2"), "содержит управляющий знак"},
+        std::pair{std::string(kMaxEntryTextLength + 1, '1'), "длиннее 32767 знаков"}}) {
+    TExperimentFile file;
+    file.Texts.*row.Text = text;
+    EXPECT_EQ(WriteExperimentFile(path, file),
+              "Не удалось сохранить файл «" + path + "»: текст поля «" + row.Name + "» " + why);
+    EXPECT_TRUE(Names().empty());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryEntry, SaveRefused, ::testing::ValuesIn(kEntryTable),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(TempFolder, SaveReplacesTheFileWholeAndLeavesNoTemporary) {
   const std::string path = Path("lab.qnd");

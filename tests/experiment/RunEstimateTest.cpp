@@ -26,7 +26,13 @@ struct EstimateCase {
   const char* a2 = nullptr;
   const char* b2 = nullptr;
   const char* length = nullptr;
+  unsigned threads = 0;  // the run's workers, 0 for one per core
 };
+
+EstimateCase OnWorkers(EstimateCase c, unsigned threads) {
+  c.threads = threads;
+  return c;
+}
 
 double Estimate(const EstimateCase& c) {
   TEntryTexts texts;
@@ -43,7 +49,7 @@ double Estimate(const EstimateCase& c) {
   TExperiment page;
   const TCheckOutcome check = page.CheckParams(texts);
   EXPECT_TRUE(check.Ok) << check.Message;
-  return EstimateRunSeconds(page);
+  return EstimateRunSeconds(page, c.threads);
 }
 
 class SlowRunTest : public ::testing::TestWithParam<EstimateCase> {};
@@ -54,20 +60,23 @@ TEST_P(SlowRunTest, IsForecastAboveTheLimit) {
 
 // P_100000 costs about half a millisecond per value, and in the angle θ of x = cos θ, where the
 // polynomial bases sample it, it oscillates so fast that sampling makes some two million
-// evaluations before it passes the budget: over 1000 s of one core, over a minute on all of
-// them. (On [0, 1], where the other bases sample it, it needs fewer: those runs come near the
-// minute rather than clearly past it.)
+// evaluations before it passes the budget: about 1000 s of one core. On four workers that is
+// over 200 s; on all fifteen cores of the build machine it comes to about 70 s, too near the
+// minute for a test of which side it lies on, so the rows take four workers.
 constexpr const char* kDearFunction = "LegendreP(100000,x)";
 
-INSTANTIATE_TEST_SUITE_P(Cases, SlowRunTest,
-                         ::testing::Values(EstimateCase{"DearFunctionManyCoefficients",
-                                                        kChebyshevBasis, kDearFunction, "10000",
-                                                        "1000"},
-                                           EstimateCase{"DearFunctionOneTerm", kLegendreBasis,
-                                                        kDearFunction, "1", "1000000"},
-                                           EstimateCase{"DearFunctionLegendreRule", kLegendreBasis,
-                                                        kDearFunction, "10000", "1000"}),
-                         [](const auto& info) { return std::string(info.param.why); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SlowRunTest,
+    ::testing::Values(OnWorkers(EstimateCase{"DearFunctionManyCoefficients", kChebyshevBasis,
+                                             kDearFunction, "10000", "1000"},
+                                4),
+                      OnWorkers(EstimateCase{"DearFunctionOneTerm", kLegendreBasis, kDearFunction,
+                                             "1", "1000000"},
+                                4),
+                      OnWorkers(EstimateCase{"DearFunctionLegendreRule", kLegendreBasis,
+                                             kDearFunction, "10000", "1000"},
+                                4)),
+    [](const auto& info) { return std::string(info.param.why); });
 
 class FastRunTest : public ::testing::TestWithParam<EstimateCase> {};
 
@@ -94,6 +103,15 @@ INSTANTIATE_TEST_SUITE_P(
         // the run takes a fraction of a second though one adaptive integral per term did not.
         EstimateCase{"RobinCaseOfASmoothFunction", kTrigonometricBasis, "x^x", "10000", "1000",
                      "0.0", "0.7", "4137.28", "17.24", "3.07e-05", "23.45"},
+        // Six kinks of a dear f (P_100000 at an amplitude far below the tolerance makes each
+        // value cost half a millisecond): the sampling refines a few panels a round, about 2500
+        // values, 1.1 s on one worker. The forecast is cut short after a second and must
+        // extrapolate those rounds (about 2.7 s), not count the whole sample budget (800 s).
+        OnWorkers(EstimateCase{"KinksOfADearFunctionOnOneWorker", kTrigonometricBasis,
+                               "Abs(x-0.1)+Abs(x-0.25)+Abs(x-0.4)+Abs(x-0.55)+Abs(x-0.7)+"
+                               "Abs(x-0.85)+LegendreP(100000,x)/1e30",
+                               "5", "100"},
+                  1),
         // Faults end the run early; the forecast measures them without failing itself.
         EstimateCase{"FaultsEverywhere", kTrigonometricBasis, "Ln(x-5)", "10000", "1000"},
         EstimateCase{"DegreeErrorEverywhere", kLegendreBasis, "LegendreP(1.5,x)", "100", "1000"}),

@@ -1,6 +1,7 @@
 // The window's file commands: what is saved opens as it was (with its chart, without a run),
 // a modified tab is never dropped without the question, and every refusal names the file.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QAction>
 #include <QApplication>
@@ -17,10 +18,11 @@
 #include <QTest>
 
 #include "experiment/ExperimentFile.h"
-#include "view/Main.h"
-#include "view/ResultChart.h"
 #include "shell/Basic.h"
 #include "tests/shell/CapturedMessages.h"
+#include "view/Main.h"
+#include "view/ResultChart.h"
+#include "view/ResultView.h"
 
 namespace orvelta {
 namespace {
@@ -171,6 +173,56 @@ TEST_F(FileCommands, FileThatCannotBeReadOpensNothing) {
                 QStringLiteral("Файл «%1» не является файлом эксперимента").arg(Path("notes.qnd")),
                 QStringLiteral("Не удалось открыть файл «%1»: файл не найден")
                     .arg(Path("missing.qnd"))}));
+}
+
+// A pipe used to hold the window in its open for ever.
+TEST_F(FileCommands, PipeIsRefusedAtOnce) {
+  const QString pipe = Path("pipe.qnd");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  Open(pipe);
+  EXPECT_EQ(Notebook()->count(), 0);
+  EXPECT_EQ(messages.texts,
+            QStringList{QStringLiteral("Не удалось открыть файл «%1»: это не обычный файл, а канал "
+                                       "или устройство")
+                            .arg(pipe)});
+}
+
+// Run, edit N and the basis (the chart greys), save, reopen: the chart is still grey, and its
+// legend and slider still belong to the run, not to the entries.
+TEST_F(FileCommands, StalePageReopensStaleWithTheBasisOfItsResults) {
+  Trigger("ANew");
+  TPageFrame* saved = Current();
+  saved->findChild<QComboBox*>(QStringLiteral("ComboBox1"))->setCurrentIndex(kLegendreBasis);
+  Entry(saved, "CountEdit")->setText(QStringLiteral("12"));
+  saved->Calculate();
+  ASSERT_TRUE(messages.texts.isEmpty()) << messages.texts.join('\n').toStdString();
+  Entry(saved, "CountEdit")->setText(QStringLiteral("50"));
+  Entry(saved, "FuncEdit")->setText(QStringLiteral("x"));
+  saved->findChild<QComboBox*>(QStringLiteral("ComboBox1"))->setCurrentIndex(kBesselBasis);
+  ASSERT_TRUE(saved->Results()->Stale());
+  saveNames << Path("stale.qnd");
+  Trigger("Action3");
+  Trigger("AClose");
+  ASSERT_EQ(Notebook()->count(), 0);
+
+  Open(Path("stale.qnd"));
+  ASSERT_EQ(Notebook()->count(), 1);
+  TPageFrame* opened = Current();
+  EXPECT_TRUE(opened->Results()->Stale());
+  EXPECT_EQ(Entry(opened, "ChebyshevEdit")->property("stale").toBool(), true);
+  EXPECT_EQ(Entry(opened, "CountEdit")->text(), QStringLiteral("50"));
+  EXPECT_EQ(opened->Results()->Caption().Basis, QStringLiteral("полиномы Лежандра"));
+  EXPECT_EQ(opened->Results()->Terms(), 12);
+  EXPECT_TRUE(opened->ResultsSummary().startsWith(QStringLiteral("f(x) = Sin(pi*x)\n")));
+  EXPECT_FALSE(opened->IsModified());
+
+  // Saved again without a run, it stays stale.
+  Entry(opened, "GraphEdit")->setText(QStringLiteral("7"));
+  Trigger("Action3");
+  const TExperimentReadOutcome read = ReadExperimentFile(Path("stale.qnd").toStdString());
+  ASSERT_TRUE(read.File) << read.Message;
+  EXPECT_TRUE(read.File->ResultsStale);
+  EXPECT_EQ(read.File->ResultsFormula, "Sin(pi*x)");
 }
 
 TEST_F(FileCommands, SavingOverTheFileOfAnotherTabIsRefused) {

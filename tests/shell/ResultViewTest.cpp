@@ -22,13 +22,13 @@
 
 #include "experiment/Experiment.h"
 #include "experiment/ExperimentFile.h"
+#include "shell/Basic.h"
+#include "tests/shell/CapturedMessages.h"
 #include "view/ChartCanvas.h"
 #include "view/Main.h"
 #include "view/NumberText.h"
 #include "view/ResultChart.h"
 #include "view/ResultView.h"
-#include "shell/Basic.h"
-#include "tests/shell/CapturedMessages.h"
 
 namespace orvelta {
 namespace {
@@ -287,27 +287,23 @@ INSTANTIATE_TEST_SUITE_P(
                       StopCase{true, false, true, "edited before F9: they matched other inputs"},
                       StopCase{false, true, true, "edited while it ran"}));
 
-// Stored results are summed again in the basis their entries describe; entries that do not
-// check leave the results on screen but the slider off, since their basis is unknown.
-TEST_F(RanPage, OpenedResultsResumInTheBasisOfTheirEntries) {
+// Stored results are summed again in the basis of their own run, whatever the entries say: an
+// entry edited into one the validation refuses leaves the slider working.
+TEST_F(RanPage, OpenedResultsResumInTheBasisOfTheirRun) {
   TExperimentFile file = page->Snapshot();
   ASSERT_TRUE(file.Results);
   const std::vector<double> four = [this] {
     const TRunResults r = RunWithTerms(4);
     return r.Sums;
   }();
+  file.Texts.LenEdit = "-1";
   TPageFrame opened;
   opened.Restore(file);
+  EXPECT_TRUE(opened.findChild<QSlider*>(QStringLiteral("TermSlider"))->isEnabled());
   opened.Results()->SetTerms(4);
   ASSERT_EQ(opened.Results()->Sums().size(), four.size());
   for (std::size_t j = 0; j < four.size(); ++j)
     EXPECT_NEAR(opened.Results()->Sums()[j], four[j], 1e-15) << "x_" << j;
-
-  file.Texts.LenEdit = "-1";
-  TPageFrame rejected;
-  rejected.Restore(file);
-  EXPECT_EQ(rejected.Results()->Sums().size(), four.size());
-  EXPECT_FALSE(rejected.findChild<QSlider*>(QStringLiteral("TermSlider"))->isEnabled());
 }
 
 TEST_F(RanPage, CopyPutsTheChartAndItsDataWithPointsOnTheClipboard) {

@@ -1,0 +1,26 @@
+#pragma once
+// The one entry point of the chart plugin (plot/), which holds everything of Qt that the
+// command line uses: the runs themselves never load it. Both sides are built from this tree
+// together, so the request may carry the core's own types.
+#include <string>
+
+#include "experiment/Experiment.h"
+
+namespace orvelta::cli {
+
+struct TPlotRequest {
+  std::string path;     // the chart file, ending in .svg or .png
+  std::string format;   // "svg" or "png"
+  std::string view;     // "series", "spectrum" or "error"
+  std::string formula;  // names f in the legend
+  const TRunResults* results = nullptr;
+  int width = 0, height = 0;
+};
+
+// Writes the chart whole or not at all; returns an empty text or the reason it was not written.
+using TWritePlot = std::string (*)(const TPlotRequest& request);
+
+// The exported symbol, with C linkage so that its name is this text.
+inline constexpr const char* kWritePlotSymbol = "OrveltaWritePlot";
+
+}  // namespace orvelta::cli
