@@ -538,6 +538,74 @@ Developers: the Orvelta team</translation>
         <source>Всё равно выполнить расчёт?</source>
         <translation>Run the computation anyway?</translation>
     </message>
+    <message>
+        <source>Функция f(x)</source>
+        <translation>Function f(x)</translation>
+    </message>
+    <message>
+        <source>Базисные функции</source>
+        <translation>Basis functions</translation>
+    </message>
+    <message>
+        <source>Коэффициент a1 условия a1·y(0) − b1·y′(0) = 0</source>
+        <translation>Coefficient a1 of the condition a1·y(0) − b1·y′(0) = 0</translation>
+    </message>
+    <message>
+        <source>Коэффициент b1 условия a1·y(0) − b1·y′(0) = 0</source>
+        <translation>Coefficient b1 of the condition a1·y(0) − b1·y′(0) = 0</translation>
+    </message>
+    <message>
+        <source>Коэффициент a2 условия a2·y(L) + b2·y′(L) = 0</source>
+        <translation>Coefficient a2 of the condition a2·y(L) + b2·y′(L) = 0</translation>
+    </message>
+    <message>
+        <source>Коэффициент b2 условия a2·y(L) + b2·y′(L) = 0</source>
+        <translation>Coefficient b2 of the condition a2·y(L) + b2·y′(L) = 0</translation>
+    </message>
+    <message>
+        <source>Длина отрезка L</source>
+        <translation>Interval length L</translation>
+    </message>
+    <message>
+        <source>Коэффициент a условия a·y(L) + b·y′(L) = 0</source>
+        <translation>Coefficient a of the condition a·y(L) + b·y′(L) = 0</translation>
+    </message>
+    <message>
+        <source>Коэффициент b условия a·y(L) + b·y′(L) = 0</source>
+        <translation>Coefficient b of the condition a·y(L) + b·y′(L) = 0</translation>
+    </message>
+    <message>
+        <source>Порядок функций ν</source>
+        <translation>Order ν of the functions</translation>
+    </message>
+    <message>
+        <source>Кол-во членов ряда N</source>
+        <translation>Number of series terms N</translation>
+    </message>
+    <message>
+        <source>Кол-во интервалов сетки M</source>
+        <translation>Number of grid intervals M</translation>
+    </message>
+    <message>
+        <source>Погрешность по норме Чебышева</source>
+        <translation>Error in the Chebyshev norm</translation>
+    </message>
+    <message>
+        <source>Погрешность по норме Гёльдера</source>
+        <translation>Error in the Hölder norm</translation>
+    </message>
+    <message>
+        <source>Семейство ортогональных функций, по которым раскладывается f(x)</source>
+        <translation>The family of orthogonal functions in which f(x) is expanded</translation>
+    </message>
+    <message>
+        <source>Tₙ(x) = cos(n·arccos x)</source>
+        <translation>Tₙ(x) = cos(n·arccos x)</translation>
+    </message>
+    <message>
+        <source>Uₙ(x) = sin((n+1)·arccos x) / sin(arccos x)</source>
+        <translation>Uₙ(x) = sin((n+1)·arccos x) / sin(arccos x)</translation>
+    </message>
 </context>
 <context>
     <name>orvelta::TResultView</name>
@@ -584,6 +652,50 @@ Developers: the Orvelta team</translation>
     <message>
         <source>n = %1 из %2</source>
         <translation>n = %1 of %2</translation>
+    </message>
+    <message>
+        <source>Вид результатов</source>
+        <translation>Results view</translation>
+    </message>
+    <message>
+        <source>Погрешность |S − f| на логарифмической шкале</source>
+        <translation>The error |S − f| on a logarithmic scale</translation>
+    </message>
+    <message>
+        <source>График</source>
+        <translation>Chart</translation>
+    </message>
+    <message>
+        <source>Значения под указателем</source>
+        <translation>Values under the pointer</translation>
+    </message>
+    <message>
+        <source>Число членов частичной суммы n</source>
+        <translation>Number n of terms of the partial sum</translation>
+    </message>
+    <message>
+        <source>График пуст: расчёт ещё не выполнен</source>
+        <translation>The chart is empty: no computation yet</translation>
+    </message>
+    <message>
+        <source>Кривые f(x) = %1 и её частичной суммы S(x), %2, n = %3 из N = %4</source>
+        <translation>Curves of f(x) = %1 and of its partial sum S(x), %2, n = %3 of N = %4</translation>
+    </message>
+    <message>
+        <source>Точки log₁₀|c_k| коэффициентов k = 0 … %1, %2</source>
+        <translation>Points log₁₀|c_k| of the coefficients k = 0 … %1, %2</translation>
+    </message>
+    <message>
+        <source>Кривая погрешности |S(x) − f(x)| на сетке, n = %1 из N = %2</source>
+        <translation>Curve of the error |S(x) − f(x)| on the grid, n = %1 of N = %2</translation>
+    </message>
+    <message>
+        <source>. Погрешность по норме Чебышева %1, по норме Гёльдера %2</source>
+        <translation>. Error in the Chebyshev norm %1, in the Hölder norm %2</translation>
+    </message>
+    <message>
+        <source> (не соответствует введённым данным)</source>
+        <translation> (does not match the entered data)</translation>
     </message>
 </context>
 </TS>

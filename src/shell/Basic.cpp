@@ -23,6 +23,7 @@
 #include "view/ErrorReport.h"
 #include "view/Main.h"
 #include "view/MessageSink.h"
+#include "view/ResultView.h"
 
 namespace orvelta {
 
@@ -63,8 +64,8 @@ constexpr std::array kActions = {
                "Ctrl+N", "document-new", QStyle::SP_FileIcon},
     CommandRow{"AOpen", "&Файл", QT_TRANSLATE_NOOP("orvelta::TBasicForm", "&Открыть..."), nullptr,
                "Ctrl+O", "document-open", QStyle::SP_DialogOpenButton},
-    CommandRow{"AClose", "&Файл", QT_TRANSLATE_NOOP("orvelta::TBasicForm", "Закрыть"), nullptr, "",
-               "document-close", QStyle::SP_DialogCloseButton},
+    CommandRow{"AClose", "&Файл", QT_TRANSLATE_NOOP("orvelta::TBasicForm", "Закрыть"), nullptr,
+               "Ctrl+W", "document-close", QStyle::SP_DialogCloseButton},
     CommandRow{"ACloseAll", "&Файл", QT_TRANSLATE_NOOP("orvelta::TBasicForm", "Закрыть всё"),
                nullptr, "", "", QStyle::SP_DialogCloseButton},
     CommandRow{"Action3", "&Файл", QT_TRANSLATE_NOOP("orvelta::TBasicForm", "&Сохранить"), nullptr,
@@ -211,6 +212,10 @@ TBasicForm::TBasicForm(QWidget* parent)
   ProgressTimer->setInterval(50);
   connect(ProgressTimer, &QTimer::timeout, this, &TBasicForm::UpdateProgress);
   Action("APause")->setCheckable(true);
+  // Ctrl+F4 closes a document's tab on other desktops too.
+  Action("AClose")->setShortcuts(
+      {QKeySequence(QStringLiteral("Ctrl+W")), QKeySequence(QStringLiteral("Ctrl+F4"))});
+  BuildViewShortcuts();
   connect(MainNotebook, &QTabWidget::currentChanged, this, &TBasicForm::UpdateRunState);
   UpdateRunState();
 }
@@ -257,6 +262,20 @@ void TBasicForm::BuildActions() {
       connect(action, &QAction::triggered, this,
               [this, handler] { GuardCommand(this, [this, handler] { (this->*handler)(); }); });
     }
+    addAction(action);
+  }
+}
+
+// Ctrl+1, Ctrl+2, … choose the views of the active page by their place on its switch.
+void TBasicForm::BuildViewShortcuts() {
+  for (int i = 0; i < 9; ++i) {
+    auto* action = new QAction(this);
+    action->setObjectName(QStringLiteral("ShowView%1").arg(i + 1));
+    action->setShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_1 + i)));
+    action->setShortcutContext(Qt::WindowShortcut);
+    connect(action, &QAction::triggered, this, [this, i] {
+      if (TPageFrame* page = ActivePage()) page->Results()->ShowView(i);
+    });
     addAction(action);
   }
 }
@@ -342,7 +361,8 @@ TPageFrame* TBasicForm::AddPage(const QString& caption) {
 }
 
 void TBasicForm::ANewExecute() {
-  AddPage(tr("Эксперимент №%1").arg(FPageCounter + 1));
+  // Typing goes straight into f(x) of the new page.
+  AddPage(tr("Эксперимент №%1").arg(FPageCounter + 1))->setFocus(Qt::OtherFocusReason);
 }
 
 void TBasicForm::AAboutExecute() {

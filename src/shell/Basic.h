@@ -100,6 +100,7 @@ class TBasicForm : public QMainWindow {
   // Remembers the language for the next start.
   void ChooseLanguage(TLanguage language);
   void BuildToolbar();
+  void BuildViewShortcuts();
 
   QTabWidget* MainNotebook;
   TAboutForm* About = nullptr;

@@ -97,9 +97,8 @@ TExperimentReadOutcome ReadOffTheWindowThread(QWidget* parent, const QString& pa
     pause();
   }
   if (!shared->finished) {
-    QProgressDialog dialog(
-        TBasicForm::tr("Чтение файла «%1»…").arg(path),
-        TBasicForm::tr("Отмена"), 0, 1000, parent);
+    QProgressDialog dialog(TBasicForm::tr("Чтение файла «%1»…").arg(path), TBasicForm::tr("Отмена"),
+                           0, 1000, parent);
     dialog.setObjectName(QStringLiteral("ReadProgress"));
     dialog.setWindowModality(Qt::WindowModal);
     dialog.setMinimumDuration(0);
@@ -144,6 +143,7 @@ TPageFrame* TBasicForm::OpenFile(const QString& path) {
   page->SetFilePath(absolute);
   UpdateCaption(page);
   AddRecentFile(absolute);
+  page->setFocus(Qt::OtherFocusReason);
   return page;
 }
 

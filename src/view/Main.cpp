@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -40,7 +41,8 @@ QLineEdit* ResultText(QWidget* parent, const char* name) {
   QFont font = edit->font();
   font.setBold(true);
   edit->setFont(font);
-  edit->setFocusPolicy(Qt::ClickFocus);
+  // Read-only, yet in the Tab order: a keyboard or screen-reader user reads the figures there.
+  edit->setFocusPolicy(Qt::StrongFocus);
   return edit;
 }
 
@@ -159,10 +161,8 @@ TPageFrame::TPageFrame(QWidget* parent)
   splitter->setHandleWidth(4);
   splitter->setChildrenCollapsible(false);
 
-  FResultView = new TResultView(splitter);
-  connect(FResultView, &TResultView::FiguresChanged, this, &TPageFrame::ShowFigures);
-  BuildChartMenu();
-
+  // The column is made first: Tab follows the order in which the controls are made, so it
+  // walks the column top to bottom, then the results (view switch, chart, slider).
   auto* scroll = new QScrollArea(splitter);
   scroll->setObjectName(QStringLiteral("ScrollBox1"));
   scroll->setWidget(BuildColumn());
@@ -170,6 +170,10 @@ TPageFrame::TPageFrame(QWidget* parent)
   scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   scroll->setFixedWidth(kColumnWidth + 20);
+
+  FResultView = new TResultView(splitter);
+  connect(FResultView, &TResultView::FiguresChanged, this, &TPageFrame::ShowFigures);
+  BuildChartMenu();
 
   splitter->addWidget(FResultView);
   splitter->addWidget(scroll);
@@ -179,7 +183,6 @@ TPageFrame::TPageFrame(QWidget* parent)
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(splitter);
-  // The column keeps the order of its controls top to bottom for the Tab key.
   setFocusProxy(findChild<QLineEdit*>(QStringLiteral("FuncEdit")));
   // Tooltips give each entry's limits and each figure's meaning.
   const auto tip = [this](const char* name, const QString& text) {
@@ -192,6 +195,7 @@ TPageFrame::TPageFrame(QWidget* parent)
     tip(real, tr("Вещественное число с точкой: 1.5, -2, 15e-1 (запятая не принимается)"));
   tip("ChebyshevEdit", tr("max |S(x) − f(x)| по точкам сетки — погрешность по норме Чебышева"));
   tip("HelderEdit", tr("Σ c<sub>k</sub>², сумма квадратов коэффициентов (не норма f − S)"));
+  DescribeControls();
   // Any change of an input makes the results on screen stale until the next run.
   for (QLineEdit* edit : scroll->widget()->findChildren<QLineEdit*>()) {
     if (!edit->isReadOnly())
@@ -203,6 +207,43 @@ TPageFrame::TPageFrame(QWidget* parent)
 }
 
 TPageFrame::~TPageFrame() = default;
+
+void TPageFrame::DescribeControls() {
+  // What a screen reader calls each control; the entries' labels alone ("y(0) −") say too little.
+  const std::pair<const char*, QString> names[] = {
+      {"FuncEdit", tr("Функция f(x)")},
+      {"ComboBox1", tr("Базисные функции")},
+      {"EditA1", tr("Коэффициент a1 условия a1·y(0) − b1·y′(0) = 0")},
+      {"EditB1", tr("Коэффициент b1 условия a1·y(0) − b1·y′(0) = 0")},
+      {"EditA2", tr("Коэффициент a2 условия a2·y(L) + b2·y′(L) = 0")},
+      {"EditB2", tr("Коэффициент b2 условия a2·y(L) + b2·y′(L) = 0")},
+      {"LenEdit", tr("Длина отрезка L")},
+      {"Edit4", tr("Коэффициент a условия a·y(L) + b·y′(L) = 0")},
+      {"Edit5", tr("Коэффициент b условия a·y(L) + b·y′(L) = 0")},
+      {"LabeledEdit3", tr("Длина отрезка L")},
+      {"LabeledEdit4", tr("Порядок функций ν")},
+      {"CountEdit", tr("Кол-во членов ряда N")},
+      {"GraphEdit", tr("Кол-во интервалов сетки M")},
+      {"ChebyshevEdit", tr("Погрешность по норме Чебышева")},
+      {"HelderEdit", tr("Погрешность по норме Гёльдера")},
+  };
+  for (const auto& [name, text] : names) {
+    if (auto* widget = findChild<QWidget*>(QString::fromLatin1(name)))
+      widget->setAccessibleName(text);
+  }
+  ComboBox1->setAccessibleDescription(
+      tr("Семейство ортогональных функций, по которым раскладывается f(x)"));
+  findChild<QWidget*>(QStringLiteral("RadioButton1"))
+      ->setAccessibleDescription(tr("Tₙ(x) = cos(n·arccos x)"));
+  findChild<QWidget*>(QStringLiteral("RadioButton2"))
+      ->setAccessibleDescription(tr("Uₙ(x) = sin((n+1)·arccos x) / sin(arccos x)"));
+  // The other descriptions are the tooltips, as plain text.
+  static const QRegularExpression kTags(QStringLiteral("<[^>]*>"));
+  for (QWidget* widget : findChildren<QWidget*>()) {
+    if (widget->accessibleDescription().isEmpty() && !widget->toolTip().isEmpty())
+      widget->setAccessibleDescription(QString(widget->toolTip()).remove(kTags));
+  }
+}
 
 QChart* TPageFrame::Chart() const {
   return FResultView->Chart(TChartKind::Series);

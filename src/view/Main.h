@@ -95,6 +95,8 @@ class TPageFrame : public QWidget {
   void FinishRun();
   void ComboBox1Change(int index);
   QWidget* BuildColumn();
+  // Accessible names and descriptions of the controls.
+  void DescribeControls();
   void BuildBasisGroup(QVBoxLayout* basisLayout);
   TEntryTexts GatherTexts() const;
   void ShowResults(const TRunResults& results);

@@ -56,10 +56,12 @@ TResultView::TResultView(QWidget* parent) : QWidget(parent) {
   FTabs->addTab(tr("Спектр коэффициентов"));
   FTabs->addTab(tr("Погрешность |S − f|"));
   FTabs->setToolTip(tr("Виды одного расчёта; переключение ничего не пересчитывает"));
-  FTabs->setFocusPolicy(Qt::NoFocus);
+  FTabs->setFocusPolicy(Qt::StrongFocus);
+  FTabs->setAccessibleName(tr("Вид результатов"));
+  FTabs->setAccessibleDescription(FTabs->toolTip());
   FLogScale = new QCheckBox(tr("логарифмическая шкала"), this);
   FLogScale->setObjectName(QStringLiteral("LogScaleBox"));
-  FLogScale->setFocusPolicy(Qt::NoFocus);
+  FLogScale->setAccessibleDescription(tr("Погрешность |S − f| на логарифмической шкале"));
   FLogScale->setVisible(false);
   FReset = new QToolButton(this);
   FReset->setObjectName(QStringLiteral("ResetZoomButton"));
@@ -67,12 +69,14 @@ TResultView::TResultView(QWidget* parent) : QWidget(parent) {
   FReset->setToolTip(
       tr("Колесо мыши — масштаб у указателя, рамка левой кнопкой — увеличить область, средняя "
          "кнопка или Shift + левая — сдвиг, двойной щелчок — исходный масштаб"));
-  FReset->setFocusPolicy(Qt::NoFocus);
+  FReset->setAccessibleDescription(FReset->toolTip());
 
   FCanvas = new TChartCanvas(FCharts[Index(TChartKind::Series)], this);
   FCanvas->setObjectName(QStringLiteral("MainChart"));
   FCanvas->setMinimumWidth(200);
-  FCanvas->setFocusPolicy(Qt::NoFocus);  // Tab walks the entries of the column only
+  // In the Tab order too: the keyboard zooms and pans, and a screen reader reads what it shows.
+  FCanvas->setFocusPolicy(Qt::StrongFocus);
+  FCanvas->setAccessibleName(tr("График"));
   FCanvas->setContextMenuPolicy(Qt::CustomContextMenu);
   FMenu = new QMenu(this);
   FMenu->setObjectName(QStringLiteral("ChartMenu"));
@@ -82,14 +86,17 @@ TResultView::TResultView(QWidget* parent) : QWidget(parent) {
   FReadout->setTextInteractionFlags(Qt::TextSelectableByMouse);
   FReadout->setMinimumHeight(FReadout->fontMetrics().height());
   FReadout->setContentsMargins(6, 0, 6, 0);
+  FReadout->setAccessibleName(tr("Значения под указателем"));
 
   FSlider = new QSlider(Qt::Horizontal, this);
   FSlider->setObjectName(QStringLiteral("TermSlider"));
   FSlider->setRange(1, 1);
   FSlider->setEnabled(false);
+  FSlider->setAccessibleName(tr("Число членов частичной суммы n"));
   FSlider->setToolTip(
       tr("Число членов частичной суммы n = 1 … N последнего расчёта: S, погрешность и обе "
          "оценки пересчитываются из уже найденных коэффициентов"));
+  FSlider->setAccessibleDescription(FSlider->toolTip());
   FTermLabel = new QLabel(QStringLiteral("n = —"), this);
   FTermLabel->setObjectName(QStringLiteral("TermLabel"));
   FTermLabel->setMinimumWidth(
@@ -107,7 +114,9 @@ TResultView::TResultView(QWidget* parent) : QWidget(parent) {
   top->addWidget(FReset);
   auto* bottom = new QHBoxLayout;
   bottom->setContentsMargins(6, 0, 6, 2);
-  bottom->addWidget(new QLabel(tr("Членов ряда:"), this));
+  auto* sliderLabel = new QLabel(tr("Членов ряда:"), this);
+  sliderLabel->setBuddy(FSlider);
+  bottom->addWidget(sliderLabel);
   bottom->addWidget(FSlider, 1);
   bottom->addWidget(FTermLabel);
   auto* layout = new QVBoxLayout(this);
@@ -245,9 +254,46 @@ void TResultView::SetStale(bool stale) {
   FSlider->setEnabled(!stale && FResults && FResults->Coefficients.size() > 1 &&
                       FResults->Basis.Known);
   if (stale) FReadout->clear();
+  FCanvas->setAccessibleDescription(ChartDescription());
+}
+
+int TResultView::ViewCount() const {
+  return FTabs->count();
+}
+
+void TResultView::ShowView(int index) {
+  if (index >= 0 && index < FTabs->count()) FTabs->setCurrentIndex(index);
+}
+
+QString TResultView::ChartDescription() const {
+  if (!FResults) return tr("График пуст: расчёт ещё не выполнен");
+  const int total = static_cast<int>(FResults->Coefficients.size());
+  QString text;
+  switch (FKind) {
+    case TChartKind::Series:
+      text = tr("Кривые f(x) = %1 и её частичной суммы S(x), %2, n = %3 из N = %4")
+                 .arg(FFormula, BasisName(FResults->Basis))
+                 .arg(FTerms)
+                 .arg(total);
+      break;
+    case TChartKind::Spectrum:
+      text = tr("Точки log₁₀|c_k| коэффициентов k = 0 … %1, %2")
+                 .arg(total - 1)
+                 .arg(BasisName(FResults->Basis));
+      break;
+    case TChartKind::Error:
+      text =
+          tr("Кривая погрешности |S(x) − f(x)| на сетке, n = %1 из N = %2").arg(FTerms).arg(total);
+      break;
+  }
+  text += tr(". Погрешность по норме Чебышева %1, по норме Гёльдера %2")
+              .arg(ShownNumber(FDeviation), ShownNumber(FCoefficientSum));
+  if (FStale) text += tr(" (не соответствует введённым данным)");
+  return text;
 }
 
 void TResultView::Redraw() {
+  FCanvas->setAccessibleDescription(ChartDescription());
   const int k = Index(FKind);
   if (!FResults || FDrawn[k]) return;
   QChart* chart = Chart(FKind);

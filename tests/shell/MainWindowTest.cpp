@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
     Commands, ActionTable,
     ::testing::Values(ActionRow{"ANew", "Созд&ать", "Ctrl+N", true, true},
                       ActionRow{"AOpen", "&Открыть...", "Ctrl+O", true, true},
-                      ActionRow{"AClose", "Закрыть", "", true, false},
+                      ActionRow{"AClose", "Закрыть", "Ctrl+W", true, false},
                       ActionRow{"ACloseAll", "Закрыть всё", "", true, false},
                       ActionRow{"Action3", "&Сохранить", "Ctrl+S", true, true},
                       ActionRow{"Action8", "Сохранить как...", "", true, false},
