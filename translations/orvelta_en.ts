@@ -350,6 +350,18 @@ Developers: the Orvelta team</translation>
         <source>Отмена</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>&amp;Вид</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>Цвета для дальтоников (Окабе–Ито)</source>
+        <translation>Colour-blind palette (Okabe–Ito)</translation>
+    </message>
+    <message>
+        <source>f и S в цветах, различимых при нарушениях цветового зрения</source>
+        <translation>f and S in colours that stay apart for colour-blind eyes</translation>
+    </message>
 </context>
 <context>
     <name>orvelta::THelpWindow</name>

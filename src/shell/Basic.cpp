@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QSettings>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabWidget>
@@ -23,6 +24,7 @@
 #include "view/ErrorReport.h"
 #include "view/Main.h"
 #include "view/MessageSink.h"
+#include "view/ResultChart.h"
 #include "view/ResultView.h"
 
 namespace orvelta {
@@ -30,6 +32,8 @@ namespace orvelta {
 namespace {
 
 using Handler = void (TBasicForm::*)();
+
+constexpr const char* kColourBlindKey = "ColourBlindPalette";
 
 // Steps of the progress bar: a tenth of a percent.
 constexpr int kProgressSteps = 1000;
@@ -192,6 +196,12 @@ TBasicForm::TBasicForm(QWidget* parent)
           [this](int index) { GuardCommand(this, [this, index] { CloseTab(index); }); });
   setCentralWidget(MainNotebook);
 
+  // The palette chosen last, before the first chart is made.
+  SetChartPalette(QSettings(QStringLiteral("Orvelta"), QStringLiteral("Orvelta"))
+                          .value(QString::fromLatin1(kColourBlindKey))
+                          .toBool()
+                      ? TChartPalette::ColourBlind
+                      : TChartPalette::Standard);
   BuildActions();
   BuildMenus();
   BuildToolbar();
@@ -294,7 +304,27 @@ void TBasicForm::BuildMenus() {
   QMenu* help = bar->addMenu(tr("&Справка"));
   help->setObjectName(QStringLiteral("HelpMenu"));
   FillMenu(help, kHelpMenu, *this);
+  BuildViewMenu();
   BuildLanguageMenu();
+}
+
+void TBasicForm::BuildViewMenu() {
+  QMenu* menu = menuBar()->addMenu(tr("&Вид"));
+  menu->setObjectName(QStringLiteral("ViewMenu"));
+  QAction* palette = menu->addAction(tr("Цвета для дальтоников (Окабе–Ито)"));
+  palette->setObjectName(QStringLiteral("ColourBlindPalette"));
+  palette->setCheckable(true);
+  palette->setChecked(ChartPalette() == TChartPalette::ColourBlind);
+  palette->setToolTip(tr("f и S в цветах, различимых при нарушениях цветового зрения"));
+  connect(palette, &QAction::toggled, this, [this](bool on) {
+    SetChartPalette(on ? TChartPalette::ColourBlind : TChartPalette::Standard);
+    QSettings(QStringLiteral("Orvelta"), QStringLiteral("Orvelta"))
+        .setValue(QString::fromLatin1(kColourBlindKey), on);
+    for (int i = 0; i < MainNotebook->count(); ++i) {
+      if (auto* page = qobject_cast<TPageFrame*>(MainNotebook->widget(i)))
+        page->Results()->ApplyPalette();
+    }
+  });
 }
 
 // The menu and its items name each language in itself, so that a user who cannot read the

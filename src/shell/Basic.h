@@ -96,6 +96,7 @@ class TBasicForm : public QMainWindow {
  private:
   void BuildActions();
   void BuildMenus();
+  void BuildViewMenu();
   void BuildLanguageMenu();
   // Remembers the language for the next start.
   void ChooseLanguage(TLanguage language);

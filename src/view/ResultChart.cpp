@@ -52,9 +52,50 @@ QFont BoldTitleFont(QChart* chart) {
   return font;
 }
 
+TChartPalette gPalette = TChartPalette::Standard;
+// Exported images are light whatever the window's theme: they go on paper and into documents.
+bool gExporting = false;
+
+// A dark window (a dark desktop theme) gets dark charts; without a window (exports) they are light.
+bool DarkWindow() {
+  if (gExporting) return false;
+  if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return false;
+  return QGuiApplication::palette().color(QPalette::Window).lightness() < 128;
+}
+
+// The colours of the curves: f, S, the spectrum's points and their border, the error. The
+// standard set is the red f and green S of the classic chart; the other takes Okabe and Ito's
+// colours, which stay apart under red–green blindness (vermillion, blue, bluish green, reddish
+// purple), with sky blue for S where blue would sink into a dark background.
+struct TCurveColours {
+  QColor F, S, Points, PointBorder, Error;
+};
+
+TCurveColours CurveColours(const QChart* chart) {
+  const bool dark = chart->theme() == QChart::ChartThemeDark;
+  if (gPalette == TChartPalette::ColourBlind)
+    return {QColor(0xD5, 0x5E, 0x00), dark ? QColor(0x56, 0xB4, 0xE9) : QColor(0x00, 0x72, 0xB2),
+            QColor(0x00, 0x9E, 0x73), dark ? QColor(0x7F, 0xD8, 0xB8) : QColor(0x00, 0x60, 0x46),
+            QColor(0xCC, 0x79, 0xA7)};
+  if (dark)
+    return {QColor(255, 90, 90), QColor(90, 220, 90), QColor(110, 170, 255), QColor(170, 205, 255),
+            QColor(255, 150, 80)};
+  return {QColor(Qt::red), QColor(0, 160, 0), QColor(0, 90, 200), QColor(0, 60, 140),
+          QColor(170, 60, 0)};
+}
+
+void SetPenColour(QLineSeries* series, QColor colour) {
+  if (!series) return;
+  QPen pen = series->pen();
+  pen.setColor(colour);
+  series->setPen(pen);
+}
+
 QChart* NewChart(const char* name, const QString& title) {
   auto* chart = new QChart;
   chart->setObjectName(QString::fromUtf8(name));
+  // Before any series: a theme sets the colours of everything it finds.
+  if (DarkWindow()) chart->setTheme(QChart::ChartThemeDark);
   chart->setTitle(title);
   chart->setTitleFont(BoldTitleFont(chart));
   chart->legend()->setAlignment(Qt::AlignBottom);
@@ -151,6 +192,30 @@ void FitX(QAbstractAxis* axis, std::span<const double> x) {
 
 }  // namespace
 
+void SetChartPalette(TChartPalette palette) {
+  gPalette = palette;
+}
+
+TChartPalette ChartPalette() {
+  return gPalette;
+}
+
+void ApplyChartColours(QChart* chart) {
+  const TCurveColours colours = CurveColours(chart);
+  SetPenColour(FunctionSeries(chart), colours.F);
+  SetPenColour(ApproximationSeries(chart), colours.S);
+  SetPenColour(ErrorSeries(chart), colours.Error);
+  if (QScatterSeries* points = SpectrumSeries(chart)) {
+    points->setColor(colours.Points);
+    points->setBorderColor(colours.PointBorder);
+  }
+}
+
+QColor ChartTitleColour(const QChart* chart) {
+  return chart->theme() == QChart::ChartThemeDark ? QColor(0xE0, 0xE0, 0xE4)
+                                                  : QColor(0x40, 0x40, 0x44);
+}
+
 bool ChartKindFromName(const QString& name, TChartKind& kind) {
   if (name == QLatin1String("series"))
     kind = TChartKind::Series;
@@ -185,8 +250,9 @@ QString BasisName(const TSeriesBasis& basis) {
 QChart* CreateResultChart() {
   QChart* chart = NewChart("MainChart", Tr(kTitle));
   // f first and wide, S narrow on top: where they agree f shows as a red border around S.
-  QLineSeries* f = AddLine(chart, "Series1", Tr(kFunctionTitle), QColor(Qt::red), 4.0);
-  QLineSeries* s = AddLine(chart, "Series2", Tr(kSumTitle), QColor(0, 160, 0), 1.5);
+  const TCurveColours colours = CurveColours(chart);
+  QLineSeries* f = AddLine(chart, "Series1", Tr(kFunctionTitle), colours.F, 4.0);
+  QLineSeries* s = AddLine(chart, "Series2", Tr(kSumTitle), colours.S, 1.5);
   QValueAxis* x = NewValueAxis(chart, Qt::AlignBottom, QStringLiteral("x"));
   QValueAxis* y = NewValueAxis(chart, Qt::AlignLeft, QStringLiteral("f, S"));
   for (QLineSeries* series : {f, s}) {
@@ -213,8 +279,8 @@ QChart* CreateSpectrumChart() {
                                               "log₁₀|c_k|, нулевые коэффициенты не показаны"));
   points->setMarkerShape(QScatterSeries::MarkerShapeCircle);
   points->setMarkerSize(6);
-  points->setColor(QColor(0, 90, 200));
-  points->setBorderColor(QColor(0, 60, 140));
+  points->setColor(CurveColours(chart).Points);
+  points->setBorderColor(CurveColours(chart).PointBorder);
   chart->addSeries(points);
   QValueAxis* k = NewValueAxis(chart, Qt::AlignBottom, QStringLiteral("k"));
   QValueAxis* y = NewValueAxis(chart, Qt::AlignLeft, QStringLiteral("log₁₀|c_k|"));
@@ -230,8 +296,8 @@ QScatterSeries* SpectrumSeries(QChart* chart) {
 QChart* CreateErrorChart() {
   QChart* chart = NewChart("ErrorChart", QCoreApplication::translate("orvelta::ResultChart",
                                                                      "Погрешность |S(x) − f(x)|"));
-  QLineSeries* e =
-      AddLine(chart, "ErrorSeries", QStringLiteral("|S(x) − f(x)|"), QColor(170, 60, 0), 1.5);
+  QLineSeries* e = AddLine(chart, "ErrorSeries", QStringLiteral("|S(x) − f(x)|"),
+                           CurveColours(chart).Error, 1.5);
   QValueAxis* x = NewValueAxis(chart, Qt::AlignBottom, QStringLiteral("x"));
   QValueAxis* y = NewValueAxis(chart, Qt::AlignLeft, QStringLiteral("|S − f|"));
   e->attachAxis(x);
@@ -413,9 +479,11 @@ QByteArray RenderResultChart(const QString& format, const TRunResults& results, 
   if (width <= 0 || height <= 0) return {};
   // The chart is laid out on a scene of its own at the image's size, so no window is needed.
   QGraphicsScene scene;
+  gExporting = true;
   QChart* chart = kind == TChartKind::Spectrum ? CreateSpectrumChart()
                   : kind == TChartKind::Error  ? CreateErrorChart()
                                                : CreateResultChart();
+  gExporting = false;
   SetChartLocale(chart, QLocale());
   switch (kind) {
     case TChartKind::Series:

@@ -248,13 +248,17 @@ void TResultView::SetStale(bool stale) {
   FStale = stale;
   // Greyed titles and curves say that the chart belongs to other inputs than those on screen.
   for (QChart* chart : FCharts) {
-    chart->setTitleBrush(stale ? QBrush(Qt::gray) : QBrush(QColor(0x40, 0x40, 0x44)));
+    chart->setTitleBrush(stale ? QBrush(Qt::gray) : QBrush(ChartTitleColour(chart)));
     chart->setOpacity(stale ? 0.45 : 1.0);
   }
   FSlider->setEnabled(!stale && FResults && FResults->Coefficients.size() > 1 &&
                       FResults->Basis.Known);
   if (stale) FReadout->clear();
   FCanvas->setAccessibleDescription(ChartDescription());
+}
+
+void TResultView::ApplyPalette() {
+  for (QChart* chart : FCharts) ApplyChartColours(chart);
 }
 
 int TResultView::ViewCount() const {

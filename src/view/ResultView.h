@@ -51,6 +51,8 @@ class TResultView : public QWidget {
   double CoefficientSum() const { return FCoefficientSum; }
 
   TChartKind Kind() const { return FKind; }
+  // Recolours the curves after the palette changed (SetChartPalette).
+  void ApplyPalette();
   // The views by their place on the switch, as Ctrl+1, Ctrl+2, … choose them.
   int ViewCount() const;
   void ShowView(int index);

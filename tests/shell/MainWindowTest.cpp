@@ -107,11 +107,12 @@ QStringList MenuItems(const QMenu* menu) {
 
 TEST_F(MainWindow, MenusInOrderWithSeparators) {
   const auto menus = form.menuBar()->actions();
-  ASSERT_EQ(menus.size(), 4);
+  ASSERT_EQ(menus.size(), 5);
   EXPECT_EQ(menus[0]->text(), QStringLiteral("&Файл"));
   EXPECT_EQ(menus[1]->text(), QStringLiteral("&Правка"));
   EXPECT_EQ(menus[2]->text(), QStringLiteral("&Справка"));
-  EXPECT_EQ(menus[3]->text(), QStringLiteral("Язык / Language"));
+  EXPECT_EQ(menus[3]->text(), QStringLiteral("&Вид"));
+  EXPECT_EQ(menus[4]->text(), QStringLiteral("Язык / Language"));
   EXPECT_EQ(MenuItems(menus[0]->menu()).join('|'),
             QStringLiteral("Созд&ать|&Открыть...|Закрыть|Закрыть всё|-|&Сохранить|"
                            "Сохранить как...|Сохранить всё|-|Добавить в проект|"
