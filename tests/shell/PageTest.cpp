@@ -10,9 +10,9 @@
 #include <QStackedWidget>
 #include <QTest>
 
-#include "tests/shell/CapturedMessages.h"
 #include "view/Main.h"
 #include "view/ResultChart.h"
+#include "tests/shell/CapturedMessages.h"
 
 namespace orvelta {
 namespace {

@@ -9,11 +9,11 @@
 #include <QTemporaryDir>
 
 #include "experiment/Experiment.h"
-#include "tests/shell/CapturedMessages.h"
 #include "view/Main.h"
 #include "view/ResultChart.h"
 #include "view/ResultView.h"
 #include "view/SvgText.h"
+#include "tests/shell/CapturedMessages.h"
 
 namespace orvelta {
 namespace {

@@ -13,10 +13,10 @@
 
 #include "experiment/Experiment.h"
 #include "experiment/RunEstimate.h"
-#include "shell/Basic.h"
-#include "tests/shell/CapturedMessages.h"
 #include "view/Main.h"
 #include "view/ResultChart.h"
+#include "shell/Basic.h"
+#include "tests/shell/CapturedMessages.h"
 
 namespace orvelta {
 namespace {
