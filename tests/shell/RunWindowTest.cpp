@@ -16,10 +16,10 @@
 #include <algorithm>
 #include <memory>
 
-#include "shell/Basic.h"
-#include "tests/shell/CapturedMessages.h"
 #include "view/Main.h"
 #include "view/ResultChart.h"
+#include "shell/Basic.h"
+#include "tests/shell/CapturedMessages.h"
 
 namespace orvelta {
 namespace {
