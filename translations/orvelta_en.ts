@@ -58,26 +58,6 @@
         <translation>graph of the approximation S(x)</translation>
     </message>
     <message>
-        <source>тригонометрические функции</source>
-        <translation>trigonometric functions</translation>
-    </message>
-    <message>
-        <source>полиномы Лежандра</source>
-        <translation>Legendre polynomials</translation>
-    </message>
-    <message>
-        <source>многочлены Чебышева 1-го рода</source>
-        <translation>Chebyshev polynomials of the 1st kind</translation>
-    </message>
-    <message>
-        <source>многочлены Чебышева 2-го рода</source>
-        <translation>Chebyshev polynomials of the 2nd kind</translation>
-    </message>
-    <message>
-        <source>функции Бесселя J_ν, ν = %1</source>
-        <translation>Bessel functions J_ν, ν = %1</translation>
-    </message>
-    <message>
         <source>Спектр коэффициентов</source>
         <translation>Coefficient spectrum</translation>
     </message>

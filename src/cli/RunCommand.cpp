@@ -26,7 +26,7 @@ namespace {
 
 struct RunOptions {
   TEntryTexts texts;
-  std::string basis = FindBasis(kTrigonometricBasis)->Key;
+  std::string basis = FindBasis(kDefaultBasis)->Key;
   std::string kind = kFirstKindKey;
   std::string format = "text";
   std::string plot;  // chart file (.svg or .png), empty for none
@@ -132,16 +132,17 @@ int Run(RunOptions& o, const CLI::App& command) {
     TRunControl control;
     TRunOutcome outcome;
     {
-      const TRunMonitor monitor(control);  // its progress line is erased before any output
+      TRunMonitor monitor(control);  // its progress line is erased before any output
       outcome.Check = page.CheckParams(o.texts);
       if (outcome.Check.Ok && !o.noTimeLimit) {
         // A run of minutes would look like a hang; it is refused before it starts.
-        if (const double seconds = EstimateRunSeconds(page, o.threads);
-            seconds > kRunTimeLimitSeconds) {
+        const double seconds = EstimateRunSeconds(page, o.threads);
+        if (seconds > kRunTimeLimitSeconds) {
           std::cerr << Localized(RunTooLongMessage(seconds)) << '\n'
                     << Localized(kNoTimeLimitHint) << '\n';
           return 1;
         }
+        monitor.StartRun(seconds);
       }
       if (outcome.Check.Ok) outcome.Results = page.Run(&control, o.threads);
     }

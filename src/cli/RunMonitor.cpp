@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 
@@ -47,11 +48,23 @@ TRunMonitor::~TRunMonitor() {
   gInterrupted.store(nullptr);
 }
 
+void TRunMonitor::StartRun(double forecastSeconds) {
+  const std::lock_guard guard(lock_);
+  timeLeft_.emplace(forecastSeconds);
+  started_ = std::chrono::steady_clock::now();
+}
+
 void TRunMonitor::ShowProgress() {
   std::unique_lock guard(lock_);
   if (wake_.wait_for(guard, kQuietStart, [this] { return done_; })) return;
   do {
     std::fprintf(stderr, "\rprogress: %5.1f%%", 100.0 * control_.Progress());
+    if (timeLeft_) {
+      const double spent =
+          std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
+      const double left = timeLeft_->SecondsLeft(spent, control_.StageProgress());
+      std::fprintf(stderr, ", about %.0f s left\033[K", std::ceil(left));
+    }
     std::fflush(stderr);
   } while (!wake_.wait_for(guard, kRefresh, [this] { return done_; }));
   std::fputs("\r\033[K", stderr);  // leave the terminal's line as it was

@@ -209,6 +209,40 @@ constexpr TMessageRow kRows[] = {
     {"число", "a number"},
     {"массив", "an array"},
     {"логическое значение", "a boolean"},
+    // The bases as the legends, titles and notes name them.
+    {"тригонометрические функции", "trigonometric functions"},
+    {"полиномы Лежандра P_k(x) на [−1, 1], вес 1",
+     "Legendre polynomials P_k(x) on [−1, 1], weight 1"},
+    {"полиномы Лежандра", "Legendre polynomials"},
+    {"многочлены Чебышева 1-го рода T_k(x) = cos(k·arccos x) на [−1, 1], вес 1/√(1 − x²)",
+     "Chebyshev polynomials of the 1st kind T_k(x) = cos(k·arccos x) on [−1, 1], weight "
+     "1/√(1 − x²)"},
+    {"многочлены Чебышева 2-го рода U_k(x) = sin((k + 1)·arccos x)/√(1 − x²) на [−1, 1], вес "
+     "√(1 − x²)",
+     "Chebyshev polynomials of the 2nd kind U_k(x) = sin((k + 1)·arccos x)/√(1 − x²) on [−1, 1], "
+     "weight √(1 − x²)"},
+    {"многочлены Чебышева 1-го рода", "Chebyshev polynomials of the 1st kind"},
+    {"многочлены Чебышева 2-го рода", "Chebyshev polynomials of the 2nd kind"},
+    {"функции Бесселя J_ν(z_k·x/L), вес x: y(0) ограничено, %1; %2",
+     "Bessel functions J_ν(z_k·x/L), weight x: y(0) bounded, %1; %2"},
+    {"функции Бесселя J_ν, ν = %1", "Bessel functions J_ν, ν = %1"},
+    {"условие y(L) = 0", "the condition y(L) = 0"},
+    {"условие y′(L) = 0", "the condition y′(L) = 0"},
+    {"смешанное условие a·y(L) + b·y′(L) = 0", "the mixed condition a·y(L) + b·y′(L) = 0"},
+    {"синусы sin(kπx/L), условия Дирихле: y(0) = 0, y(L) = 0; %1",
+     "sines sin(kπx/L), Dirichlet conditions: y(0) = 0, y(L) = 0; %1"},
+    {"синусы sin((2k+1)πx/(2L)), смешанные условия: y(0) = 0, y′(L) = 0; %1",
+     "sines sin((2k+1)πx/(2L)), mixed conditions: y(0) = 0, y′(L) = 0; %1"},
+    {"косинусы cos(kπx/L), условия Неймана: y′(0) = 0, y′(L) = 0; %1",
+     "cosines cos(kπx/L), Neumann conditions: y′(0) = 0, y′(L) = 0; %1"},
+    {"косинусы cos((2k+1)πx/(2L)), смешанные условия: y′(0) = 0, y(L) = 0; %1",
+     "cosines cos((2k+1)πx/(2L)), mixed conditions: y′(0) = 0, y(L) = 0; %1"},
+    {"собственные функции задачи y″ + λy = 0, условия Робена: a1·y(0) − b1·y′(0) = 0, "
+     "a2·y(L) + b2·y′(L) = 0; %1",
+     "eigenfunctions of the problem y″ + λy = 0, Robin conditions: a1·y(0) − b1·y′(0) = 0, "
+     "a2·y(L) + b2·y′(L) = 0; %1"},
+    {"Спектр коэффициентов", "Coefficient spectrum"},
+    {"Спектр: %1, N = %2", "Spectrum: %1, N = %2"},
     // The basis selector's items.
     {"Тригонометрические функции", "Trigonometric functions"},
     {"Полиномы Лежандра", "Legendre polynomials"},

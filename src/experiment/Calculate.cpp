@@ -1,17 +1,15 @@
 #include <algorithm>
 #include <cmath>
 #include <new>
-#ifdef __linux__
-#include <sched.h>
-#endif
 #include <thread>
 #include <vector>
 
 #include "core/MathError.h"
 #include "experiment/Experiment.h"
 #include "experiment/PartialSums.h"
-#include "experiment/Pipelines.h"
+#include "experiment/RunContext.h"
 #include "experiment/RunControl.h"
+#include "experiment/basis/Basis.h"
 
 namespace orvelta {
 
@@ -46,8 +44,6 @@ TRunOutcome TExperiment::Calculate(const TEntryTexts& texts, TRunControl* contro
 }
 
 TRunResults TExperiment::Run(TRunControl* control, unsigned threads) {
-  const detail::TRunParams params{FA1,  FB1,        FA2,        FB2,       FOrder,
-                                  FLen, FTermCount, FNodeCount, FFirstKind};
   if (threads == 0) threads = DefaultThreadCount();
   try {
     // Worker 0 evaluates the page's own formula, every other worker a copy of it: the record
@@ -61,25 +57,15 @@ TRunResults TExperiment::Run(TRunControl* control, unsigned threads) {
     const detail::TRunContext context(std::move(functions), control);
 
     TRunResults r;
-    r.Coefficients.assign(static_cast<std::size_t>(params.N), 0.0L);
-    r.Grid.assign(static_cast<std::size_t>(params.M) + 1, 0.0);
-    r.Sums.assign(r.Grid.size(), 0.0);
+    const auto points = static_cast<std::size_t>(FNodeCount) + 1;
+    r.Coefficients.assign(static_cast<std::size_t>(FTermCount), 0.0L);
+    r.Grid.assign(points, 0.0);
+    r.Sums.assign(points, 0.0);
     r.Basis = SeriesBasis();
-    switch (FBasis) {
-      case kTrigonometricBasis:
-        detail::RunTrigonometric(params, context, r);
-        break;
-      case kLegendreBasis:
-        detail::RunLegendre(params, context, r);
-        break;
-      case kChebyshevBasis:
-        detail::RunChebyshev(params, context, r);
-        break;
-      case kBesselBasis:
-        detail::RunBessel(params, context, r);
-        break;
-      default:
-        break;  // the selector offers only its four items
+    // The selector offers only its four items; without one the grid and sums stay zero.
+    if (const TBasisFamily* family = FindFamily(FBasis)) {
+      family->Run(r.Basis, context, r);
+      RunGridSums(*family, points - 1, context.Pool(), r);
     }
     r.FValues.resize(r.Grid.size());
     context.ParallelFor(TRunStage::Values, r.Grid.size(),
@@ -94,17 +80,6 @@ TRunResults TExperiment::Run(TRunControl* control, unsigned threads) {
   } catch (const std::bad_alloc&) {
     throw ExperimentError(kOutOfMemoryMessage);
   }
-}
-
-// The cores this process may run on: under taskset or a container's CPU set that is fewer than
-// the machine has, and more workers would only take turns.
-unsigned DefaultThreadCount() noexcept {
-  unsigned cores = std::thread::hardware_concurrency();
-#ifdef __linux__
-  cpu_set_t set;
-  if (sched_getaffinity(0, sizeof set, &set) == 0) cores = static_cast<unsigned>(CPU_COUNT(&set));
-#endif
-  return std::clamp(cores, 1u, kMaxThreadCount);
 }
 
 }  // namespace orvelta

@@ -28,16 +28,4 @@ const char* EntryOption(TEntry entry) noexcept {
   return row ? row->Option : "";
 }
 
-const TBasisRow* FindBasis(std::string_view key) noexcept {
-  for (const TBasisRow& row : kBasisTable)
-    if (key == row.Key) return &row;
-  return nullptr;
-}
-
-const TBasisRow* FindBasis(std::int32_t index) noexcept {
-  for (const TBasisRow& row : kBasisTable)
-    if (index == row.Index) return &row;
-  return nullptr;
-}
-
 }  // namespace orvelta

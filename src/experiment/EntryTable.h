@@ -8,13 +8,9 @@
 #include <string>
 #include <string_view>
 
-namespace orvelta {
+#include "experiment/basis/BasisTable.h"
 
-// Item indices of the basis selector.
-inline constexpr std::int32_t kTrigonometricBasis = 0;
-inline constexpr std::int32_t kLegendreBasis = 1;
-inline constexpr std::int32_t kChebyshevBasis = 2;
-inline constexpr std::int32_t kBesselBasis = 3;
+namespace orvelta {
 
 // The entries whose text the validation reads; Unchanged leaves the focus where it is.
 enum class TEntry : unsigned char {
@@ -50,7 +46,7 @@ struct TEntryTexts {
   std::string Edit5 = InitialText(TEntry::Edit5);
   std::string LabeledEdit3 = InitialText(TEntry::LabeledEdit3);
   std::string LabeledEdit4 = InitialText(TEntry::LabeledEdit4);
-  std::int32_t Basis = kTrigonometricBasis;  // item index of the basis selector
+  std::int32_t Basis = kDefaultBasis;  // item index of the basis selector
   bool FirstKind = true;                     // Chebyshev polynomials of the first kind
 
   bool operator==(const TEntryTexts&) const = default;
@@ -105,24 +101,6 @@ const TEntryRow* FindEntry(std::string_view name) noexcept;
 const char* EntryName(TEntry entry) noexcept;
 // The command-line option of the entry ("" for Unchanged).
 const char* EntryOption(TEntry entry) noexcept;
-
-struct TBasisRow {
-  std::int32_t Index;   // item index of the selector
-  const char* Key;      // the command line's and the experiment file's name
-  const char* Caption;  // the selector's item text
-};
-
-inline constexpr std::array<TBasisRow, 4> kBasisTable = {{
-    {kTrigonometricBasis, "trig", "Тригонометрические функции"},
-    {kLegendreBasis, "legendre", "Полиномы Лежандра"},
-    {kChebyshevBasis, "chebyshev", "Полиномы Чебышева"},
-    {kBesselBasis, "bessel", "Функции Бесселя"},
-}};
-
-// The basis of the key; nullptr when no basis has it.
-const TBasisRow* FindBasis(std::string_view key) noexcept;
-// The basis of the selector index; nullptr for an index no item has (such as -1).
-const TBasisRow* FindBasis(std::int32_t index) noexcept;
 
 // The names of the Chebyshev kinds, on the command line and in experiment files.
 inline constexpr const char* kFirstKindKey = "first";

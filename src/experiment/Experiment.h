@@ -14,6 +14,7 @@
 //   a coefficient stage that would exceed its evaluation or work budget is QuadratureBudgetError;
 //   all derive from std::runtime_error and carry the text to show.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -22,6 +23,8 @@
 #include "core/Extended.h"
 #include "core/MathError.h"
 #include "experiment/EntryTable.h"
+#include "experiment/WorkerPool.h"
+#include "experiment/basis/Basis.h"
 #include "expr/MathParser.h"
 
 namespace orvelta {
@@ -52,17 +55,6 @@ struct TCheckOutcome {
   TEntry Focus = TEntry::Unchanged;  // the entry that receives the focus afterwards
 };
 
-// The family and parameters a run expanded in, kept with its results so that the basis can be
-// evaluated again (partial sums of fewer terms) without the page's fields.
-struct TSeriesBasis {
-  std::int32_t Basis = kTrigonometricBasis;
-  double A1 = 0.0, B1 = 0.0, A2 = 0.0, B2 = 0.0, Order = 0.0, Len = 0.0;
-  bool FirstKind = true;
-  // False for results read back from a file whose entries do not check: their basis is then
-  // unknown, and they can be shown but not summed again.
-  bool Known = true;
-};
-
 // What a successful run yields. Grid, FValues and Sums have M + 1 points, Coefficients N.
 struct TRunResults {
   std::vector<double> Grid;
@@ -77,6 +69,9 @@ struct TRunResults {
   double Deviation = 0.0;           // the largest |S − f| on the grid, first maximum kept
   double CoefficientSum = 0.0;      // Σ c_k², not a norm of f − S
   TSeriesBasis Basis;               // what the coefficients belong to
+  // The run's own terms, for every sum after the run (null for results read back from a file:
+  // PartialSums then rebuilds them from Basis, Roots and Eigenvalues).
+  std::shared_ptr<const TSeriesTerms> Terms;
 };
 
 struct TRunOutcome {
@@ -101,11 +96,6 @@ class EvaluationFault : public MathError {
 inline constexpr const char* kOutOfMemoryMessage =
     "Недостаточно памяти для расчёта: уменьшите кол-во членов ряда или кол-во узлов в сетке";
 
-// The workers of a run when the caller names no number: one per core the process may run on,
-// at most kMaxThreadCount.
-inline constexpr unsigned kMaxThreadCount = 256;
-unsigned DefaultThreadCount() noexcept;
-
 class TExperiment {
  public:
   // Parameter fields; CheckParams writes them up to its first failing step, the run reads them.
@@ -115,7 +105,7 @@ class TExperiment {
   double FB2 = 0.0;
   double FOrder = 0.0;  // Bessel order ν
   double FLen = 0.0;    // interval length L
-  std::int32_t FBasis = kTrigonometricBasis;
+  std::int32_t FBasis = kDefaultBasis;
   TMathFunction FMathFunction;
   std::int32_t FTermCount = 0;  // N
   std::int32_t FNodeCount = 0;  // M

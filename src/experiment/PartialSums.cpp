@@ -2,181 +2,23 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <stdexcept>
-#include <vector>
 
-#include "core/Constants.h"
 #include "core/MathError.h"
-#include "core/SinCos.h"
-#include "experiment/Pipelines.h"
-#include "experiment/PolynomialSum.h"
-#include "experiment/TrigTerms.h"
-#include "special/BesselMX.h"
-#include "special/OrthplRecurrence.h"
+#include "experiment/basis/Basis.h"
 
 namespace orvelta {
 
-namespace {
-
-using detail::TTrigTerm;
-
-// Grid points between two exact evaluations of a rotated sine: the rotation's error grows by
-// about one extended ulp a step, so 256 steps stay far below the double rounding of the sum.
-constexpr std::size_t kResync = 256;
-
-// The four pure cases, whose sums the run forms by rotation along k (ProgressionSums).
-bool ClosedForm(const TSeriesBasis& b) {
-  return (b.B1 == 0 && b.B2 == 0) || (b.B1 == 0 && b.A2 == 0) || (b.A1 == 0 && b.A2 == 0) ||
-         (b.A1 == 0 && b.B2 == 0);
+std::shared_ptr<const TSeriesTerms> SeriesTerms(const TRunResults& r) {
+  if (r.Terms) return r.Terms;
+  const TBasisFamily* family = r.Basis.Known ? FindFamily(r.Basis.Basis) : nullptr;
+  if (!family) return nullptr;
+  return family->Rebuild(r.Basis, r.Coefficients.size(), r.Roots, r.Eigenvalues);
 }
-
-Extended NoFunction(double) {
-  return 0;
-}
-
-// S_n of a closed-form case by the run's own routine on the first n coefficients: the same
-// frequencies, grid and arithmetic as a run with N = n.
-void ProgressionPartialSums(const TRunResults& r, std::size_t n,
-                            const std::vector<TTrigTerm>& terms, const detail::TRunContext& context,
-                            std::span<double> sums) {
-  TRunResults part;
-  part.Coefficients.assign(r.Coefficients.begin(),
-                           r.Coefficients.begin() + static_cast<std::ptrdiff_t>(n));
-  part.Grid.assign(r.Grid.size(), 0.0);
-  part.Sums.assign(r.Grid.size(), 0.0);
-  std::vector<Extended> omega(n);
-  for (std::size_t k = 0; k < n; ++k) omega[k] = terms[k].omega;
-  const bool sine = terms.empty() || terms[0].kind == TTrigTerm::Sine;
-  detail::ProgressionSums(context, sine, omega.data(), kPi / r.Basis.Len, r.Basis.Len, part);
-  std::copy(part.Sums.begin(), part.Sums.end(), sums.begin());
-}
-
-// The eigenfunctions of the run's trigonometric case, rebuilt from its parameters and roots in
-// the forms the run used (TrigTerms.h): the four closed-form cases, else the general case from
-// the root μ_k and the sign of λ_k.
-std::vector<TTrigTerm> TrigTerms(const TRunResults& r, std::size_t n) {
-  const TSeriesBasis& b = r.Basis;
-  const Extended L = b.Len;
-  std::vector<TTrigTerm> terms(n);
-  for (std::size_t k = 0; k < n; ++k) {
-    TTrigTerm& t = terms[k];
-    if (b.B1 == 0 && b.B2 == 0) {
-      t = TTrigTerm{TTrigTerm::Sine, k * kPi / L};
-    } else if (b.B1 == 0 && b.A2 == 0) {
-      t = TTrigTerm{TTrigTerm::Sine, (2 * k + 1) * kPi / (2 * L)};
-    } else if (b.A1 == 0 && b.A2 == 0) {
-      t = TTrigTerm{TTrigTerm::Cosine, k * kPi / L};
-    } else if (b.A1 == 0 && b.B2 == 0) {
-      t = TTrigTerm{TTrigTerm::Cosine, (2 * k + 1) * kPi / (2 * L)};
-    } else {
-      if (k >= r.Roots.size() || k >= r.Eigenvalues.size()) {
-        throw std::invalid_argument("PartialSums: the run kept fewer roots than terms");
-      }
-      const Extended mu = r.Roots[k], a1 = b.A1, b1 = b.B1;
-      const Extended kappa = mu / L;
-      if (r.Eigenvalues[k] > 0) {
-        // a1 = 0 makes the phase π/2: the cosine, as the run takes it.
-        const Extended phase = a1 != 0 ? std::atan(mu * b1 / (a1 * L)) : 0;
-        t = TTrigTerm{a1 != 0 ? TTrigTerm::Sine : TTrigTerm::Cosine, kappa, phase};
-      } else if (r.Eigenvalues[k] == 0) {
-        t = TTrigTerm{TTrigTerm::Linear, 0, 0, b1, a1};
-      } else {
-        t = TTrigTerm{TTrigTerm::Exponential, kappa, 0, (b1 * kappa + a1) / 2,
-                      (b1 * kappa - a1) / 2};
-      }
-    }
-  }
-  return terms;
-}
-
-// Adds c·sin(θ_i) (Sine) or c·cos(θ_i) for i in [begin, end), θ turning by the step's angle
-// from its exact value at the multiple of kResync at or below each i: the same start and the
-// same steps whatever block a worker was given.
-template <bool Sine>
-void AddRotated(Extended omega, Extended phase, Extended c, Extended h,
-                std::span<const double> grid, std::size_t begin, std::size_t end, double* sums) {
-  const Extended stepCos = Cos(omega * h), stepSin = Sin(omega * h);
-  for (std::size_t j = begin; j < end;) {
-    const std::size_t anchor = j / kResync * kResync;
-    const std::size_t stop = std::min(end, anchor + kResync);
-    const Extended angle = omega * static_cast<Extended>(grid[anchor]) + phase;
-    Extended cs = Cos(angle), sn = Sin(angle);
-    const auto turn = [&] {
-      const Extended next = cs * stepCos - sn * stepSin;
-      sn = sn * stepCos + cs * stepSin;
-      cs = next;
-    };
-    for (std::size_t i = anchor; i < j; ++i) turn();  // a block that starts inside a segment
-    for (std::size_t i = j; i < stop; ++i) {
-      sums[i] = static_cast<double>(sums[i] + c * (Sine ? sn : cs));
-      turn();
-    }
-    j = stop;
-  }
-}
-
-// Adds c·e(x_j) for j in [begin, end) to the running sums.
-void AddTrigTerm(const TTrigTerm& t, Extended c, Extended h, std::span<const double> grid,
-                 std::size_t begin, std::size_t end, double* sums) {
-  switch (t.kind) {
-    case TTrigTerm::Sine:
-      return AddRotated<true>(t.omega, t.phase, c, h, grid, begin, end, sums);
-    case TTrigTerm::Cosine:
-      return AddRotated<false>(t.omega, 0, c, h, grid, begin, end, sums);
-    case TTrigTerm::Linear:
-    case TTrigTerm::Exponential:
-      for (std::size_t j = begin; j < end; ++j)
-        sums[j] = static_cast<double>(sums[j] + c * TermValue(t, grid[j]));
-      return;
-  }
-}
-
-void TrigSums(const TRunResults& r, std::size_t n, std::size_t begin, std::size_t end,
-              const std::vector<TTrigTerm>& terms, double* sums) {
-  const std::size_t m = r.Grid.size() - 1;
-  const Extended h = m > 0 ? static_cast<Extended>(r.Basis.Len) / m : 0;
-  std::fill(sums + begin, sums + end, 0.0);
-  for (std::size_t k = 0; k < n; ++k)
-    AddTrigTerm(terms[k], r.Coefficients[k], h, r.Grid, begin, end, sums);
-}
-
-// The three-term recurrences with the run's steps and its per-point sum, so that each P_k(x_j)
-// and S_j round as in the run.
-template <class Step>
-void PolynomialSums(const TRunResults& r, std::size_t n, Extended first, Step step,
-                    std::size_t begin, std::size_t end, double* sums) {
-  std::size_t j = begin;
-  for (; j + 1 < end; j += 2)
-    detail::PolynomialSumPair(r.Coefficients, n, first, step, r.Grid[j], r.Grid[j + 1], sums[j],
-                              sums[j + 1]);
-  for (; j < end; ++j) sums[j] = detail::PolynomialSumAt(r.Coefficients, n, first, step, r.Grid[j]);
-}
-
-// J_ν(z_k·x/L), with the x^ν term first when the run had one (its root is 0).
-void BesselSums(const TRunResults& r, std::size_t n, std::size_t begin, std::size_t end,
-                double* sums) {
-  const double nu = r.Basis.Order;
-  const Extended L = r.Basis.Len;
-  const std::vector<double>& z = r.Roots;
-  if (z.size() < n) throw std::invalid_argument("PartialSums: the run kept fewer zeros than terms");
-  const TArray& c = r.Coefficients;
-  const bool powerTerm = !z.empty() && z[0] == 0;
-  for (std::size_t j = begin; j < end; ++j) {
-    const double x = r.Grid[j];
-    double s = 0.0;
-    for (std::size_t k = 0; k < n; ++k) {
-      const Extended e = (k == 0 && powerTerm) ? std::pow(Extended(x), static_cast<Extended>(nu))
-                                               : BesselJ(nu, z[k] * x / L);
-      s = static_cast<double>(s + c[k] * e);
-    }
-    sums[j] = s;
-  }
-}
-
-}  // namespace
 
 void PartialSums(const TRunResults& r, std::size_t n, std::span<double> sums,
-                 const detail::TRunContext* context) {
+                 const TWorkerPool& pool) {
   const std::size_t points = r.Grid.size();
   if (sums.size() != points || n > r.Coefficients.size()) {
     throw std::invalid_argument("PartialSums: n beyond the run's terms or sums of another size");
@@ -185,68 +27,19 @@ void PartialSums(const TRunResults& r, std::size_t n, std::span<double> sums,
     std::copy(r.Sums.begin(), r.Sums.end(), sums.begin());
     return;
   }
-  std::vector<TTrigTerm> terms;
-  if (r.Basis.Basis == kTrigonometricBasis) {
-    terms = TrigTerms(r, n);
-    if (ClosedForm(r.Basis) && points > 1) {
-      const detail::TRunContext alone{TRealFunction(NoFunction)};
-      ProgressionPartialSums(r, n, terms, context ? *context : alone, sums);
-      return;
-    }
+  const std::shared_ptr<const TSeriesTerms> terms = SeriesTerms(r);
+  if (!terms) {
+    std::fill(sums.begin(), sums.end(), 0.0);
+    return;
   }
-  std::vector<Extended> a, b;  // the Legendre ratios, tabulated once as the run does
-  if (r.Basis.Basis == kLegendreBasis) {
-    a.resize(n);
-    b.resize(n);
-    for (std::size_t k = 2; k < n; ++k) {
-      a[k] = orthpl::LegendreRatioA(static_cast<long long>(k));
-      b[k] = orthpl::LegendreRatioB(static_cast<long long>(k));
-    }
-  }
-  double* out = sums.data();
-  auto block = [&](std::size_t begin, std::size_t end, unsigned) {
-    switch (r.Basis.Basis) {
-      case kTrigonometricBasis:
-        TrigSums(r, n, begin, end, terms, out);
-        break;
-      case kLegendreBasis:
-        PolynomialSums(
-            r, n, 1,
-            [&](std::size_t k, Extended x, Extended p1, Extended p2) {
-              return orthpl::LegendreRatioStep(a[k], b[k], x, p1, p2);
-            },
-            begin, end, out);
-        break;
-      case kChebyshevBasis:
-        PolynomialSums(
-            r, n, r.Basis.FirstKind ? 1 : 2,
-            [](std::size_t, Extended x, Extended t1, Extended t2) {
-              return orthpl::ChebyshevStep(x, t1, t2);
-            },
-            begin, end, out);
-        break;
-      case kBesselBasis:
-        BesselSums(r, n, begin, end, out);
-        break;
-      default:
-        std::fill(out + begin, out + end, 0.0);
-        break;
-    }
-    for (std::size_t j = begin; j < end; ++j) RequireFinite(out[j]);
-  };
-  if (context && r.Basis.Basis == kTrigonometricBasis) {
-    // Whole rotation segments a block: a block that starts inside one would first turn its sines
-    // up to its start, for every term.
-    const std::size_t segments = (points + kResync - 1) / kResync;
-    context->ParallelFor(TRunStage::Sums, segments,
-                         [&](std::size_t first, std::size_t last, unsigned w) {
-                           block(first * kResync, std::min(points, last * kResync), w);
-                         });
-  } else if (context) {
-    context->ParallelFor(TRunStage::Sums, points, block);
-  } else {
-    block(0, points, 0);
-  }
+  const std::span<const Extended> c(r.Coefficients.data(), n);
+  SumSeries(*terms, c, r.Grid, sums, pool);
+}
+
+void PartialSums(const TRunResults& r, std::size_t n, std::span<double> sums,
+                 const detail::TRunContext* context) {
+  if (context) return PartialSums(r, n, sums, context->Pool());
+  PartialSums(r, n, sums, TWorkerPool(1));
 }
 
 double DeviationFigure(std::span<const double> f, std::span<const double> s) {

@@ -3,25 +3,33 @@
 // from the run's own coefficients and roots, so that a user can step through n without the
 // coefficients being computed again. Also the two figures of such a sum.
 #include <cstddef>
+#include <memory>
 #include <span>
 
 #include "core/Extended.h"
 #include "experiment/Experiment.h"
 #include "experiment/RunContext.h"
+#include "experiment/WorkerPool.h"
 
 namespace orvelta {
 
 // Writes S_n at every grid point of results into sums (results.Grid.size() elements), for
-// 0 ≤ n ≤ N. The terms are added in order of k with the running sum held as a double, as the run
-// does, so n = N gives the run's Sums. The polynomial and Bessel bases evaluate e_k exactly as
-// the run, and the four closed-form sine and cosine cases go through the run's own rotation
-// along k, so each gives what a run with N = n would. The general Robin case advances its sines
-// along the grid by rotation (one complex product a point, resynchronised every 256 points),
-// within a few units of the last extended place of the run's direct sines. With a context the grid
-// is shared among its workers; the result does not depend on their number. Throws MathError when a
-// sum is not finite.
+// 0 ≤ n ≤ N, through the run's own terms (results.Terms), or for results read back from a file
+// through terms rebuilt from the basis and the stored roots. The terms are added in order of k
+// with the running sum held as a double, as the run does, so each n gives to the bit what a run
+// with N = n gives with the same coefficients, and n = N the run's Sums. The grid is shared among
+// the pool's workers; the result does not depend on their number. Throws MathError when a sum is
+// not finite, std::invalid_argument for n beyond the run's terms, sums of another size or
+// results that kept fewer roots than n terms need.
+void PartialSums(const TRunResults& results, std::size_t n, std::span<double> sums,
+                 const TWorkerPool& pool);
+// The same on one worker, or on the context's pool.
 void PartialSums(const TRunResults& results, std::size_t n, std::span<double> sums,
                  const detail::TRunContext* context = nullptr);
+
+// The terms of results: their own, or rebuilt from the basis and the stored roots when they were
+// read back from a file; null when the basis is unknown.
+std::shared_ptr<const TSeriesTerms> SeriesTerms(const TRunResults& results);
 
 // E: the largest |S_j − f_j|, going upwards and replacing only on a strictly larger value, so
 // the first maximum decides.

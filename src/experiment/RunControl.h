@@ -5,11 +5,9 @@
 #include <atomic>
 #include <stdexcept>
 
-namespace orvelta {
+#include "experiment/RunProgress.h"
 
-// The stages of a run, in the order they run: the coefficients, the partial sums on the grid,
-// and f on the grid.
-enum class TRunStage : unsigned char { Coefficients, Sums, Values };
+namespace orvelta {
 
 // Thrown out of a run that was asked to stop; the run leaves no results behind.
 class RunStopped : public std::runtime_error {
@@ -24,14 +22,13 @@ class TRunControl {
   void SetPaused(bool paused) noexcept { paused_.store(paused, std::memory_order_relaxed); }
   bool Paused() const noexcept { return paused_.load(std::memory_order_relaxed); }
 
-  // The share of the whole run done, 0 … 1: the coefficients fill the first half, the sums
-  // most of the second, f on the grid the rest (a readout for a progress bar, not a promise
-  // about time). It never goes back, though workers report out of order.
+  // The share of the whole run done, 0 … 1 (TRunProgress::Overall), for a progress bar. It
+  // never goes back, though workers report out of order.
   double Progress() const noexcept { return progress_.load(std::memory_order_relaxed); }
+  // The stage under way and the share of it done.
+  TRunProgress StageProgress() const noexcept { return TRunProgress::FromOverall(Progress()); }
   void SetProgress(TRunStage stage, double share) noexcept {
-    constexpr double kBase[] = {0.0, 0.5, 0.95}, kWidth[] = {0.5, 0.45, 0.05};
-    const auto i = static_cast<unsigned>(stage);
-    const double value = kBase[i] + kWidth[i] * share;
+    const double value = TRunProgress{stage, share}.Overall();
     double seen = progress_.load(std::memory_order_relaxed);
     while (value > seen &&
            !progress_.compare_exchange_weak(seen, value, std::memory_order_relaxed)) {

@@ -31,17 +31,8 @@ constexpr const char* kStaleNote = QT_TRANSLATE_NOOP(
     "Результаты не соответствуют введённым данным: нажмите F9, чтобы пересчитать");
 
 QString Parameters(const TSeriesBasis& b) {
-  const auto n = [](double v) { return ShownNumber(v); };
-  switch (b.Basis) {
-    case kTrigonometricBasis:
-      return QStringLiteral("a1 = %1, b1 = %2, a2 = %3, b2 = %4, L = %5")
-          .arg(n(b.A1), n(b.B1), n(b.A2), n(b.B2), n(b.Len));
-    case kBesselBasis:
-      return QStringLiteral("a = %1, b = %2, L = %3, ν = %4")
-          .arg(n(b.A1), n(b.B1), n(b.Len), n(b.Order));
-    default:
-      return QStringLiteral("[−1, 1]");
-  }
+  return QString::fromStdString(
+      BasisParameters(b, [](double v) { return ShownNumber(v).toStdString(); }));
 }
 
 }  // namespace

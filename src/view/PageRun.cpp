@@ -16,6 +16,7 @@
 #include "experiment/Experiment.h"
 #include "experiment/RunControl.h"
 #include "experiment/RunEstimate.h"
+#include "experiment/RunTimeLeft.h"
 #include "view/CoreText.h"
 #include "view/ErrorReport.h"
 #include "view/Main.h"
@@ -39,21 +40,6 @@ namespace {
 
 using TClock = std::chrono::steady_clock;
 
-// Below this share of a stage done, or this much time spent in it, the measured pace says less
-// than the forecast.
-constexpr double kPaceMinShare = 0.02;
-constexpr double kPaceMinSeconds = 0.5;
-
-// Where each stage's share lies in the run's progress (TRunControl::SetProgress): the stages
-// take unequal times for equal widths, so the pace is measured within the stage under way.
-constexpr double kStageBase[] = {0.0, 0.5, 0.95, 1.0};
-
-int StageOf(double progress) {
-  int stage = 0;
-  while (stage < 2 && progress >= kStageBase[stage + 1]) ++stage;
-  return stage;
-}
-
 }  // namespace
 
 // A run in progress: its own copy of the experiment, its control, and what it yields. The
@@ -68,11 +54,7 @@ struct TPageFrame::TActiveRun {
   TClock::time_point Started;
   TClock::duration PausedFor;
   TClock::time_point PausedSince;
-  // The stage under way as last seen, with the time spent and the share done when it was first
-  // seen: its pace is measured from there.
-  int Stage = -1;
-  double StageSeenAt = 0;
-  double StageShareSeen = 0;
+  std::optional<TRunTimeLeft> TimeLeft;
   std::jthread Thread;
 
   double SecondsSpent() const {
@@ -138,7 +120,7 @@ bool TPageFrame::StartCalculate() {
   BeginRun();
   // The forecast already spreads the run's work over the workers it will have.
   std::unique_ptr<TActiveRun, TActiveRunDeleter> run(new TActiveRun{
-      {}, *FExperiment, std::nullopt, nullptr, forecast, TClock::now(), {}, {}, -1, 0, 0, {}});
+      {}, *FExperiment, std::nullopt, nullptr, forecast, TClock::now(), {}, {}, std::nullopt, {}});
   TActiveRun* const state = run.get();
   state->Thread = std::jthread([this, state] {
     try {
@@ -187,22 +169,8 @@ double TPageFrame::RunProgress() const {
 double TPageFrame::RunSecondsLeft() const {
   if (!FRun) return 0;
   TActiveRun& run = *FRun;
-  const double spent = run.SecondsSpent();
-  const double progress = run.Control.Progress();
-  const int stage = StageOf(progress);
-  const double width = kStageBase[stage + 1] - kStageBase[stage];
-  const double share = std::clamp((progress - kStageBase[stage]) / width, 0.0, 1.0);
-  if (stage != run.Stage) {
-    run.Stage = stage;
-    run.StageSeenAt = spent;
-    run.StageShareSeen = share;
-  }
-  const double forecastLeft = std::max(0.0, run.ForecastSeconds - spent);
-  const double stageShare = share - run.StageShareSeen, stageSpent = spent - run.StageSeenAt;
-  if (stageShare < kPaceMinShare || stageSpent < kPaceMinSeconds) return forecastLeft;
-  const double stageLeft = stageSpent * (1 - share) / stageShare;
-  // The stages after this one are known only from the forecast.
-  return stage == 2 ? stageLeft : std::max(stageLeft, forecastLeft);
+  if (!run.TimeLeft) run.TimeLeft.emplace(run.ForecastSeconds);
+  return run.TimeLeft->SecondsLeft(run.SecondsSpent(), run.Control.StageProgress());
 }
 
 void TPageFrame::StopRun() {

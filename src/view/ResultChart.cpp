@@ -25,6 +25,7 @@
 
 #include "core/AtomicFile.h"
 #include "experiment/Experiment.h"
+#include "view/CoreText.h"
 #include "view/NumberText.h"
 #include "view/SvgText.h"
 
@@ -229,22 +230,8 @@ bool ChartKindFromName(const QString& name, TChartKind& kind) {
 }
 
 QString BasisName(const TSeriesBasis& basis) {
-  switch (basis.Basis) {
-    case kTrigonometricBasis:
-      return QCoreApplication::translate("orvelta::ResultChart", "тригонометрические функции");
-    case kLegendreBasis:
-      return QCoreApplication::translate("orvelta::ResultChart", "полиномы Лежандра");
-    case kChebyshevBasis:
-      return basis.FirstKind ? QCoreApplication::translate("orvelta::ResultChart",
-                                                           "многочлены Чебышева 1-го рода")
-                             : QCoreApplication::translate("orvelta::ResultChart",
-                                                           "многочлены Чебышева 2-го рода");
-    case kBesselBasis:
-      return QCoreApplication::translate("orvelta::ResultChart", "функции Бесселя J_ν, ν = %1")
-          .arg(QLocale().toString(basis.Order));
-    default:
-      return {};
-  }
+  return CoreText(
+      BasisLegend(basis, [](double v) { return QLocale().toString(v).toStdString(); }));
 }
 
 QChart* CreateResultChart() {

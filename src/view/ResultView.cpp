@@ -19,7 +19,7 @@
 
 #include "experiment/Experiment.h"
 #include "experiment/PartialSums.h"
-#include "experiment/RunContext.h"
+#include "experiment/WorkerPool.h"
 #include "view/ChartCanvas.h"
 #include "view/ErrorReport.h"
 #include "view/NumberText.h"
@@ -203,13 +203,9 @@ void TResultView::SetTerms(int n) {
   }
   if (n == FTerms) return;
   FSums.resize(FResults->Grid.size());
-  // The grid is shared among workers as in a run; the re-sum reads no f, so each worker's f is
-  // a stand-in. The result is the same for any number of workers.
-  static const auto kNoFunction = [](double) -> Extended { return 0; };
-  const unsigned workers = DefaultThreadCount();
-  const detail::TRunContext context(std::vector<TRealFunction>(workers, TRealFunction(kNoFunction)),
-                                    nullptr);
-  PartialSums(*FResults, static_cast<std::size_t>(n), FSums, &context);
+  // The grid is shared among the workers as in a run; the result is the same for any number.
+  const TWorkerPool pool;
+  PartialSums(*FResults, static_cast<std::size_t>(n), FSums, pool);
   FTerms = n;
   FDeviation = DeviationFigure(FResults->FValues, FSums);
   FCoefficientSum = CoefficientFigure(FResults->Coefficients, static_cast<std::size_t>(n));

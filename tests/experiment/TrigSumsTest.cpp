@@ -9,7 +9,7 @@
 #include <random>
 #include <vector>
 
-#include "experiment/Pipelines.h"
+#include "experiment/basis/Pipelines.h"
 
 namespace orvelta {
 namespace {

@@ -1,4 +1,4 @@
-#include "experiment/RunContext.h"
+#include "experiment/WorkerPool.h"
 
 #include <algorithm>
 #include <atomic>
@@ -6,19 +6,15 @@
 #include <condition_variable>
 #include <exception>
 #include <mutex>
+#ifdef __linux__
+#include <sched.h>
+#endif
 #include <thread>
 #include <vector>
 
 #include "core/MathError.h"
 
 namespace orvelta {
-
-void TRunControl::Checkpoint() const {
-  while (Paused() && !StopRequested()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  if (StopRequested()) throw RunStopped();
-}
-
-namespace detail {
 
 namespace {
 
@@ -56,7 +52,7 @@ struct TBlockQueue {
 // is posted, and the loop retracts it and waits for those inside before it returns, so a helper
 // never sees a finished loop's state. Several loops (two pages, a run and a re-sum) may be
 // posted at the same time; each is complete with whatever helpers it gets.
-class TWorkerPool {
+class THelperThreads {
  public:
   struct TJob {
     TJob(void* body_, void (*call_)(void*, unsigned), unsigned slots_)
@@ -70,8 +66,8 @@ class TWorkerPool {
   };
 
   // Never destroyed: helpers wait in it until the process ends.
-  static TWorkerPool& Shared() {
-    static TWorkerPool* pool = new TWorkerPool;
+  static THelperThreads& Shared() {
+    static THelperThreads* pool = new THelperThreads;
     return *pool;
   }
 
@@ -133,15 +129,26 @@ class TWorkerPool {
 
 }  // namespace
 
-TRunContext::TRunContext(std::vector<TRealFunction> functions, TRunControl* control)
-    : functions_(std::move(functions)), control_(control) {}
+// The cores this process may run on: under taskset or a container's CPU set that is fewer than
+// the machine has, and more workers would only take turns.
+unsigned DefaultThreadCount() noexcept {
+  unsigned cores = std::thread::hardware_concurrency();
+#ifdef __linux__
+  cpu_set_t set;
+  if (sched_getaffinity(0, sizeof set, &set) == 0) cores = static_cast<unsigned>(CPU_COUNT(&set));
+#endif
+  return std::clamp(cores, 1u, kMaxThreadCount);
+}
+
+TWorkerPool::TWorkerPool(unsigned workers, TRunControl* control)
+    : workers_(workers == 0 ? DefaultThreadCount() : workers), control_(control) {}
 
 // Blocks are handed out in increasing order, so when block b fails every lower block has
 // already been taken and will finish or fail too: the failure kept is that of the lowest
 // failing block, the same as in a serial loop. Blocks above a failure are not started.
-void TRunContext::RunBlocks(TRunStage stage, std::size_t count, void* body, BlockCall call) const {
+void TWorkerPool::RunBlocks(TRunStage stage, std::size_t count, void* body, BlockCall call) const {
   if (count == 0) return;
-  const std::size_t workers = std::max<std::size_t>(1, functions_.size());
+  const std::size_t workers = std::max<std::size_t>(1, workers_);
   const std::size_t wanted = std::max(kMinBlocks, workers * kBlocksPerWorker);
   TBlockQueue queue(count, std::max<std::size_t>(1, count / wanted));
   TRunControl* const control = control_;
@@ -171,10 +178,10 @@ void TRunContext::RunBlocks(TRunStage stage, std::size_t count, void* body, Bloc
   if (helpers == 0) {
     work(0);
   } else {
-    TWorkerPool::TJob job{&work,
+    THelperThreads::TJob job{&work,
                           [](void* w, unsigned slot) { (*static_cast<decltype(work)*>(w))(slot); },
                           static_cast<unsigned>(helpers)};
-    TWorkerPool& pool = TWorkerPool::Shared();
+    THelperThreads& pool = THelperThreads::Shared();
     pool.Post(job);
     work(0);
     pool.Retract(job);
@@ -183,5 +190,4 @@ void TRunContext::RunBlocks(TRunStage stage, std::size_t count, void* body, Bloc
   if (control) control->SetProgress(stage, 1.0);
 }
 
-}  // namespace detail
 }  // namespace orvelta

@@ -1,0 +1,351 @@
+// Bessel basis on [0, L]: J_ν(z_k·x/L) with y(0) bounded and a·y(L) + b·y'(L) = 0, orthogonal
+// with the weight x. The z_k are the positive roots of a·J_ν(z) + (b/L)·z·J'_ν(z) = 0; when
+// a·L/b + ν = 0 the problem also has the eigenvalue 0 with the eigenfunction x^ν, which leads
+// the series (for the derivative condition with ν = 0 it is the constant, the mean term).
+#include <cmath>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+#include "experiment/CoefficientSampling.h"
+#include "experiment/EntryChecks.h"
+#include "experiment/EntryConversion.h"
+#include "experiment/basis/Basis.h"
+#include "experiment/basis/CostModel.h"
+#include "experiment/basis/Pipelines.h"
+#include "numeric/PanelIntegrals.h"
+#include "numeric/QuadratureSteps.h"
+#include "special/BesselMX.h"
+
+namespace orvelta {
+
+namespace detail {
+
+namespace {
+
+// A J_ν with ν not an integer behaves like x^ν at 0, which the sub-panels grade towards.
+bool FractionalOrder(double nu) {
+  return nu != std::floor(nu);
+}
+
+// ∫₀^L x·f(x)·J_ν(z·x/L) dx from the sampled f, by 64-point pieces spanning at most
+// kSubPanelPhase radians of the weight (about 0.73 nodes per radian).
+Extended BesselMoment(const TSampledFunction& f, const TRunParams& p, double z) {
+  const Extended c = z / static_cast<Extended>(p.Len);
+  const Extended nu = p.Order;
+  auto weight = [c, nu](Extended x) { return x * BesselJ(nu, c * x); };
+  return orvelta::WeightedIntegral(f, weight, c, FractionalOrder(p.Order));
+}
+
+// The x^ν term: c_0 = ∫₀^L x·f·x^ν dx / ∫₀^L x^{2ν+1} dx, the norm being L^{2ν+2}/(2ν+2).
+Extended PowerTermCoefficient(const TSampledFunction& f, const TRunParams& p) {
+  const Extended nu = p.Order, L = p.Len;
+  auto weight = [nu](Extended x) { return x * std::pow(x, nu); };
+  const Extended integral = orvelta::WeightedIntegral(f, weight, 0, FractionalOrder(p.Order));
+  return integral * (2 * nu + 2) / std::pow(L, 2 * nu + 2);
+}
+
+enum class TBesselNorm { Value, Derivative, Mixed };
+
+// The squared norm ∫₀^L x·J_ν(z·x/L)² dx of each condition, in the form the coefficient divides
+// by (the factor 1/2 is exact, so c = I/norm rounds as 2I/(…) does).
+Extended BesselNorm(TBesselNorm norm, double nu, Extended L, Extended zk) {
+  switch (norm) {
+    case TBesselNorm::Value: {
+      // y(L) = 0: (L·J_{ν+1}(z))²/2.
+      const Extended j1 = BesselJ(nu + 1, zk);
+      return (L * j1) * (L * j1) / 2;
+    }
+    case TBesselNorm::Derivative: {
+      // y'(L) = 0: (L·J_ν(z))²·(1 − (ν/z)²)/2.
+      const Extended j = BesselJ(nu, zk);
+      const Extended ratio = nu / zk;
+      return (L * j) * (L * j) * (1 - ratio * ratio) / 2;
+    }
+    case TBesselNorm::Mixed:
+      break;
+  }
+  // (L²/2)·(J'_ν(z)² + (1 − ν²/z²)·J_ν(z)²) with J'_ν = (ν/z)·J_ν − J_{ν+1} (DLMF 10.6.2).
+  const Extended j = BesselJ(nu, zk);
+  const Extended jd = nu / zk * j - BesselJ(nu + 1, zk);
+  return L * L / 2 * (jd * jd + (1 - nu * nu / (zk * zk)) * j * j);
+}
+
+// J_ν(z_k·x/L), with x^ν first when the problem has the eigenvalue 0 (its zero is 0).
+class TBesselTerms final : public TSeriesTerms {
+ public:
+  TBesselTerms(const TSeriesBasis& basis, std::vector<double> z, bool powerTerm,
+               std::vector<Extended> norms)
+      : TSeriesTerms(basis, z.size()),
+        z_(std::move(z)),
+        powerTerm_(powerTerm),
+        norms_(std::move(norms)) {}
+
+  // x is taken as a double, as the run's grid points are: z_k·x is then the product of two
+  // doubles, as the run forms it.
+  Extended Value(std::size_t k, Extended x) const override {
+    const double nu = Basis().Order, xd = static_cast<double>(x);
+    if (k == 0 && powerTerm_) return std::pow(Extended(xd), static_cast<Extended>(nu));
+    return BesselJ(nu, z_.at(k) * xd / static_cast<Extended>(Basis().Len));
+  }
+  void Values(Extended x, std::span<Extended> e) const override {
+    const double nu = Basis().Order, xd = static_cast<double>(x);
+    const Extended L = Basis().Len;
+    const std::size_t first = powerTerm_ && !e.empty() ? 1 : 0;
+    if (first) e[0] = std::pow(Extended(xd), static_cast<Extended>(nu));
+    for (std::size_t k = first; k < e.size(); ++k) e[k] = BesselJ(nu, z_[k] * xd / L);
+  }
+  void SumAt(std::span<const Extended> c, std::span<const double> x, std::span<double> sums,
+             std::span<Extended> scratch) const override {
+    const std::size_t n = c.size();
+    for (std::size_t j = 0; j < x.size(); ++j) {
+      Values(x[j], scratch.first(n));
+      double s = 0.0;
+      for (std::size_t k = 0; k < n; ++k) s = static_cast<double>(s + c[k] * scratch[k]);
+      RequireFinite(s);
+      sums[j] = s;
+    }
+  }
+  Extended SquaredNorm(std::size_t k) const override { return norms_.at(k); }
+  Extended Weight(Extended x) const override { return x; }
+  TInterval Interval() const override { return {0.0, Basis().Len}; }
+
+  // λ = (z/L)², 0 for the x^ν term.
+  std::optional<double> Eigenvalue(std::size_t k) const override {
+    const Extended zl = z_.at(k) / static_cast<Extended>(Basis().Len);
+    return static_cast<double>(zl * zl);
+  }
+  std::optional<double> Root(std::size_t k) const override { return z_.at(k); }
+  TTermMode Mode(std::size_t k) const override {
+    return k == 0 && powerTerm_ ? TTermMode::Zero : TTermMode::Oscillating;
+  }
+
+  // a·J_ν(z) + (b/L)·z·J'_ν(z) with z·J'_ν = ν·J_ν − z·J_{ν+1} (DLMF 10.6.2).
+  bool HasCharacteristic() const override { return true; }
+  Extended Characteristic(Extended z) const override {
+    const TSeriesBasis& b = Basis();
+    const Extended nu = b.Order;
+    const Extended j = BesselJ(nu, z);
+    if (b.B1 == 0) return b.A1 * j;
+    return b.A1 * j + (b.B1 / static_cast<Extended>(b.Len)) * (nu * j - z * BesselJ(nu + 1, z));
+  }
+
+ private:
+  std::vector<double> z_;
+  bool powerTerm_;
+  std::vector<Extended> norms_;
+};
+
+// The x^ν term's norm ∫₀^L x^{2ν+1} dx = L^{2ν+2}/(2ν+2).
+Extended PowerTermNorm(Extended nu, Extended L) {
+  return std::pow(L, 2 * nu + 2) / (2 * nu + 2);
+}
+
+TBesselNorm NormOf(double a, double b, bool powerTerm) {
+  if (b == 0) return TBesselNorm::Value;
+  if (a == 0 && !powerTerm) return TBesselNorm::Derivative;
+  return TBesselNorm::Mixed;
+}
+
+// The eigenvalue 0 occurs when a·L/b + ν = 0; validation has refused a·L/b + ν < 0.
+bool HasPowerTerm(const TSeriesBasis& basis) {
+  const double a = basis.A1, b = basis.B1, nu = basis.Order;
+  const Extended L = basis.Len;
+  const double h = b != 0 ? static_cast<double>(a * L / b) : 0.0;
+  return b != 0 && static_cast<Extended>(h) + nu == 0;
+}
+
+}  // namespace
+
+void RunBessel(const TSeriesBasis& basis, const TRunContext& context, TRunResults& r) {
+  const TRunParams p = RunParams(basis, r.Coefficients.size());
+  const double a = p.A1, b = p.B1, nu = p.Order;
+  const Extended L = p.Len;
+  const int n = p.N;
+  TArray& c = r.Coefficients;
+  std::vector<double> z(static_cast<std::size_t>(n), 0.0);
+  const double h = b != 0 ? static_cast<double>(a * L / b) : 0.0;
+  const bool powerTerm = HasPowerTerm(basis);
+  const int first = powerTerm ? 1 : 0;
+
+  // The zeros first (they fix the norms), then f sampled once, then each coefficient from the
+  // samples alone, so the workers share the coefficients by index.
+  const TBesselNorm norm = NormOf(a, b, powerTerm);
+  if (norm == TBesselNorm::Value) {
+    // y(L) = 0: zeros of J_ν.
+    BesselJZeros(nu, n, z.data());
+  } else if (norm == TBesselNorm::Derivative) {
+    // y'(L) = 0 with ν > 0: zeros of J'_ν.
+    BesselJDerivZeros(nu, n, z.data());
+  } else {
+    // The mixed condition, z·J'_ν(z) + h·J_ν(z) = 0 with h = a·L/b (also y'(L) = 0, ν = 0,
+    // after its constant term).
+    if (n > first && a == 0) BesselJDerivZeros(nu, n - first, z.data() + first);
+    if (n > first && a != 0) BesselMixedZeros(nu, h, n - first, z.data() + first);
+  }
+  const TSampledFunction samples = SampleOnWorkers(context, 0.0, p.Len, [](double x) { return x; });
+  long double work = 0;
+  for (int k = first; k < n; ++k) work += WeightedNodeCount(samples, z[k] / L, FractionalOrder(nu));
+  RequireWithinBudget(work, kBesselWeightBudget);
+  if (powerTerm) c[0] = PowerTermCoefficient(samples, p);
+  std::vector<Extended> norms(static_cast<std::size_t>(n));
+  if (powerTerm) norms[0] = PowerTermNorm(nu, L);
+  auto coefficient = [&](int k) -> Extended {
+    const Extended integral = BesselMoment(samples, p, z[k]);
+    norms[k] = BesselNorm(norm, nu, L, z[k]);
+    return integral / norms[k];
+  };
+  context.ParallelFor(TRunStage::Coefficients, static_cast<std::size_t>(n - first),
+                      [&](std::size_t begin, std::size_t end, unsigned) {
+                        for (std::size_t i = begin; i < end; ++i) {
+                          const int k = first + static_cast<int>(i);
+                          c[k] = coefficient(k);
+                        }
+                      });
+  for (int k = 0; k < n; ++k) RequireFinite(c[k]);
+
+  r.Roots = z;
+  r.Eigenvalues.resize(z.size());
+  // λ = (z/L)² leaves the double range for L below about 1e-150: an overflow, never a silent ∞.
+  for (std::size_t k = 0; k < z.size(); ++k)
+    r.Eigenvalues[k] = FiniteDouble((z[k] / L) * (z[k] / L));
+
+  r.Terms = std::make_shared<TBesselTerms>(basis, std::move(z), powerTerm, std::move(norms));
+}
+
+std::shared_ptr<const TSeriesTerms> RebuildBessel(const TSeriesBasis& basis, std::size_t n,
+                                                  std::span<const double> roots) {
+  if (roots.size() < n)
+    throw std::invalid_argument("PartialSums: the run kept fewer zeros than terms");
+  std::vector<double> z(roots.begin(), roots.begin() + static_cast<std::ptrdiff_t>(n));
+  const bool powerTerm = !z.empty() && z[0] == 0;
+  const Extended nu = basis.Order, L = basis.Len;
+  const TBesselNorm norm = NormOf(basis.A1, basis.B1, powerTerm);
+  std::vector<Extended> norms(n);
+  for (std::size_t k = 0; k < n; ++k)
+    norms[k] = k == 0 && powerTerm ? PowerTermNorm(nu, L) : BesselNorm(norm, nu, L, z[k]);
+  return std::make_shared<TBesselTerms>(basis, std::move(z), powerTerm, std::move(norms));
+}
+
+}  // namespace detail
+
+namespace {
+
+// Above the cost unit the Bessel bounds shrink with the order, so a run of a high order ends
+// within seconds as a low-order one does.
+std::optional<TCheckOutcome> CheckBesselCost(std::int32_t n, std::int32_t m, double order) {
+  const double scale = order / kBesselOrderCostUnit;
+  if (scale <= 1.0) return std::nullopt;
+  const auto terms = static_cast<std::int32_t>(kMaxBesselTermCount / scale);
+  if (n > terms)
+    return Fail(
+        "Ошибка. Для функций Бесселя этого порядка кол-во членов ряда должно быть не "
+        "больше " +
+            std::to_string(terms),
+        TEntry::CountEdit);
+  const auto work = static_cast<std::int64_t>(static_cast<double>(kMaxBesselWork) / scale);
+  return CheckWork(n, m, work);
+}
+
+class TBesselFamily final : public TBasisFamily {
+ public:
+  std::optional<TCheckOutcome> CheckSize(std::int32_t n, std::int32_t m) const override {
+    if (n > kMaxBesselTermCount)
+      return Fail("Ошибка. Для функций Бесселя кол-во членов ряда должно быть не больше " +
+                      std::to_string(kMaxBesselTermCount),
+                  TEntry::CountEdit);
+    return TBasisFamily::CheckSize(n, m);
+  }
+  std::optional<TCheckOutcome> CheckEntries(const TEntryTexts& texts,
+                                            TExperiment& page) const override {
+    if (auto failure = ReadReal(texts.Edit4, page.FA1, TEntry::Edit4, "a")) return failure;
+    if (auto failure = ReadReal(texts.Edit5, page.FB1, TEntry::Edit5, "b")) return failure;
+    if (page.FA1 == 0.0 && page.FB1 == 0.0)
+      return Fail(kError, TEntry::Unchanged, BothZeroDetail("a·y(L) + b·y′(L) = 0"));
+    if (auto failure = ReadLength(texts.LabeledEdit3, page.FLen, TEntry::LabeledEdit3))
+      return failure;
+    if (!ReadRealEntry(texts.LabeledEdit4, page.FOrder))
+      return Fail(kError, TEntry::LabeledEdit4, RealDetail(texts.LabeledEdit4, "Порядок ν"));
+    if (page.FOrder < 0.0)
+      return Fail(kError, TEntry::LabeledEdit4, "Порядок функций ν должен быть не меньше 0.");
+    if (page.FOrder > kMaxBesselOrder)
+      return Fail("Ошибка. Порядок функций должен быть не больше 1000", TEntry::LabeledEdit4);
+    if (auto failure = CheckBesselCost(page.FTermCount, page.FNodeCount, page.FOrder))
+      return failure;
+    // With a·L/b + ν < 0 the problem has a negative eigenvalue, whose eigenfunction is I_ν
+    // rather than J_ν; the basis of this page has no such member.
+    if (page.FB1 != 0.0) {
+      const double h = static_cast<double>(static_cast<Extended>(page.FA1) * page.FLen / page.FB1);
+      if (static_cast<Extended>(h) + page.FOrder < 0)
+        return Fail(
+            "Ошибка. При a·L/b + ν < 0 у задачи есть отрицательное собственное "
+            "значение; такие граничные условия не поддерживаются",
+            TEntry::Edit4);
+    }
+    return std::nullopt;
+  }
+  std::int64_t MaxWork() const override { return kMaxBesselWork; }
+  TInterval Domain(const TSeriesBasis& b) const override { return {0.0, b.Len}; }
+
+  void Run(const TSeriesBasis& basis, const detail::TRunContext& context,
+           TRunResults& r) const override {
+    detail::RunBessel(basis, context, r);
+  }
+  std::shared_ptr<const TSeriesTerms> Rebuild(const TSeriesBasis& basis, std::size_t n,
+                                              std::span<const double> roots,
+                                              std::span<const double>) const override {
+    return detail::RebuildBessel(basis, n, roots);
+  }
+
+  // z_k ≈ (k + ν/2 + 3/4)·π (McMahon, DLMF 10.21.19) serves every condition: the J_ν values of
+  // the weights, the zero searches on one worker and the N·(M + 1) values of the sums.
+  TCost Cost(const TCostInputs& in) const override {
+    const TExperiment& page = in.Page;
+    const double n = page.FTermCount, points = page.FNodeCount + 1.0;
+    const double L = page.FLen;
+    const double nu = page.FOrder;
+    auto zero = [nu](double k) { return static_cast<double>((k + nu / 2 + 0.75L) * kPi); };
+    const double jSeconds = cost::SecondsPerCall(
+        [nu](double z) {
+          volatile Extended sink = BesselJ(nu, z);
+          (void)sink;
+        },
+        0.0, zero(n));
+    double values = 0;
+    if (in.Samples) {
+      const bool fractional = nu != std::floor(nu);
+      for (int k = 0; k < page.FTermCount; ++k)
+        values += static_cast<double>(WeightedNodeCount(*in.Samples, zero(k) / L, fractional));
+    } else {
+      values = static_cast<double>(kBesselWeightBudget);
+    }
+    const double zeros = n * cost::kZeroSearchValues * jSeconds;
+    const auto work = cost::Work(values, kBesselWeightBudget, in.Samples != nullptr);
+    if (!work) return {zeros, true};
+    return {zeros + (*work + n * points) * jSeconds / in.Workers, false};
+  }
+
+  std::string Legend(const TSeriesBasis& b, const TNumberText& number) const override {
+    return "функции Бесселя J_ν, ν = " + number(b.Order);
+  }
+  std::string Parameters(const TSeriesBasis& b, const TNumberText& number) const override {
+    return "a = " + number(b.A1) + ", b = " + number(b.B1) + ", L = " + number(b.Len) +
+           ", ν = " + number(b.Order);
+  }
+  std::string Description(const TSeriesBasis& b, const TNumberText& number) const override {
+    const char* condition = b.B1 == 0   ? "условие y(L) = 0"
+                            : b.A1 == 0 ? "условие y′(L) = 0"
+                                        : "смешанное условие a·y(L) + b·y′(L) = 0";
+    return "функции Бесселя J_ν(z_k·x/L), вес x: y(0) ограничено, " + std::string(condition) +
+           "; " + Parameters(b, number);
+  }
+};
+
+}  // namespace
+
+const TBasisFamily& BesselFamily() noexcept {
+  static const TBesselFamily family;
+  return family;
+}
+
+}  // namespace orvelta

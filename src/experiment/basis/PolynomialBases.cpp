@@ -1,0 +1,301 @@
+// Legendre and Chebyshev bases on [−1, 1]. The coefficients come from one Gauss–Legendre or
+// Chebyshev–Gauss computation. At each grid point the partial sum runs along one pass of the
+// three-term recurrence, with the steps of the single-value routines (so the values are the
+// same), which keeps the sums at O(N·M) rather than O(N²·M).
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "experiment/CoefficientSampling.h"
+#include "experiment/basis/Basis.h"
+#include "experiment/basis/CostModel.h"
+#include "experiment/basis/Pipelines.h"
+#include "experiment/basis/PolynomialSum.h"
+#include "numeric/ChebyshevMX.h"
+#include "numeric/PanelIntegrals.h"
+#include "numeric/PanelRule.h"
+#include "numeric/PolynomialSeries.h"
+#include "special/OrthplMX.h"
+#include "special/OrthplRecurrence.h"
+
+namespace orvelta {
+
+namespace detail {
+
+namespace {
+
+// How closely the discrete rules must match the integrals to stand for them, relative to
+// max|f|: the integrals' own accuracy.
+constexpr Extended kRuleAgreement = 1e-12L;
+
+// g(θ) = f(cos θ) on [0, π]: in θ the weights of all three families are trigonometric.
+TSampledFunction SampleInAngle(const TRunContext& context) {
+  return SampleOnWorkers(context, 0.0, static_cast<double>(kPi), [](double theta) {
+    return static_cast<double>(std::cos(Extended(theta)));
+  });
+}
+
+// The N-node rules are exact for f a polynomial of degree below N, to rounding, where the
+// integrals are exact only to their tolerance: their values stand when the two agree to it.
+// Only an f whose last two integral coefficients vanish can be such a polynomial, so the rule
+// (N² work for Legendre) is not run for any other.
+template <class Rule>
+void PreferExactRule(Rule rule, const TSampledFunction& g, TArray& c) {
+  const Extended tolerance = kRuleAgreement * g.scale;
+  const std::size_t n = c.size();
+  for (std::size_t i = n >= 2 ? n - 2 : 0; i < n; ++i)
+    if (!(std::fabs(c[i]) <= tolerance)) return;
+  TArray values(n, 0.0L);
+  rule(values);
+  if (RulesAgree(values, c, tolerance)) c = values;
+}
+
+// Chunks of the Legendre rule's nodes: a fixed size, so that the partial sums and their order
+// of addition do not depend on the number of workers.
+constexpr std::size_t kLegendreChunk = 2048;
+
+// The recurrence of the Legendre polynomials with the ratios (2k−1)/k and (k−1)/k tabulated
+// once for all points.
+struct TLegendreStep {
+  std::vector<Extended> a, b;
+  explicit TLegendreStep(std::size_t n) : a(n), b(n) {
+    for (std::size_t k = 2; k < n; ++k) {
+      a[k] = orthpl::LegendreRatioA(static_cast<long long>(k));
+      b[k] = orthpl::LegendreRatioB(static_cast<long long>(k));
+    }
+  }
+  Extended operator()(std::size_t k, Extended x, Extended p1, Extended p2) const {
+    return orthpl::LegendreRatioStep(a[k], b[k], x, p1, p2);
+  }
+};
+
+// T_1 = x and U_1 = 2x; both continue by the same step.
+struct TChebyshevStep {
+  Extended operator()(std::size_t, Extended x, Extended t1, Extended t2) const {
+    return orthpl::ChebyshevStep(x, t1, t2);
+  }
+};
+
+// A family with p_0 = 1, p_1 = first·x and p_k = step(k, x, p_{k−1}, p_{k−2}) on [−1, 1]. The
+// partial sum runs along one pass of the recurrence at each point, two points side by side,
+// with the steps of the single-value routines (so the values are the same).
+template <class Step>
+class TRecurrenceTerms : public TSeriesTerms {
+ public:
+  TRecurrenceTerms(const TSeriesBasis& basis, std::size_t n, Extended first, Step step)
+      : TSeriesTerms(basis, n), first_(first), step_(std::move(step)) {}
+
+  Extended Value(std::size_t k, Extended x) const override {
+    Extended p0 = 1, p1 = first_ * x;
+    if (k == 0) return p0;
+    for (std::size_t i = 2; i <= k; ++i) {
+      const Extended next = step_(i, x, p1, p0);
+      p0 = p1;
+      p1 = next;
+    }
+    return p1;
+  }
+  void Values(Extended x, std::span<Extended> e) const override {
+    const std::size_t n = e.size();
+    if (n > 0) e[0] = 1;
+    if (n > 1) e[1] = first_ * x;
+    for (std::size_t k = 2; k < n; ++k) e[k] = step_(k, x, e[k - 1], e[k - 2]);
+  }
+  void SumAt(std::span<const Extended> c, std::span<const double> x, std::span<double> sums,
+             std::span<Extended>) const override {
+    const std::size_t n = c.size();
+    const Step& step = step_;
+    std::size_t j = 0;
+    for (; j + 1 < x.size(); j += 2) {
+      PolynomialSumPair(c, n, first_, step, x[j], x[j + 1], sums[j], sums[j + 1]);
+      RequireFinite(sums[j]);
+      RequireFinite(sums[j + 1]);
+    }
+    for (; j < x.size(); ++j) {
+      sums[j] = PolynomialSumAt(c, n, first_, step, x[j]);
+      RequireFinite(sums[j]);
+    }
+  }
+  TInterval Interval() const override { return {-1.0, 1.0}; }
+
+ private:
+  Extended first_;
+  Step step_;
+};
+
+class TLegendreTerms final : public TRecurrenceTerms<TLegendreStep> {
+ public:
+  TLegendreTerms(const TSeriesBasis& basis, std::size_t n)
+      : TRecurrenceTerms(basis, n, 1, TLegendreStep(n)) {}
+  Extended SquaredNorm(std::size_t k) const override { return 2 / (2 * Extended(k) + 1); }
+  Extended Weight(Extended) const override { return 1; }
+};
+
+class TChebyshevTerms final : public TRecurrenceTerms<TChebyshevStep> {
+ public:
+  TChebyshevTerms(const TSeriesBasis& basis, std::size_t n)
+      : TRecurrenceTerms(basis, n, basis.FirstKind ? 1 : 2, TChebyshevStep{}) {}
+  // ∫ T_k² dx/√(1 − x²) = π for k = 0, π/2 after; ∫ U_k² √(1 − x²) dx = π/2.
+  Extended SquaredNorm(std::size_t k) const override {
+    return Basis().FirstKind && k == 0 ? kPi : kPi / 2;
+  }
+  Extended Weight(Extended x) const override {
+    const Extended s = std::sqrt((1 - x) * (1 + x));
+    return Basis().FirstKind ? 1 / s : s;
+  }
+};
+
+}  // namespace
+
+void RunLegendre(const TSeriesBasis& basis, const TRunContext& context, TRunResults& r) {
+  const std::size_t count = r.Coefficients.size();
+  const TRunParams p = RunParams(basis, count);
+  const TSampledFunction g = SampleInAngle(context);
+  const TLegendreNodes nodes = LegendreNodes(g, p.N);
+  RequireWithinBudget(static_cast<long double>(nodes.x.size()) * p.N, kRecurrenceBudget);
+  const std::size_t chunks = (nodes.x.size() + kLegendreChunk - 1) / kLegendreChunk;
+  TArray partial(chunks * count, 0.0L);
+  context.ParallelFor(TRunStage::Coefficients, chunks,
+                      [&](std::size_t begin, std::size_t end, unsigned) {
+                        for (std::size_t q = begin; q < end; ++q)
+                          AddLegendreMoments(nodes, q * kLegendreChunk,
+                                             std::min(nodes.x.size(), (q + 1) * kLegendreChunk),
+                                             p.N, partial.data() + q * count);
+                      });
+  TArray integral(count, 0.0L);
+  for (std::size_t q = 0; q < chunks; ++q)
+    for (std::size_t i = 0; i < count; ++i) integral[i] += partial[q * count + i];
+  for (std::size_t i = 0; i < count; ++i) integral[i] *= (2 * static_cast<Extended>(i) + 1) / 2;
+  r.Coefficients = integral;
+  PreferExactRule([&](TArray& rule) { LegendreCoefficients(p.N, rule, context.Function(0)); }, g,
+                  r.Coefficients);
+  r.Terms = std::make_shared<TLegendreTerms>(basis, count);
+}
+
+void RunChebyshev(const TSeriesBasis& basis, const TRunContext& context, TRunResults& r) {
+  const TRunParams p = RunParams(basis, r.Coefficients.size());
+  const int n = p.N;
+  const TSampledFunction g = SampleInAngle(context);
+  // The cosine moments F_0 … F_{N+1}, the second kind reading two beyond its index.
+  TArray moments(static_cast<std::size_t>(n) + 2);
+  RequireWithinBudget(static_cast<long double>(g.panels.size()) * moments.size(), kMomentBudget);
+  context.ParallelFor(TRunStage::Coefficients, moments.size(),
+                      [&](std::size_t begin, std::size_t end, unsigned) {
+                        for (std::size_t j = begin; j < end; ++j)
+                          moments[j] = CosineMoment(g, static_cast<int>(j));
+                      });
+  for (int i = 0; i < n; ++i)
+    r.Coefficients[i] = p.FirstKind ? ChebyshevTFromMoments(moments.data(), i)
+                                    : ChebyshevUFromMoments(moments.data(), i);
+  PreferExactRule(
+      [&](TArray& rule) {
+        if (p.FirstKind) {
+          ChebyshevTCoefficients(n, rule, context.Function(0));
+        } else {
+          ChebyshevUCoefficients(n, rule, context.Function(0));
+        }
+      },
+      g, r.Coefficients);
+  r.Terms = std::make_shared<TChebyshevTerms>(basis, r.Coefficients.size());
+}
+
+}  // namespace detail
+
+namespace {
+
+constexpr const char* kInterval = "[−1, 1]";
+
+class TPolynomialFamily : public TBasisFamily {
+ public:
+  std::optional<TCheckOutcome> CheckEntries(const TEntryTexts&, TExperiment&) const override {
+    return std::nullopt;  // the polynomials read no entry of their own
+  }
+  std::int64_t MaxWork() const override { return kMaxPolynomialWork; }
+  TInterval Domain(const TSeriesBasis&) const override { return {-1.0, 1.0}; }
+  bool SamplesInAngle() const override { return true; }
+  std::string Parameters(const TSeriesBasis&, const TNumberText&) const override {
+    return kInterval;
+  }
+};
+
+class TLegendreFamily final : public TPolynomialFamily {
+ public:
+  void Run(const TSeriesBasis& basis, const detail::TRunContext& context,
+           TRunResults& r) const override {
+    detail::RunLegendre(basis, context, r);
+  }
+  std::shared_ptr<const TSeriesTerms> Rebuild(const TSeriesBasis& basis, std::size_t n,
+                                              std::span<const double>,
+                                              std::span<const double>) const override {
+    return std::make_shared<detail::TLegendreTerms>(basis, n);
+  }
+  // The rule's nodes times N recurrence steps; the exact N-node rule, which runs only for an f
+  // that may be a polynomial of low degree, is counted always (N values of f, N² steps).
+  TCost Cost(const TCostInputs& in) const override {
+    const double n = in.Page.FTermCount, points = in.Page.FNodeCount + 1.0;
+    const double nodes =
+        in.Samples ? static_cast<double>(WeightedNodeCount(*in.Samples, n, false))
+                   : in.CutShortPanels * (panel::kSamples + panel::kFine) +
+                         panel::kFine * n * static_cast<double>(kPi / kSubPanelPhase);
+    const auto work = cost::Work(nodes * n, kRecurrenceBudget, in.Samples != nullptr);
+    if (!work) return {0, true};
+    return {(*work * cost::kRecurrenceSeconds + n * points * cost::kPolynomialValueSeconds) /
+                    in.Workers +
+                n * in.FSeconds + n * n * cost::kPolynomialValueSeconds,
+            false};
+  }
+  std::string Legend(const TSeriesBasis&, const TNumberText&) const override {
+    return "полиномы Лежандра";
+  }
+  std::string Description(const TSeriesBasis&, const TNumberText&) const override {
+    return "полиномы Лежандра P_k(x) на [−1, 1], вес 1";
+  }
+};
+
+class TChebyshevFamily final : public TPolynomialFamily {
+ public:
+  void Run(const TSeriesBasis& basis, const detail::TRunContext& context,
+           TRunResults& r) const override {
+    detail::RunChebyshev(basis, context, r);
+  }
+  std::shared_ptr<const TSeriesTerms> Rebuild(const TSeriesBasis& basis, std::size_t n,
+                                              std::span<const double>,
+                                              std::span<const double>) const override {
+    return std::make_shared<detail::TChebyshevTerms>(basis, n);
+  }
+  // The cosine moments F_0 … F_{N+1} from the panels, then the N-node rule's N values of f.
+  TCost Cost(const TCostInputs& in) const override {
+    const double n = in.Page.FTermCount, points = in.Page.FNodeCount + 1.0;
+    const auto work =
+        cost::Work(cost::Panels(in.Samples, in.CutShortPanels) * (n + 2), kMomentBudget, in.Samples != nullptr);
+    if (!work) return {0, true};
+    return {
+        (*work * cost::kMomentSeconds + n * points * cost::kPolynomialValueSeconds) / in.Workers +
+            n * in.FSeconds,
+        false};
+  }
+  std::string Legend(const TSeriesBasis& b, const TNumberText&) const override {
+    return b.FirstKind ? "многочлены Чебышева 1-го рода" : "многочлены Чебышева 2-го рода";
+  }
+  std::string Description(const TSeriesBasis& b, const TNumberText&) const override {
+    return b.FirstKind ? "многочлены Чебышева 1-го рода T_k(x) = cos(k·arccos x) на [−1, 1], "
+                         "вес 1/√(1 − x²)"
+                       : "многочлены Чебышева 2-го рода U_k(x) = sin((k + 1)·arccos x)/√(1 − x²) "
+                         "на [−1, 1], вес √(1 − x²)";
+  }
+};
+
+}  // namespace
+
+const TBasisFamily& LegendreFamily() noexcept {
+  static const TLegendreFamily family;
+  return family;
+}
+
+const TBasisFamily& ChebyshevFamily() noexcept {
+  static const TChebyshevFamily family;
+  return family;
+}
+
+}  // namespace orvelta

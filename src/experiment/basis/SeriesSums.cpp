@@ -1,0 +1,79 @@
+// The sums and captions every family shares: S_n over points on the pool, the uniform grid, and
+// the dispatch of the captions to the family of a basis.
+#include <algorithm>
+#include <cstdio>
+#include <stdexcept>
+#include <vector>
+
+#include "experiment/Experiment.h"
+#include "experiment/basis/Basis.h"
+
+namespace orvelta {
+
+std::string PlainNumber(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.15g", value);
+  return text;
+}
+
+void SumSeries(const TSeriesTerms& terms, std::span<const Extended> c, std::span<const double> x,
+               std::span<double> sums, const TWorkerPool& pool) {
+  if (sums.size() != x.size() || c.size() > terms.Count())
+    throw std::invalid_argument("SumSeries: more coefficients than terms or sums of another size");
+  const std::size_t n = c.size();
+  std::vector<Extended> scratch(std::max<std::size_t>(1, n) * pool.Workers());
+  pool.ParallelFor(TRunStage::Sums, x.size(), [&](std::size_t begin, std::size_t end, unsigned w) {
+    terms.SumAt(c, x.subspan(begin, end - begin), sums.subspan(begin, end - begin),
+                std::span<Extended>(scratch.data() + w * n, n));
+  });
+}
+
+void UniformGrid(double a, double b, std::span<double> x) {
+  if (x.empty()) return;
+  const std::size_t m = x.size() - 1;
+  const Extended origin = a, span = static_cast<Extended>(b) - a;
+  if (m == 0) {
+    x[0] = a;
+    return;
+  }
+  for (std::size_t j = 0; j <= m; ++j)
+    x[j] = static_cast<double>(origin + static_cast<Extended>(j) * span / m);
+}
+
+void SumOnGrid(const TSeriesTerms& terms, std::span<const Extended> c, double a, double b,
+               std::span<double> x, std::span<double> sums, const TWorkerPool& pool) {
+  UniformGrid(a, b, x);
+  SumSeries(terms, c, x, sums, pool);
+}
+
+void RunGridSums(const TBasisFamily& family, std::size_t m, const TWorkerPool& pool,
+                 TRunResults& r) {
+  const TInterval domain = family.Domain(r.Basis);
+  r.Grid.assign(m + 1, 0.0);
+  r.Sums.assign(m + 1, 0.0);
+  UniformGrid(domain.A, domain.B, r.Grid);
+  SumSeries(*r.Terms, r.Coefficients, r.Grid, r.Sums, pool);
+}
+
+std::string BasisLegend(const TSeriesBasis& basis, const TNumberText& number) {
+  const TBasisFamily* family = FindFamily(basis.Basis);
+  return family ? family->Legend(basis, number) : std::string();
+}
+
+std::string SpectrumTitle(const TSeriesBasis& basis, std::size_t n, const TNumberText& number) {
+  const std::string legend = BasisLegend(basis, number);
+  if (legend.empty()) return "Спектр коэффициентов";
+  return "Спектр: " + legend + ", N = " + std::to_string(n);
+}
+
+std::string BasisParameters(const TSeriesBasis& basis, const TNumberText& number) {
+  const TBasisFamily* family = FindFamily(basis.Basis);
+  return family ? family->Parameters(basis, number) : "[−1, 1]";
+}
+
+std::string BasisDescription(const TSeriesBasis& basis, const TNumberText& number) {
+  const TBasisFamily* family = FindFamily(basis.Basis);
+  return family ? family->Description(basis, number) : std::string();
+}
+
+}  // namespace orvelta

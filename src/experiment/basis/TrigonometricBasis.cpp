@@ -1,0 +1,443 @@
+// Trigonometric basis: eigenfunctions of y'' + λy = 0 on [0, L] with a1·y(0) − b1·y'(0) = 0 and
+// a2·y(L) + b2·y'(L) = 0. The four pure cases have closed-form sines and cosines; every other
+// case takes its first N eigenvalues, non-positive ones included, from the eigenvalue solver.
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+#include "core/SinCos.h"
+#include "experiment/CoefficientSampling.h"
+#include "experiment/EntryChecks.h"
+#include "experiment/basis/Basis.h"
+#include "experiment/basis/CostModel.h"
+#include "experiment/basis/Pipelines.h"
+#include "experiment/basis/TrigTerms.h"
+#include "numeric/EigenMX.h"
+#include "numeric/PanelIntegrals.h"
+#include "numeric/QuadratureSteps.h"
+
+namespace orvelta {
+
+namespace detail {
+
+namespace {
+
+// π/2 in extended precision: sin(ωx + π/2) is the cosine weight.
+constexpr Extended kHalfPi = kPi / 2;
+
+// One coefficient's recipe: the weight its integral takes and the factor that turns the
+// integral into the coefficient (1/‖X‖², kept in the form the coefficient takes), with ‖X‖².
+struct TTrigIntegral {
+  enum Kind : unsigned char { None, SinePhase, Linear, Exponential } kind = None;
+  Extended omega = 0, phase = 0;  // SinePhase: ∫ f·sin(ωx + φ)
+  Extended factor = 0;
+  Extended norm = 0;
+};
+
+// λ > 0: X = sin(μx/L + φ) with tan φ = μ·b1/(a1·L) (φ = π/2 when a1 = 0), which meets the
+// left condition; its squared norm is L·(1 + R)/2 once μ meets the right one.
+TTrigIntegral PositiveTerm(const TRunParams& p, Extended mu, TTrigTerm& t) {
+  const Extended L = p.Len, a1 = p.A1, b1 = p.B1, a2 = p.A2, b2 = p.B2;
+  const Extended mu2 = mu * mu;
+  const Extended phase = a1 != 0 ? std::atan(mu * b1 / (a1 * L)) : kHalfPi;
+  t = TTrigTerm{a1 != 0 ? TTrigTerm::Sine : TTrigTerm::Cosine, mu / L, phase};
+  const Extended R = L * (b1 * a2 + a1 * b2) * (mu2 * b1 * b2 + a1 * a2 * L * L) /
+                     ((mu2 * b1 * b1 + L * L * a1 * a1) * (mu2 * b2 * b2 + L * L * a2 * a2));
+  return {TTrigIntegral::SinePhase, mu / L, phase, 2 / (L * (1 + R)), L * (1 + R) / 2};
+}
+
+// λ = 0: X = b1 + a1·x; ∫₀^L X² = L·((b1 + a1·L/2)² + a1²·L²/12), a sum of squares.
+TTrigIntegral ZeroTerm(const TRunParams& p, TTrigTerm& t) {
+  const Extended L = p.Len, a1 = p.A1, b1 = p.B1;
+  t = TTrigTerm{TTrigTerm::Linear, 0, 0, b1, a1};
+  const Extended centre = b1 + a1 * L / 2;
+  const Extended norm = L * (centre * centre + a1 * a1 * L * L / 12);
+  return {TTrigIntegral::Linear, 0, 0, 1 / norm, norm};
+}
+
+// λ = −κ², κ = μ/L: X = b1·κ·cosh κx + a1·sinh κx = A·e^{κx} + B·e^{−κx} with A = (b1κ + a1)/2,
+// B = (b1κ − a1)/2. In this form ∫₀^L X² = A²·(e^{2μ} − 1)/(2κ) + 2ABL + B²·(1 − e^{−2μ})/(2κ)
+// cancels little: the cross term is at most 2/e of the other two together.
+TTrigIntegral NegativeTerm(const TRunParams& p, Extended mu, TTrigTerm& t) {
+  const Extended L = p.Len, a1 = p.A1, b1 = p.B1;
+  const Extended kappa = mu / L;
+  const Extended A = (b1 * kappa + a1) / 2, B = (b1 * kappa - a1) / 2;
+  t = TTrigTerm{TTrigTerm::Exponential, kappa, 0, A, B};
+  const Extended norm = A * A * std::expm1(2 * mu) / (2 * kappa) + 2 * A * B * L -
+                        B * B * std::expm1(-2 * mu) / (2 * kappa);
+  return {TTrigIntegral::Exponential, kappa, 0, 1 / norm, norm};
+}
+
+// The coefficient from the sampled f: exact moments for the sines, the 64-point pieces for the
+// linear and exponential eigenfunctions.
+Extended Coefficient(const TSampledFunction& f, const TTrigIntegral& in, const TTrigTerm& t) {
+  switch (in.kind) {
+    case TTrigIntegral::None:
+      return 0;
+    case TTrigIntegral::SinePhase:
+      return in.factor * SineIntegral(f, in.omega, in.phase);
+    case TTrigIntegral::Linear:
+    case TTrigIntegral::Exponential:
+      break;
+  }
+  auto weight = [&t](Extended x) { return TermValue(t, x); };
+  return in.factor * WeightedIntegral(f, weight, in.omega, false);
+}
+
+void GeneralCase(const TRunParams& p, std::vector<TTrigTerm>& terms,
+                 std::vector<TTrigIntegral>& integrals, std::vector<Extended>& roots,
+                 std::vector<TTermMode>& modes, TRunResults& r) {
+  const std::vector<Eigenvalue> eigen = LowestEigenvalues(p.N, p.A1, p.B1, p.A2, p.B2, p.Len);
+  r.Roots.resize(terms.size());
+  r.Eigenvalues.resize(terms.size());
+  for (std::size_t k = 0; k < terms.size(); ++k) {
+    const Extended mu = eigen[k].mu;
+    const Extended kappa = mu / p.Len;
+    roots[k] = mu;
+    modes[k] = eigen[k].sign == EigenSign::Positive ? TTermMode::Oscillating
+               : eigen[k].sign == EigenSign::Zero   ? TTermMode::Zero
+                                                    : TTermMode::Negative;
+    r.Roots[k] = static_cast<double>(mu);
+    // λ = ±(μ/L)² leaves the double range for L below about 1e-150: an overflow, never ∞.
+    switch (eigen[k].sign) {
+      case EigenSign::Positive:
+        r.Eigenvalues[k] = FiniteDouble(kappa * kappa);
+        integrals[k] = PositiveTerm(p, mu, terms[k]);
+        break;
+      case EigenSign::Zero:
+        r.Eigenvalues[k] = 0.0;
+        integrals[k] = ZeroTerm(p, terms[k]);
+        break;
+      case EigenSign::Negative:
+        r.Eigenvalues[k] = FiniteDouble(-kappa * kappa);
+        integrals[k] = NegativeTerm(p, mu, terms[k]);
+        break;
+    }
+  }
+}
+
+// The terms of a trigonometric run in the forms they were computed in. The four pure cases
+// have equally spaced frequencies and sum by rotation along k; every other case evaluates each
+// term directly.
+class TTrigTerms final : public TSeriesTerms {
+ public:
+  TTrigTerms(const TSeriesBasis& basis, std::vector<TTrigTerm> terms, std::vector<Extended> roots,
+             std::vector<TTermMode> modes, std::vector<Extended> norms, bool closedForm)
+      : TSeriesTerms(basis, terms.size()),
+        terms_(std::move(terms)),
+        roots_(std::move(roots)),
+        modes_(std::move(modes)),
+        norms_(std::move(norms)),
+        closedForm_(closedForm) {
+    omega_.resize(terms_.size());
+    for (std::size_t k = 0; k < terms_.size(); ++k) omega_[k] = terms_[k].omega;
+  }
+
+  Extended Value(std::size_t k, Extended x) const override { return TermValue(terms_.at(k), x); }
+  void Values(Extended x, std::span<Extended> e) const override {
+    for (std::size_t k = 0; k < e.size(); ++k) e[k] = TermValue(terms_[k], x);
+  }
+  void SumAt(std::span<const Extended> c, std::span<const double> x, std::span<double> sums,
+             std::span<Extended> scratch) const override {
+    const std::size_t n = c.size();
+    if (closedForm_) {
+      const bool sine = terms_.empty() || terms_[0].kind == TTrigTerm::Sine;
+      const Extended step = kPi / Basis().Len;
+      for (std::size_t j = 0; j < x.size(); ++j)
+        sums[j] = ProgressionSumAt(c.data(), n, sine, omega_.data(), step, x[j]);
+      return;
+    }
+    for (std::size_t j = 0; j < x.size(); ++j) {
+      Values(x[j], scratch.first(n));
+      double s = 0.0;
+      for (std::size_t k = 0; k < n; ++k) s = static_cast<double>(s + c[k] * scratch[k]);
+      RequireFinite(s);
+      sums[j] = s;
+    }
+  }
+
+  Extended SquaredNorm(std::size_t k) const override { return norms_.at(k); }
+  Extended Weight(Extended) const override { return 1; }
+  TInterval Interval() const override { return {0.0, Basis().Len}; }
+
+  // λ = ±(μ/L)², 0 for the zero mode.
+  std::optional<double> Eigenvalue(std::size_t k) const override {
+    const Extended kappa = roots_.at(k) / Basis().Len;
+    switch (modes_[k]) {
+      case TTermMode::Zero:
+        return 0.0;
+      case TTermMode::Negative:
+        return static_cast<double>(-kappa * kappa);
+      default:
+        return static_cast<double>(kappa * kappa);
+    }
+  }
+  std::optional<double> Root(std::size_t k) const override {
+    return static_cast<double>(roots_.at(k));
+  }
+  TTermMode Mode(std::size_t k) const override { return modes_.at(k); }
+
+  // With X = b1·κ·cos κx + a1·sin κx (κ = μ/L), which meets the left condition, the right one
+  // reads a2·X(L) + b2·X'(L) = 0; times L² this is F(μ).
+  bool HasCharacteristic() const override { return true; }
+  Extended Characteristic(Extended mu) const override {
+    const TSeriesBasis& b = Basis();
+    const Extended L = b.Len, a1 = b.A1, b1 = b.B1, a2 = b.A2, b2 = b.B2;
+    return (a1 * a2 * L * L - b1 * b2 * mu * mu) * std::sin(mu) +
+           L * mu * (a1 * b2 + a2 * b1) * std::cos(mu);
+  }
+
+ private:
+  std::vector<TTrigTerm> terms_;
+  std::vector<Extended> omega_;
+  std::vector<Extended> roots_;
+  std::vector<TTermMode> modes_;
+  std::vector<Extended> norms_;
+  bool closedForm_;
+};
+
+// The four pure cases, in the order the run tests them; General for every other.
+enum class TTrigCase { Dirichlet, SineQuarter, Neumann, CosineQuarter, General };
+
+TTrigCase CaseOf(const TSeriesBasis& b) {
+  if (b.B1 == 0 && b.B2 == 0) return TTrigCase::Dirichlet;
+  if (b.B1 == 0 && b.A2 == 0) return TTrigCase::SineQuarter;
+  if (b.A1 == 0 && b.A2 == 0) return TTrigCase::Neumann;
+  if (b.A1 == 0 && b.B2 == 0) return TTrigCase::CosineQuarter;
+  return TTrigCase::General;
+}
+
+// The closed-form terms: frequencies, kinds and norms of the pure case. The k = 0 sine of the
+// Dirichlet case vanishes identically (norm 0); the k = 0 cosine of the Neumann case is the
+// mean term (norm L). integrals, when given, receive the coefficient recipes.
+void ClosedTerms(TTrigCase kind, Extended L, std::vector<TTrigTerm>& terms,
+                 std::vector<TTrigIntegral>* integrals) {
+  const std::size_t n = terms.size();
+  // The closed-form eigenfunctions have the squared norm L/2.
+  auto sine = [&](std::size_t k, Extended omega, Extended phase) {
+    if (integrals)
+      (*integrals)[k] = TTrigIntegral{TTrigIntegral::SinePhase, omega, phase, 2 / L, L / 2};
+  };
+  switch (kind) {
+    case TTrigCase::Dirichlet:
+      // y(0) = y(L) = 0: sin(kπx/L); the k = 0 term vanishes identically and c_0 stays 0.
+      for (std::size_t k = 0; k < n; ++k) {
+        terms[k] = TTrigTerm{TTrigTerm::Sine, k * kPi / L};
+        if (k > 0) sine(k, terms[k].omega, 0);
+      }
+      break;
+    case TTrigCase::SineQuarter:
+      // y(0) = y'(L) = 0: sin((2k+1)πx/(2L)).
+      for (std::size_t k = 0; k < n; ++k) {
+        terms[k] = TTrigTerm{TTrigTerm::Sine, (2 * k + 1) * kPi / (2 * L)};
+        sine(k, terms[k].omega, 0);
+      }
+      break;
+    case TTrigCase::Neumann:
+      // y'(0) = y'(L) = 0: cos(kπx/L); c_0 is the mean value of f.
+      for (std::size_t k = 0; k < n; ++k) {
+        terms[k] = TTrigTerm{TTrigTerm::Cosine, k * kPi / L};
+        sine(k, terms[k].omega, kHalfPi);
+      }
+      if (n > 0 && integrals) {
+        (*integrals)[0].factor = 1 / L;
+        (*integrals)[0].norm = L;
+      }
+      break;
+    case TTrigCase::CosineQuarter:
+      // y'(0) = y(L) = 0: cos((2k+1)πx/(2L)).
+      for (std::size_t k = 0; k < n; ++k) {
+        terms[k] = TTrigTerm{TTrigTerm::Cosine, (2 * k + 1) * kPi / (2 * L)};
+        sine(k, terms[k].omega, kHalfPi);
+      }
+      break;
+    case TTrigCase::General:
+      break;
+  }
+}
+
+// Roots μ_k = ω_k·L and modes of the closed-form terms.
+void ClosedRoots(TTrigCase kind, Extended L, const std::vector<TTrigTerm>& terms,
+                 std::vector<Extended>& roots, std::vector<TTermMode>& modes,
+                 std::vector<Extended>& norms) {
+  for (std::size_t k = 0; k < terms.size(); ++k) {
+    roots[k] = terms[k].omega * L;
+    modes[k] = kind == TTrigCase::Neumann && k == 0 ? TTermMode::Zero : TTermMode::Oscillating;
+    norms[k] = kind == TTrigCase::Dirichlet && k == 0 ? 0
+               : kind == TTrigCase::Neumann && k == 0 ? L
+                                                      : L / 2;
+  }
+}
+
+void RunTrigonometric(const TSeriesBasis& basis, const TRunContext& context, TRunResults& r) {
+  const std::size_t n = r.Coefficients.size();
+  const TRunParams p = RunParams(basis, n);
+  std::vector<TTrigTerm> terms(n);
+  std::vector<TTrigIntegral> integrals(n);
+  std::vector<Extended> roots(n), norms(n);
+  std::vector<TTermMode> modes(n);
+  TArray& c = r.Coefficients;
+
+  const TTrigCase kind = CaseOf(basis);
+  const bool closedForm = kind != TTrigCase::General;
+  if (closedForm) {
+    ClosedTerms(kind, p.Len, terms, &integrals);
+    ClosedRoots(kind, p.Len, terms, roots, modes, norms);
+  } else {
+    GeneralCase(p, terms, integrals, roots, modes, r);
+    for (std::size_t k = 0; k < n; ++k) norms[k] = integrals[k].norm;
+  }
+
+  // f once for all coefficients; then each coefficient from the samples, shared by index.
+  const TSampledFunction samples = SampleOnWorkers(context, 0.0, p.Len, [](double x) { return x; });
+  RequireWithinBudget(static_cast<long double>(samples.panels.size()) * n, kMomentBudget);
+  context.ParallelFor(TRunStage::Coefficients, n,
+                      [&](std::size_t begin, std::size_t end, unsigned) {
+                        for (std::size_t k = begin; k < end; ++k)
+                          c[k] = Coefficient(samples, integrals[k], terms[k]);
+                      });
+  for (std::size_t k = 0; k < n; ++k) RequireFinite(c[k]);
+  r.Terms = std::make_shared<TTrigTerms>(basis, std::move(terms), std::move(roots),
+                                         std::move(modes), std::move(norms), closedForm);
+}
+
+// The terms from the parameters and the roots a file keeps (the general case only; the closed
+// cases need none): the sign of λ_k picks the form, as in the run.
+std::shared_ptr<const TSeriesTerms> RebuildTrigonometric(const TSeriesBasis& b, std::size_t n,
+                                                         std::span<const double> storedRoots,
+                                                         std::span<const double> eigenvalues) {
+  const Extended L = b.Len;
+  std::vector<TTrigTerm> terms(n);
+  std::vector<Extended> roots(n), norms(n);
+  std::vector<TTermMode> modes(n);
+  const TTrigCase kind = CaseOf(b);
+  if (kind != TTrigCase::General) {
+    ClosedTerms(kind, L, terms, nullptr);
+    ClosedRoots(kind, L, terms, roots, modes, norms);
+    return std::make_shared<TTrigTerms>(b, std::move(terms), std::move(roots), std::move(modes),
+                                        std::move(norms), true);
+  }
+  if (storedRoots.size() < n || eigenvalues.size() < n)
+    throw std::invalid_argument("PartialSums: the run kept fewer roots than terms");
+  const TRunParams p = RunParams(b, n);
+  for (std::size_t k = 0; k < n; ++k) {
+    const Extended mu = storedRoots[k];
+    roots[k] = mu;
+    TTrigIntegral in;
+    if (eigenvalues[k] > 0) {
+      modes[k] = TTermMode::Oscillating;
+      in = PositiveTerm(p, mu, terms[k]);
+    } else if (eigenvalues[k] == 0) {
+      modes[k] = TTermMode::Zero;
+      in = ZeroTerm(p, terms[k]);
+    } else {
+      modes[k] = TTermMode::Negative;
+      in = NegativeTerm(p, mu, terms[k]);
+    }
+    norms[k] = in.norm;
+  }
+  return std::make_shared<TTrigTerms>(b, std::move(terms), std::move(roots), std::move(modes),
+                                      std::move(norms), false);
+}
+
+}  // namespace
+
+void ProgressionSums(const TRunContext& context, bool sine, const Extended* omega, Extended step,
+                     Extended span, TRunResults& r) {
+  const TArray& c = r.Coefficients;
+  const std::size_t n = c.size();
+  const std::size_t m = r.Grid.size() - 1;
+  context.ParallelFor(TRunStage::Sums, m + 1, [&](std::size_t begin, std::size_t end, unsigned) {
+    for (std::size_t j = begin; j < end; ++j) {
+      const double x = static_cast<double>(static_cast<Extended>(j) * span / m);
+      r.Sums[j] = ProgressionSumAt(c.data(), n, sine, omega, step, x);
+      r.Grid[j] = x;
+    }
+  });
+}
+
+}  // namespace detail
+
+namespace {
+
+class TTrigonometricFamily final : public TBasisFamily {
+ public:
+  std::optional<TCheckOutcome> CheckEntries(const TEntryTexts& texts,
+                                            TExperiment& page) const override {
+    if (auto failure = ReadReal(texts.EditA1, page.FA1, TEntry::EditA1, "a1")) return failure;
+    if (auto failure = ReadReal(texts.EditB1, page.FB1, TEntry::EditB1, "b1")) return failure;
+    if (page.FA1 == 0.0 && page.FB1 == 0.0)
+      return Fail(kError, TEntry::Unchanged, BothZeroDetail("a1·y(0) − b1·y′(0) = 0"));
+    if (auto failure = ReadReal(texts.EditA2, page.FA2, TEntry::EditA2, "a2")) return failure;
+    if (auto failure = ReadReal(texts.EditB2, page.FB2, TEntry::EditB2, "b2")) return failure;
+    if (page.FA2 == 0.0 && page.FB2 == 0.0)
+      return Fail(kError, TEntry::Unchanged, BothZeroDetail("a2·y(L) + b2·y′(L) = 0"));
+    return ReadLength(texts.LenEdit, page.FLen, TEntry::LenEdit);
+  }
+  std::int64_t MaxWork() const override { return kMaxTrigonometricWork; }
+  TInterval Domain(const TSeriesBasis& b) const override { return {0.0, b.Len}; }
+
+  void Run(const TSeriesBasis& basis, const detail::TRunContext& context,
+           TRunResults& r) const override {
+    detail::RunTrigonometric(basis, context, r);
+  }
+  std::shared_ptr<const TSeriesTerms> Rebuild(const TSeriesBasis& basis, std::size_t n,
+                                              std::span<const double> roots,
+                                              std::span<const double> eigen) const override {
+    return detail::RebuildTrigonometric(basis, n, roots, eigen);
+  }
+
+  // A sine's panel moment per coefficient and panel; the four pure cases sum by rotations,
+  // every other case forms each sine anew.
+  TCost Cost(const TCostInputs& in) const override {
+    const TExperiment& page = in.Page;
+    const double n = page.FTermCount, points = page.FNodeCount + 1.0;
+    const auto work = cost::Work(cost::Panels(in.Samples, in.CutShortPanels) * n, kMomentBudget, in.Samples);
+    if (!work) return {0, true};
+    const bool closedForm = detail::CaseOf(page.SeriesBasis()) != detail::TTrigCase::General;
+    const double value = closedForm ? cost::kPolynomialValueSeconds : cost::kTrigValueSeconds;
+    return {(*work * cost::kMomentSeconds + n * points * value) / in.Workers, false};
+  }
+
+  std::string Legend(const TSeriesBasis&, const TNumberText&) const override {
+    return "тригонометрические функции";
+  }
+  std::string Parameters(const TSeriesBasis& b, const TNumberText& number) const override {
+    return "a1 = " + number(b.A1) + ", b1 = " + number(b.B1) + ", a2 = " + number(b.A2) +
+           ", b2 = " + number(b.B2) + ", L = " + number(b.Len);
+  }
+  std::string Description(const TSeriesBasis& b, const TNumberText& number) const override {
+    const char* kind = "";
+    switch (detail::CaseOf(b)) {
+      case detail::TTrigCase::Dirichlet:
+        kind = "синусы sin(kπx/L), условия Дирихле: y(0) = 0, y(L) = 0";
+        break;
+      case detail::TTrigCase::SineQuarter:
+        kind = "синусы sin((2k+1)πx/(2L)), смешанные условия: y(0) = 0, y′(L) = 0";
+        break;
+      case detail::TTrigCase::Neumann:
+        kind = "косинусы cos(kπx/L), условия Неймана: y′(0) = 0, y′(L) = 0";
+        break;
+      case detail::TTrigCase::CosineQuarter:
+        kind = "косинусы cos((2k+1)πx/(2L)), смешанные условия: y′(0) = 0, y(L) = 0";
+        break;
+      case detail::TTrigCase::General:
+        kind =
+            "собственные функции задачи y″ + λy = 0, условия Робена: a1·y(0) − b1·y′(0) = 0, "
+            "a2·y(L) + b2·y′(L) = 0";
+        break;
+    }
+    return std::string(kind) + "; " + Parameters(b, number);
+  }
+};
+
+}  // namespace
+
+const TBasisFamily& TrigonometricFamily() noexcept {
+  static const TTrigonometricFamily family;
+  return family;
+}
+
+}  // namespace orvelta
