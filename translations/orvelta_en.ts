@@ -62,10 +62,6 @@
         <translation>Coefficient spectrum</translation>
     </message>
     <message>
-        <source>log₁₀|c_k|, нулевые коэффициенты не показаны</source>
-        <translation>log₁₀|c_k|, zero coefficients not shown</translation>
-    </message>
-    <message>
         <source>Погрешность |S(x) − f(x)|</source>
         <translation>Error |S(x) − f(x)|</translation>
     </message>
@@ -76,6 +72,10 @@
     <message>
         <source>Спектр: </source>
         <translation>Spectrum: </translation>
+    </message>
+    <message>
+        <source>log₁₀|c&lt;sub&gt;k&lt;/sub&gt;|, нулевые коэффициенты не показаны</source>
+        <translation>log₁₀|c&lt;sub&gt;k&lt;/sub&gt;|, zero coefficients not shown</translation>
     </message>
 </context>
 <context>
@@ -511,20 +511,8 @@ Developers: the Orvelta team</translation>
         <translation>Save chart</translation>
     </message>
     <message>
-        <source>график.png</source>
-        <translation>chart.png</translation>
-    </message>
-    <message>
-        <source>Изображение PNG (*.png);;Рисунок SVG (*.svg)</source>
-        <translation>PNG image (*.png);;SVG drawing (*.svg)</translation>
-    </message>
-    <message>
         <source>Экспорт данных</source>
         <translation>Export data</translation>
-    </message>
-    <message>
-        <source>данные.csv</source>
-        <translation>data.csv</translation>
     </message>
     <message>
         <source>Всё равно выполнить расчёт?</source>
@@ -598,20 +586,24 @@ Developers: the Orvelta team</translation>
         <source>Uₙ(x) = sin((n+1)·arccos x) / sin(arccos x)</source>
         <translation>Uₙ(x) = sin((n+1)·arccos x) / sin(arccos x)</translation>
     </message>
+    <message>
+        <source>график</source>
+        <translation>chart</translation>
+    </message>
+    <message>
+        <source>Рисунок SVG (*.svg)</source>
+        <translation>SVG drawing (*.svg)</translation>
+    </message>
+    <message>
+        <source>данные</source>
+        <translation>data</translation>
+    </message>
 </context>
 <context>
     <name>orvelta::TResultView</name>
     <message>
         <source>Ряд: f и S</source>
         <translation>Series: f and S</translation>
-    </message>
-    <message>
-        <source>Спектр коэффициентов</source>
-        <translation>Coefficient spectrum</translation>
-    </message>
-    <message>
-        <source>Погрешность |S − f|</source>
-        <translation>Error |S − f|</translation>
     </message>
     <message>
         <source>Виды одного расчёта; переключение ничего не пересчитывает</source>
@@ -688,6 +680,26 @@ Developers: the Orvelta team</translation>
     <message>
         <source> (не соответствует введённым данным)</source>
         <translation> (does not match the entered data)</translation>
+    </message>
+    <message>
+        <source>Спектр</source>
+        <translation>Spectrum</translation>
+    </message>
+    <message>
+        <source>Погрешность</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>f и частичная сумма S на сетке (Ctrl+1)</source>
+        <translation>f and the partial sum S on the grid (Ctrl+1)</translation>
+    </message>
+    <message>
+        <source>Спектр коэффициентов: log₁₀|c&lt;sub&gt;k&lt;/sub&gt;| по k (Ctrl+2)</source>
+        <translation>Coefficient spectrum: log₁₀|c&lt;sub&gt;k&lt;/sub&gt;| against k (Ctrl+2)</translation>
+    </message>
+    <message>
+        <source>Погрешность |S − f| на сетке (Ctrl+3)</source>
+        <translation>The error |S − f| on the grid (Ctrl+3)</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 #include "shell/About.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -16,7 +17,10 @@ namespace {
 // The window's picture: a square wave and its five-term sine series.
 QPixmap SeriesPicture() {
   constexpr int kSize = 120;
-  QPixmap picture(kSize, kSize);
+  // Drawn at the screen's pixel density, so that it stays crisp at a scale factor of 2.
+  const qreal ratio = qApp->devicePixelRatio();
+  QPixmap picture(QSize(kSize, kSize) * ratio);
+  picture.setDevicePixelRatio(ratio);
   picture.fill(Qt::white);
   QPainter painter(&picture);
   painter.setRenderHint(QPainter::Antialiasing);

@@ -185,6 +185,8 @@ TBasicForm::TBasicForm(QWidget* parent)
   setObjectName(QStringLiteral("BasicForm"));
   setWindowTitle(tr("Орвелта (версия от 16.11.04)"));
   resize(792, 536);
+  // Below this the chart's ticks and the view switch would no longer read.
+  setMinimumSize(760, 500);
 
   MainNotebook = new QTabWidget(this);
   MainNotebook->setObjectName(QStringLiteral("MainNotebook"));
@@ -210,6 +212,7 @@ TBasicForm::TBasicForm(QWidget* parent)
   status->setObjectName(QStringLiteral("StatusBar1"));
   setStatusBar(status);
   LoadRecentFiles();
+  RestoreGeometry();
 
   RunProgress = new QProgressBar(status);
   RunProgress->setObjectName(QStringLiteral("RunProgress"));

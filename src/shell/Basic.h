@@ -84,6 +84,7 @@ class TBasicForm : public QMainWindow {
   // Releases every page, then closes every tab; false (and nothing closed) on Отмена.
   bool CloseAllTabs();
   void UpdateCaption(TPageFrame* page);
+  void RestoreGeometry();
   void LoadRecentFiles();
   void AddRecentFile(const QString& path);
   void RemoveRecentFile(const QString& path);

@@ -22,6 +22,7 @@
 #include "view/ErrorReport.h"
 #include "view/Main.h"
 #include "view/MessageSink.h"
+#include "view/SaveDialog.h"
 
 namespace orvelta {
 
@@ -29,6 +30,7 @@ namespace {
 
 constexpr int kMaxRecentFiles = 8;
 constexpr const char* kRecentFilesKey = "RecentFiles";
+constexpr const char* kGeometryKey = "Geometry";
 
 QSettings Settings() {
   return QSettings(QStringLiteral("Orvelta"), QStringLiteral("Orvelta"));
@@ -62,9 +64,16 @@ QString RunExperimentDialog(QWidget* parent, QFileDialog::AcceptMode mode,
   dialog.setNameFilters({TBasicForm::tr("Все файлы (*.*)"), qnd});
   dialog.selectNameFilter(qnd);
   dialog.setDefaultSuffix(QStringLiteral("qnd"));
+  // Each of the two dialogs starts where it was last left.
+  const QString key = opening ? QStringLiteral("Open") : QStringLiteral("Save");
+  const QString folder = LastFolder(key);
+  if (!folder.isEmpty()) dialog.setDirectory(folder);
   if (!suggested.isEmpty()) dialog.selectFile(suggested);
+  FitFileDialog(dialog);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-  return QFileInfo(dialog.selectedFiles().first()).absoluteFilePath();
+  const QString path = QFileInfo(dialog.selectedFiles().first()).absoluteFilePath();
+  RememberFolder(key, path);
+  return path;
 }
 
 // Past this the reading of a file shows its progress and can be cancelled; a file read sooner
@@ -255,6 +264,7 @@ void TBasicForm::closeEvent(QCloseEvent* event) {
   bool released = false;
   GuardCommand(this, [this, &released] { released = CloseAllTabs(); });
   if (released) {
+    Settings().setValue(QString::fromLatin1(kGeometryKey), saveGeometry());
     event->accept();
   } else {
     event->ignore();
@@ -267,6 +277,11 @@ void TBasicForm::UpdateCaption(TPageFrame* page) {
   MainNotebook->setTabText(
       index, page->windowTitle() + (page->IsModified() ? QStringLiteral("*") : QString()));
   MainNotebook->setTabToolTip(index, page->FilePath());
+}
+
+void TBasicForm::RestoreGeometry() {
+  // Size and place as the window was last closed; the start size the first time.
+  restoreGeometry(Settings().value(QString::fromLatin1(kGeometryKey)).toByteArray());
 }
 
 void TBasicForm::LoadRecentFiles() {

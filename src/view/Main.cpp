@@ -24,7 +24,7 @@ namespace orvelta {
 
 namespace {
 
-constexpr int kColumnWidth = 300;
+constexpr int kColumnWidth = 280;
 constexpr const char* kNoResult = QT_TRANSLATE_NOOP("orvelta::TPageFrame", "отсутствует");
 
 QLabel* Text(QWidget* parent, const QString& text) {
@@ -86,8 +86,8 @@ Layout* ColumnGroup(QWidget* column, const char* name, const char* title) {
   auto* group = new QGroupBox(TPageFrame::tr(title), column);
   group->setObjectName(QString::fromUtf8(name));
   auto* layout = new Layout(group);
-  layout->setContentsMargins(6, 4, 6, 6);
-  layout->setSpacing(4);
+  layout->setContentsMargins(6, 2, 6, 4);
+  layout->setSpacing(3);
   column->layout()->addWidget(group);
   return layout;
 }
@@ -254,8 +254,8 @@ QWidget* TPageFrame::BuildColumn() {
   column->setObjectName(QStringLiteral("Column"));
   column->setFixedWidth(kColumnWidth);
   auto* layout = new QVBoxLayout(column);
-  layout->setContentsMargins(4, 4, 4, 4);
-  layout->setSpacing(6);
+  layout->setContentsMargins(4, 2, 4, 2);
+  layout->setSpacing(2);
 
   auto* functionLayout = ColumnGroup<QVBoxLayout>(
       column, "GroupBox1", QT_TRANSLATE_NOOP("orvelta::TPageFrame", " Ввод функции "));
@@ -304,6 +304,7 @@ void TPageFrame::BuildBasisGroup(QVBoxLayout* basisLayout) {
        {BuildTrigonometricPage(), BuildLegendrePage(), BuildChebyshevPage(), BuildBesselPage()})
     NetPageControl1->addWidget(page);
   NetPageControl1->setCurrentIndex(0);
+  FitParameterPage();
   RadioButton1 = NetPageControl1->findChild<QRadioButton*>(QStringLiteral("RadioButton1"));
   basisLayout->addWidget(NetPageControl1);
   connect(ComboBox1, &QComboBox::currentIndexChanged, this, &TPageFrame::ComboBox1Change);
@@ -312,6 +313,18 @@ void TPageFrame::BuildBasisGroup(QVBoxLayout* basisLayout) {
 void TPageFrame::ComboBox1Change(int index) {
   // Only the page shown changes; the basis is read when the run validates its inputs.
   if (index >= 0 && index < NetPageControl1->count()) NetPageControl1->setCurrentIndex(index);
+  FitParameterPage();
+}
+
+// The parameter area is as tall as the page shown, not as the tallest page, so the figures
+// below stay in view at the window's start size.
+void TPageFrame::FitParameterPage() {
+  for (int i = 0; i < NetPageControl1->count(); ++i) {
+    const QSizePolicy::Policy policy =
+        i == NetPageControl1->currentIndex() ? QSizePolicy::Preferred : QSizePolicy::Ignored;
+    NetPageControl1->widget(i)->setSizePolicy(policy, policy);
+  }
+  NetPageControl1->adjustSize();
 }
 
 }  // namespace orvelta

@@ -94,6 +94,7 @@ class TPageFrame : public QWidget {
   void BeginRun();
   void FinishRun();
   void ComboBox1Change(int index);
+  void FitParameterPage();
   QWidget* BuildColumn();
   // Accessible names and descriptions of the controls.
   void DescribeControls();

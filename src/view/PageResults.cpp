@@ -21,6 +21,7 @@
 #include "view/NumberText.h"
 #include "view/ResultExport.h"
 #include "view/ResultView.h"
+#include "view/SaveDialog.h"
 
 namespace orvelta {
 
@@ -124,10 +125,10 @@ QString TPageFrame::ExportDataTo(const QString& path) const {
 
 void TPageFrame::SaveChart() {
   if (!FResultView->Results()) return;
-  QString filter = tr("Изображение PNG (*.png)");
+  // The name comes without an extension: the filter chosen gives it.
   const QString path =
-      QFileDialog::getSaveFileName(this, tr("Сохранить график"), tr("график.png"),
-                                   tr("Изображение PNG (*.png);;Рисунок SVG (*.svg)"), &filter);
+      AskSavePath(this, QStringLiteral("Chart"), tr("Сохранить график"), tr("график"),
+                  {tr("Изображение PNG (*.png)"), tr("Рисунок SVG (*.svg)")});
   if (path.isEmpty()) return;
   const QString failure = SaveChartTo(path);
   if (!failure.isEmpty()) Messages().ShowMessage(this, failure);
@@ -135,8 +136,8 @@ void TPageFrame::SaveChart() {
 
 void TPageFrame::ExportData() {
   if (!FResultView->Results()) return;
-  const QString path = QFileDialog::getSaveFileName(this, tr("Экспорт данных"), tr("данные.csv"),
-                                                    QStringLiteral("CSV (*.csv)"));
+  const QString path = AskSavePath(this, QStringLiteral("Data"), tr("Экспорт данных"), tr("данные"),
+                                   {QStringLiteral("CSV (*.csv)")});
   if (path.isEmpty()) return;
   const QString failure = ExportDataTo(path);
   if (!failure.isEmpty()) Messages().ShowMessage(this, failure);

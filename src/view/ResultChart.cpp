@@ -13,6 +13,7 @@
 #include <QLineSeries>
 #include <QLogValueAxis>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QScatterSeries>
 #include <QScreen>
 #include <QSvgGenerator>
@@ -99,6 +100,10 @@ QChart* NewChart(const char* name, const QString& title) {
   if (DarkWindow()) chart->setTheme(QChart::ChartThemeDark);
   chart->setTitle(title);
   chart->setTitleFont(BoldTitleFont(chart));
+  // Narrow margins: at the window's start size the legend and the ticks need the width.
+  chart->layout()->setContentsMargins(0, 0, 0, 0);
+  chart->setMargins(QMargins(6, 4, 10, 4));
+  chart->setBackgroundRoundness(0);
   chart->legend()->setAlignment(Qt::AlignBottom);
   chart->legend()->setVisible(true);
   chart->setLocalizeNumbers(true);
@@ -230,8 +235,7 @@ bool ChartKindFromName(const QString& name, TChartKind& kind) {
 }
 
 QString BasisName(const TSeriesBasis& basis) {
-  return CoreText(
-      BasisLegend(basis, [](double v) { return QLocale().toString(v).toStdString(); }));
+  return CoreText(BasisLegend(basis, [](double v) { return QLocale().toString(v).toStdString(); }));
 }
 
 QChart* CreateResultChart() {
@@ -262,15 +266,15 @@ QChart* CreateSpectrumChart() {
       "SpectrumChart", QCoreApplication::translate("orvelta::ResultChart", "Спектр коэффициентов"));
   auto* points = new QScatterSeries(chart);
   points->setObjectName(QStringLiteral("SpectrumSeries"));
-  points->setName(QCoreApplication::translate("orvelta::ResultChart",
-                                              "log₁₀|c_k|, нулевые коэффициенты не показаны"));
+  points->setName(QCoreApplication::translate(
+      "orvelta::ResultChart", "log₁₀|c<sub>k</sub>|, нулевые коэффициенты не показаны"));
   points->setMarkerShape(QScatterSeries::MarkerShapeCircle);
   points->setMarkerSize(6);
   points->setColor(CurveColours(chart).Points);
   points->setBorderColor(CurveColours(chart).PointBorder);
   chart->addSeries(points);
   QValueAxis* k = NewValueAxis(chart, Qt::AlignBottom, QStringLiteral("k"));
-  QValueAxis* y = NewValueAxis(chart, Qt::AlignLeft, QStringLiteral("log₁₀|c_k|"));
+  QValueAxis* y = NewValueAxis(chart, Qt::AlignLeft, QStringLiteral("log₁₀|c<sub>k</sub>|"));
   points->attachAxis(k);
   points->attachAxis(y);
   return chart;
@@ -412,37 +416,47 @@ void FillErrorChart(QChart* chart, std::span<const double> x, std::span<const do
   }
 }
 
+// Plain text as chart HTML: escaped, with the subscripts of names such as J_ν and c_k set as
+// subscripts.
+QString RichText(const QString& plain) {
+  static const QRegularExpression kSubscript(QStringLiteral("(?<=[A-Za-zλ])_([A-Za-z0-9ν]+)"));
+  return plain.toHtmlEscaped().replace(kSubscript, QStringLiteral("<sub>\\1</sub>"));
+}
+
 void CaptionChart(QChart* chart, TChartKind kind, const TChartCaption& caption) {
   const QString terms = caption.Terms < caption.Total
                             ? QCoreApplication::translate("orvelta::ResultChart", "n = %1 из %2")
                                   .arg(caption.Terms)
                                   .arg(caption.Total)
                             : QStringLiteral("N = %1").arg(caption.Total);
+  // The formula and the basis go under the title, where a long formula has a line of its own;
+  // the legend keeps the short names, so that it fits beside a narrow chart.
+  const QString about = caption.Formula.isEmpty()
+                            ? QString()
+                            : QStringLiteral("<br><small>") +
+                                  RichText(QStringLiteral("f(x) = ") + caption.Formula +
+                                           QStringLiteral("; ") + caption.Basis) +
+                                  QStringLiteral("</small>");
   switch (kind) {
     case TChartKind::Series:
-      if (caption.Formula.isEmpty()) {
-        FunctionSeries(chart)->setName(Tr(kFunctionTitle));
-        ApproximationSeries(chart)->setName(Tr(kSumTitle));
-      } else {
-        FunctionSeries(chart)->setName(Tr(kFunctionTitle) + QStringLiteral(" = ") +
-                                       caption.Formula);
-        ApproximationSeries(chart)->setName(Tr(kSumTitle) + QStringLiteral(": ") + caption.Basis +
-                                            QStringLiteral(", ") + terms);
-      }
+      chart->setTitle(Tr(kTitle) + about);
+      FunctionSeries(chart)->setName(Tr(kFunctionTitle));
+      ApproximationSeries(chart)->setName(
+          caption.Formula.isEmpty() ? Tr(kSumTitle) : Tr(kSumTitle) + QStringLiteral(", ") + terms);
       break;
     case TChartKind::Spectrum:
       chart->setTitle(
-          caption.Basis.isEmpty()
-              ? QCoreApplication::translate("orvelta::ResultChart", "Спектр коэффициентов")
-              : QCoreApplication::translate("orvelta::ResultChart", "Спектр: ") + caption.Basis +
-                    QStringLiteral(", N = %1").arg(caption.Total));
+          RichText(caption.Basis.isEmpty()
+                       ? QCoreApplication::translate("orvelta::ResultChart", "Спектр коэффициентов")
+                       : QCoreApplication::translate("orvelta::ResultChart", "Спектр: ") +
+                             caption.Basis + QStringLiteral(", N = %1").arg(caption.Total)));
       break;
     case TChartKind::Error:
+      chart->setTitle(
+          QCoreApplication::translate("orvelta::ResultChart", "Погрешность |S(x) − f(x)|") + about);
       ErrorSeries(chart)->setName(caption.Formula.isEmpty()
                                       ? QStringLiteral("|S(x) − f(x)|")
-                                      : QStringLiteral("|S(x) − f(x)|, f(x) = ") + caption.Formula +
-                                            QStringLiteral(", ") + caption.Basis +
-                                            QStringLiteral(", ") + terms);
+                                      : QStringLiteral("|S(x) − f(x)|, ") + terms);
       break;
   }
 }

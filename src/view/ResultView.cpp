@@ -4,11 +4,13 @@
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QLineSeries>
 #include <QMenu>
 #include <QScreen>
 #include <QSlider>
+#include <QStyle>
 #include <QTabBar>
 #include <QTimer>
 #include <QToolButton>
@@ -52,9 +54,16 @@ TResultView::TResultView(QWidget* parent) : QWidget(parent) {
 
   FTabs = new QTabBar(this);
   FTabs->setObjectName(QStringLiteral("ViewTabs"));
+  // Short captions, so that the switch fits beside the chart at the window's start size; the
+  // tooltips say more.
   FTabs->addTab(tr("Ряд: f и S"));
-  FTabs->addTab(tr("Спектр коэффициентов"));
-  FTabs->addTab(tr("Погрешность |S − f|"));
+  FTabs->addTab(tr("Спектр"));
+  FTabs->addTab(tr("Погрешность"));
+  FTabs->setTabToolTip(0, tr("f и частичная сумма S на сетке (Ctrl+1)"));
+  FTabs->setTabToolTip(1, tr("Спектр коэффициентов: log₁₀|c<sub>k</sub>| по k (Ctrl+2)"));
+  FTabs->setTabToolTip(2, tr("Погрешность |S − f| на сетке (Ctrl+3)"));
+  FTabs->setElideMode(Qt::ElideNone);
+  FTabs->setDrawBase(false);
   FTabs->setToolTip(tr("Виды одного расчёта; переключение ничего не пересчитывает"));
   FTabs->setFocusPolicy(Qt::StrongFocus);
   FTabs->setAccessibleName(tr("Вид результатов"));
@@ -66,6 +75,11 @@ TResultView::TResultView(QWidget* parent) : QWidget(parent) {
   FReset = new QToolButton(this);
   FReset->setObjectName(QStringLiteral("ResetZoomButton"));
   FReset->setText(tr("Исходный масштаб"));
+  // An icon only: the row belongs to the view switch. The text stays for screen readers.
+  FReset->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  FReset->setIcon(QIcon::fromTheme(QStringLiteral("zoom-original"),
+                                   style()->standardIcon(QStyle::SP_BrowserReload)));
+  FReset->setAccessibleName(FReset->text());
   FReset->setToolTip(
       tr("Колесо мыши — масштаб у указателя, рамка левой кнопкой — увеличить область, средняя "
          "кнопка или Shift + левая — сдвиг, двойной щелчок — исходный масштаб"));
@@ -110,7 +124,6 @@ TResultView::TResultView(QWidget* parent) : QWidget(parent) {
   top->setContentsMargins(4, 2, 4, 0);
   top->addWidget(FTabs);
   top->addStretch();
-  top->addWidget(FLogScale);
   top->addWidget(FReset);
   auto* bottom = new QHBoxLayout;
   bottom->setContentsMargins(6, 0, 6, 2);
@@ -119,6 +132,7 @@ TResultView::TResultView(QWidget* parent) : QWidget(parent) {
   bottom->addWidget(sliderLabel);
   bottom->addWidget(FSlider, 1);
   bottom->addWidget(FTermLabel);
+  bottom->addWidget(FLogScale);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(2);
@@ -324,10 +338,10 @@ QString TResultView::Readout(QPointF value) const {
     if (r.Coefficients.empty()) return {};
     const long last = static_cast<long>(r.Coefficients.size()) - 1;
     const std::size_t k = static_cast<std::size_t>(std::clamp(std::lround(value.x()), 0L, last));
-    QString text = QStringLiteral("k = %1").arg(k) + gap + QStringLiteral("c_k = ") +
+    QString text = QStringLiteral("k = %1").arg(k) + gap + QStringLiteral("c<sub>k</sub> = ") +
                    ShownNumber(static_cast<double>(r.Coefficients[k]));
     if (k < r.Eigenvalues.size())
-      text += gap + QStringLiteral("λ_k = ") + ShownNumber(r.Eigenvalues[k]);
+      text += gap + QStringLiteral("λ<sub>k</sub> = ") + ShownNumber(r.Eigenvalues[k]);
     return text;
   }
   const std::size_t j = NearestPoint(r.Grid, value.x());
