@@ -20,7 +20,8 @@ fail() {
 }
 
 expected=(bin/orvelta-cli share/applications/orvelta.desktop
-  share/icons/hicolor/scalable/apps/orvelta.svg share/man/man1/orvelta-cli.1.gz)
+  share/icons/hicolor/scalable/apps/orvelta.svg share/man/man1/orvelta-cli.1.gz
+  share/orvelta/examples/step.qnd)
 if [[ "$mode" == gui ]]; then
   expected+=(bin/orvelta)
   for size in 16 22 24 32 48 64 128 256; do
@@ -61,6 +62,10 @@ fi
 out=$(cd / && env -i PATH=/usr/bin:/bin HOME="$root" "$usr/bin/orvelta-cli" run 2>&1) ||
   fail "installed orvelta-cli run failed: $out"
 grep -q '^deviation: ' <<<"$out" || fail "installed orvelta-cli run printed no deviation: $out"
+out=$(cd / && env -i PATH=/usr/bin:/bin HOME="$root" "$usr/bin/orvelta-cli" run \
+  --open "$usr/share/orvelta/examples/step.qnd" 2>&1) ||
+  fail "installed orvelta-cli run --open of an example failed: $out"
+grep -q '^function: Hev(x-0.5)$' <<<"$out" || fail "the installed example ran other entries: $out"
 if [[ "$mode" == gui ]]; then
   out=$(cd / && env -i PATH=/usr/bin:/bin HOME="$root" "$usr/bin/orvelta-cli" run \
     --plot "$root/chart.png" 2>&1) || fail "installed orvelta-cli run --plot failed: $out"

@@ -342,6 +342,14 @@ Developers: the Orvelta team</translation>
         <source>f и S в цветах, различимых при нарушениях цветового зрения</source>
         <translation>f and S in colours that stay apart for colour-blind eyes</translation>
     </message>
+    <message>
+        <source>Примеры</source>
+        <translation>Examples</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&apos;font-size:large&apos;&gt;Нет открытых экспериментов&lt;/p&gt;&lt;p&gt;&lt;a href=&apos;new&apos;&gt;Создать&lt;/a&gt; (Ctrl+N) — новый эксперимент, &lt;a href=&apos;open&apos;&gt;Открыть...&lt;/a&gt; (Ctrl+O) — файл эксперимента.&lt;/p&gt;&lt;p&gt;Меню &lt;a href=&apos;examples&apos;&gt;«Примеры»&lt;/a&gt; — классические опыты с пояснениями: явление Гиббса, функция Рунге, условия Робена, ряд Фурье–Бесселя.&lt;/p&gt;</source>
+        <translation>&lt;p style=&apos;font-size:large&apos;&gt;No experiments open&lt;/p&gt;&lt;p&gt;&lt;a href=&apos;new&apos;&gt;New&lt;/a&gt; (Ctrl+N) — a new experiment, &lt;a href=&apos;open&apos;&gt;Open...&lt;/a&gt; (Ctrl+O) — an experiment file.&lt;/p&gt;&lt;p&gt;The menu &lt;a href=&apos;examples&apos;&gt;“Examples”&lt;/a&gt; — classic experiments with explanations: the Gibbs phenomenon, Runge&apos;s function, Robin conditions, a Fourier–Bessel series.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>orvelta::THelpWindow</name>
@@ -352,6 +360,13 @@ Developers: the Orvelta team</translation>
     <message>
         <source>Справка по теории</source>
         <translation>Theory help</translation>
+    </message>
+</context>
+<context>
+    <name>orvelta::TNotePanel</name>
+    <message>
+        <source>Скрыть пояснение</source>
+        <translation>Hide the explanation</translation>
     </message>
 </context>
 <context>
@@ -597,6 +612,81 @@ Developers: the Orvelta team</translation>
     <message>
         <source>данные</source>
         <translation>data</translation>
+    </message>
+    <message>
+        <source>Закрепить</source>
+        <translation>Pin</translation>
+    </message>
+    <message>
+        <source>Закрепить с вкладки</source>
+        <translation>Pin from tab</translation>
+    </message>
+</context>
+<context>
+    <name>orvelta::TPinBoard</name>
+    <message>
+        <source>Закрепить</source>
+        <translation>Pin</translation>
+    </message>
+    <message>
+        <source>Оставить текущую сумму S на графике для сравнения с другими расчётами</source>
+        <translation>Keep the current sum S on the chart to compare it with other runs</translation>
+    </message>
+    <message>
+        <source>Закрепить с вкладки</source>
+        <translation>Pin from tab</translation>
+    </message>
+    <message>
+        <source>Убрать</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Убрать с графика закреплённый расчёт, выбранный в таблице</source>
+        <translation>Remove the pinned run selected in the table from the chart</translation>
+    </message>
+    <message>
+        <source>Убрать все</source>
+        <translation>Remove all</translation>
+    </message>
+    <message>
+        <source>Базис</source>
+        <translation>Basis</translation>
+    </message>
+    <message>
+        <source>Условия</source>
+        <translation>Conditions</translation>
+    </message>
+    <message>
+        <source>L²-погрешность</source>
+        <translation>L² error</translation>
+    </message>
+    <message>
+        <source>Нет результатов: сначала выполните расчёт</source>
+        <translation>No results: run the computation first</translation>
+    </message>
+    <message>
+        <source>Закреплено уже %1 расчётов: уберите один, чтобы закрепить новый</source>
+        <translation>%1 runs are pinned already: remove one to pin a new one</translation>
+    </message>
+    <message>
+        <source>Расчёт на отрезке %1 нельзя закрепить на графике отрезка %2: сравнивать можно только расчёты на одном отрезке</source>
+        <translation>A run on the interval %1 cannot be pinned on the chart of the interval %2: only runs on one interval can be compared</translation>
+    </message>
+    <message>
+        <source>На других вкладках нет результатов</source>
+        <translation>The other tabs have no results</translation>
+    </message>
+    <message>
+        <source>сейчас</source>
+        <translation>now</translation>
+    </message>
+    <message>
+        <source>Закрепить на этом графике результат расчёта с другой вкладки</source>
+        <translation>Pin the result of a run from another tab on this chart</translation>
+    </message>
+    <message>
+        <source>Убрать с графика все закреплённые расчёты</source>
+        <translation>Remove all pinned runs from the chart</translation>
     </message>
 </context>
 <context>

@@ -33,6 +33,9 @@ struct RunOptions {
   std::string plotView = "series";
   std::string open;  // experiment file whose entries the run starts from, empty for none
   std::string save;  // experiment file to write after a successful run, empty for none
+  // The note, pins and title of the --open file, kept by --save.
+  std::string note, title;
+  std::vector<TPinnedRun> pins;
   int plotWidth = 1200;
   int plotHeight = 800;
   unsigned threads = 0;      // worker threads, 0 for one per core
@@ -111,6 +114,9 @@ bool TakeFromFile(RunOptions& o, const CLI::App& command) {
     if (command.count(row.Option) == 0) o.texts.*row.Text = file.*row.Text;
   if (command.count("--basis") == 0) o.basis = FindBasis(file.Basis)->Key;
   if (command.count("--kind") == 0) o.kind = file.FirstKind ? kFirstKindKey : kSecondKindKey;
+  o.note = read.File->Note;
+  o.pins = read.File->Pins;
+  o.title = read.File->Title;
   return true;
 }
 
@@ -163,7 +169,13 @@ int Run(RunOptions& o, const CLI::App& command) {
       WriteText(o, page, r);
     }
     if (!o.save.empty()) {
-      const std::string failure = WriteExperimentFile(o.save, TExperimentFile{o.texts, r, {}, false});
+      TExperimentFile file;
+      file.Texts = o.texts;
+      file.Results = r;
+      file.Note = o.note;
+      file.Pins = o.pins;
+      file.Title = o.title;
+      const std::string failure = WriteExperimentFile(o.save, file);
       if (!failure.empty()) {
         std::cerr << Localized(failure) << '\n';
         return kExitWriteFailed;
@@ -219,7 +231,8 @@ number of evaluations the run makes; a run forecast above a minute is refused
 Experiment files: --open FILE starts from the entries, basis and kind saved in
 FILE, and every option given on the command line replaces its part; the texts
 then meet the same validation as typed ones. --save FILE writes the entries,
-basis, kind and results of a successful run, the same file the window opens.
+basis, kind and results of a successful run, the same file the window opens;
+the note, title and pinned runs of the --open file are kept.
 
 Exit status:
   0  success

@@ -169,6 +169,18 @@ void ReadKind(const Json* kind, TExperimentFile& file) {
 }
 
 void ReadResults(const Json* results, TExperimentFile& file);
+void ReadNote(const Json* note, TExperimentFile& file);
+void ReadTitle(const Json* title, TExperimentFile& file);
+void ReadPins(const Json* pins, TExperimentFile& file);
+
+constexpr TSchema kPinArray{TSchema::TKind::Array, {}, &kScalar, kMaxPinPoints};
+constexpr TSchemaMember kPinMembers[] = {
+    {"basis", &kScalar},     {"conditions", &kScalar}, {"terms", &kScalar},
+    {"deviation", &kScalar}, {"l2_error", &kScalar},   {"coefficient_sum", &kScalar},
+    {"grid", &kPinArray},    {"sums", &kPinArray},
+};
+constexpr TSchema kPin{TSchema::TKind::Object, kPinMembers};
+constexpr TSchema kPins{TSchema::TKind::Array, {}, &kPin, kMaxPinCount};
 
 // What the reader keeps of the top level: the key, the layout of its value and what reads it
 // (given nullptr when the member is absent). "format" and "version" are read first, apart.
@@ -178,9 +190,15 @@ struct TTopRow {
   void (*Read)(const Json* value, TExperimentFile& file);
 };
 constexpr TTopRow kTopRows[] = {
-    {{"format", &kScalar}, nullptr},          {{"version", &kScalar}, nullptr},
-    {{"entries", &kEntries}, ReadEntries},    {{"basis", &kScalar}, ReadBasis},
-    {{"chebyshev_kind", &kScalar}, ReadKind}, {{"results", &kResults}, ReadResults},
+    {{"format", &kScalar}, nullptr},
+    {{"version", &kScalar}, nullptr},
+    {{"entries", &kEntries}, ReadEntries},
+    {{"basis", &kScalar}, ReadBasis},
+    {{"chebyshev_kind", &kScalar}, ReadKind},
+    {{"results", &kResults}, ReadResults},
+    {{"note", &kScalar}, ReadNote},
+    {{"title", &kScalar}, ReadTitle},
+    {{"pins", &kPins}, ReadPins},
 };
 constexpr auto kTopMembers = [] {
   std::array<TSchemaMember, std::size(kTopRows)> members{};
@@ -319,6 +337,97 @@ void ReadResults(const Json* results, TExperimentFile& file) {
   file.Results = std::move(r);
 }
 
+// ---- note, title and pins ----
+
+// Why a text of the document's own ("note", "title") breaks the rules, or "": within limit
+// UTF-16 units, line breaks and tabs allowed where lineBreaks says so, no other control
+// character.
+std::string DocumentTextProblem(std::string_view text, const char* key, std::size_t limit,
+                                bool lineBreaks) {
+  if (Utf16Length(text) > limit)
+    return "запись " + Quoted(key) + " длиннее " + std::to_string(limit) + " знаков";
+  for (const unsigned char c : text)
+    if ((c < 0x20 && !(lineBreaks && (c == '\n' || c == '\t'))) || c == 0x7F)
+      return "запись " + Quoted(key) + " содержит управляющий знак";
+  return {};
+}
+
+std::string DocumentText(const Json& value, const char* key, std::size_t limit, bool lineBreaks) {
+  if (!value.is_string()) throw Damaged{NotA("строкой", "запись " + Quoted(key), value)};
+  std::string text = value.get<std::string>();
+  if (std::string problem = DocumentTextProblem(text, key, limit, lineBreaks); !problem.empty())
+    throw Damaged{std::move(problem)};
+  return text;
+}
+
+void ReadNote(const Json* note, TExperimentFile& file) {
+  if (note) file.Note = DocumentText(*note, "note", kMaxNoteLength, true);
+}
+
+void ReadTitle(const Json* title, TExperimentFile& file) {
+  if (title) file.Title = DocumentText(*title, "title", kMaxTitleLength, false);
+}
+
+// Why a pin breaks what the page keeps (one-line texts, 1 ≤ N ≤ kMaxTermCount, figures ≥ 0, an
+// increasing grid of 2 … kMaxPinPoints points with S beside each), or "".
+std::string PinProblem(const TPinnedRun& pin) {
+  for (auto [text, key] :
+       {std::pair{&pin.Basis, "basis"}, std::pair{&pin.Conditions, "conditions"}})
+    if (std::string problem = EntryTextProblem(*text, key); !problem.empty())
+      return "в закреплённом расчёте " + problem;
+  if (pin.Terms < 1 || pin.Terms > kMaxTermCount)
+    return "число членов закреплённого расчёта не является целым от 1 до " +
+           std::to_string(kMaxTermCount);
+  for (auto [value, key] :
+       {std::pair{pin.Deviation, "deviation"}, std::pair{pin.L2Error, "l2_error"},
+        std::pair{pin.CoefficientSum, "coefficient_sum"}})
+    if (!(value >= 0) || !std::isfinite(value))
+      return "число " + Quoted(key) + " закреплённого расчёта отрицательно или не конечно";
+  if (pin.Grid.size() < 2 || pin.Grid.size() > kMaxPinPoints || pin.Sums.size() != pin.Grid.size())
+    return "массивы «grid» и «sums» закреплённого расчёта должны быть одной длины, от 2 до " +
+           std::to_string(kMaxPinPoints);
+  for (std::size_t j = 0; j < pin.Grid.size(); ++j)
+    if (!std::isfinite(pin.Grid[j]) || !std::isfinite(pin.Sums[j]) ||
+        (j > 0 && !(pin.Grid[j] > pin.Grid[j - 1])))
+      return "сетка закреплённого расчёта не возрастает или содержит не конечное число";
+  return {};
+}
+
+TPinnedRun ReadPin(const Json& value) {
+  if (!value.is_object()) throw Damaged{NotA("объектом", "закреплённый расчёт", value)};
+  TPinnedRun pin;
+  for (auto [key, field] :
+       {std::pair{"basis", &pin.Basis}, std::pair{"conditions", &pin.Conditions}}) {
+    const Json* text = Member(value, key);
+    if (!text) throw Damaged{"в закреплённом расчёте нет текста " + Quoted(key)};
+    if (!text->is_string())
+      throw Damaged{NotA("строкой", "текст " + Quoted(key) + " закреплённого расчёта", *text)};
+    *field = text->get<std::string>();
+  }
+  const Json* terms = Member(value, "terms");
+  if (!terms || !terms->is_number_integer() || *terms < 1 || *terms > kMaxTermCount)
+    throw Damaged{"число членов закреплённого расчёта не является целым от 1 до " +
+                  std::to_string(kMaxTermCount)};
+  pin.Terms = terms->get<int>();
+  for (auto [key, field] :
+       {std::pair{"deviation", &pin.Deviation}, std::pair{"l2_error", &pin.L2Error},
+        std::pair{"coefficient_sum", &pin.CoefficientSum}}) {
+    const Json* number = Member(value, key);
+    if (!number) throw Damaged{"в закреплённом расчёте нет числа " + Quoted(key)};
+    *field = FiniteNumber(*number, "число " + Quoted(key) + " закреплённого расчёта");
+  }
+  pin.Grid = NumberArray(value, "grid");
+  pin.Sums = NumberArray(value, "sums");
+  if (std::string problem = PinProblem(pin); !problem.empty()) throw Damaged{std::move(problem)};
+  return pin;
+}
+
+void ReadPins(const Json* pins, TExperimentFile& file) {
+  if (!pins) return;
+  if (!pins->is_array()) throw Damaged{NotA("массивом", "запись «pins»", *pins)};
+  for (const Json& pin : *pins) file.Pins.push_back(ReadPin(pin));
+}
+
 // ---- reading ----
 
 std::string NotOurs(const std::string& name) {
@@ -445,6 +554,28 @@ std::string ExperimentText(const TExperimentFile& file) {
     }
     text += "\n  }";
   }
+  if (!file.Note.empty()) text += ",\n  \"note\": " + Json(file.Note).dump();
+  if (!file.Title.empty()) text += ",\n  \"title\": " + Json(file.Title).dump();
+  if (!file.Pins.empty()) {
+    text += ",\n  \"pins\": [";
+    for (const TPinnedRun& pin : file.Pins) {
+      // Each pin one object, its two arrays on a line each, as the results' are.
+      const std::pair<const char*, Json> members[] = {
+          {"basis", pin.Basis},      {"conditions", pin.Conditions},
+          {"terms", pin.Terms},      {"deviation", pin.Deviation},
+          {"l2_error", pin.L2Error}, {"coefficient_sum", pin.CoefficientSum},
+          {"grid", pin.Grid},        {"sums", pin.Sums},
+      };
+      text += text.back() == '[' ? "\n    {" : ",\n    {";
+      for (const auto& [key, value] : members) {
+        text += text.back() == '{' ? "\n      \"" : ",\n      \"";
+        text += key;
+        text += "\": " + value.dump();
+      }
+      text += "\n    }";
+    }
+    text += "\n  ]";
+  }
   return text + "\n}\n";
 }
 
@@ -455,6 +586,16 @@ std::string ExperimentFileProblem(const TExperimentFile& file) {
   if (file.Results)
     if (std::string problem = EntryTextProblem(file.ResultsFormula, "formula"); !problem.empty())
       return "в результатах " + problem;
+  if (std::string problem = DocumentTextProblem(file.Note, "note", kMaxNoteLength, true);
+      !problem.empty())
+    return problem;
+  if (std::string problem = DocumentTextProblem(file.Title, "title", kMaxTitleLength, false);
+      !problem.empty())
+    return problem;
+  if (file.Pins.size() > kMaxPinCount)
+    return "закреплённых расчётов больше " + std::to_string(kMaxPinCount);
+  for (const TPinnedRun& pin : file.Pins)
+    if (std::string problem = PinProblem(pin); !problem.empty()) return problem;
   return {};
 }
 

@@ -7,11 +7,15 @@
 //    "entries": {"FuncEdit": "Sin(pi*x)", "CountEdit": "10", ...},
 //    "results": {"deviation": …, "coefficient_sum": …, "grid": […], "f": […], "sums": […],
 //                "coefficients": […], "roots": […], "eigenvalues": […], "formula": "…",
-//                "stale": false, "basis": {"basis": "trig", "a1": 1, …}}}
+//                "stale": false, "basis": {"basis": "trig", "a1": 1, …}},
+//    "note": "what to look at", "title": "how a menu names it",
+//    "pins": [{"basis": …, "conditions": …, "terms": …, "deviation": …, "l2_error": …,
+//              "coefficient_sum": …, "grid": […], "sums": […]}]}
 //
 // Unknown keys are ignored, so a later version can add some; an entry missing from "entries"
 // reads as its initial text; "results" may be absent, and so may its formula, stale mark and
-// basis (files of earlier builds: the entries then stand for them). A file of a newer version
+// basis (files of earlier builds: the entries then stand for them); so may "note", "title" and
+// "pins", which are written only when present. A file of a newer version
 // is refused. Every failure comes back as a Russian message that names the file and never
 // repeats more than a few dozen characters of what the file holds.
 //
@@ -26,6 +30,7 @@
 #include "experiment/EntryTable.h"
 #include "experiment/Experiment.h"
 #include "experiment/FileTextRules.h"
+#include "experiment/PinnedRun.h"
 
 namespace orvelta {
 
@@ -35,6 +40,10 @@ inline constexpr int kExperimentFormatVersion = 1;
 // take at most about 75 MB (a Legendre run, 49 MB); anything beyond this is no file of ours.
 // A file of exactly this size is read.
 inline constexpr std::size_t kMaxExperimentFileSize = 100u << 20;
+// A note is a few sentences, a title one line; a page keeps at most this many pins.
+inline constexpr std::size_t kMaxNoteLength = 4000;
+inline constexpr std::size_t kMaxTitleLength = 200;
+inline constexpr std::size_t kMaxPinCount = 16;
 
 struct TExperimentFile {
   TEntryTexts Texts;
@@ -45,6 +54,12 @@ struct TExperimentFile {
   // whether the page showed them as no longer matching its entries.
   std::string ResultsFormula;
   bool ResultsStale = false;
+  // A few sentences on what to look at (the examples carry one); may hold line breaks.
+  std::string Note;
+  // The runs pinned on the page's chart, in the order they were pinned.
+  std::vector<TPinnedRun> Pins;
+  // A short name for a menu or a tab (the examples carry one); one line.
+  std::string Title;
 };
 
 struct TExperimentReadOutcome {

@@ -16,7 +16,9 @@
 #include <array>
 #include <cmath>
 
+#include "experiment/PinnedRun.h"
 #include "experiment/RunControl.h"
+#include "view/PinBoard.h"
 #include "shell/About.h"
 #include "shell/HelpWindow.h"
 #include "shell/Translations.h"
@@ -231,6 +233,7 @@ TBasicForm::TBasicForm(QWidget* parent)
   BuildViewShortcuts();
   connect(MainNotebook, &QTabWidget::currentChanged, this, &TBasicForm::UpdateRunState);
   UpdateRunState();
+  BuildEmptyHint();
 }
 
 QAction* TBasicForm::Action(const char* name) const {
@@ -304,6 +307,7 @@ void TBasicForm::BuildMenus() {
   QMenu* edit = bar->addMenu(tr("&Правка"));
   edit->setObjectName(QStringLiteral("EditMenu"));
   FillMenu(edit, kEditMenu, *this);
+  BuildExamplesMenu(bar->addMenu(tr("Примеры")));
   QMenu* help = bar->addMenu(tr("&Справка"));
   help->setObjectName(QStringLiteral("HelpMenu"));
   FillMenu(help, kHelpMenu, *this);
@@ -390,6 +394,17 @@ TPageFrame* TBasicForm::AddPage(const QString& caption) {
   }
   ++FPageCounter;
   connect(page, &TPageFrame::ModifiedChanged, this, [this, page] { UpdateCaption(page); });
+  // A pin may come from the run another tab shows.
+  page->PinBoard()->OtherRuns = [this, page] {
+    std::vector<std::pair<QString, TPinnedRun>> runs;
+    for (int i = 0; i < MainNotebook->count(); ++i) {
+      const TPageFrame* other = Page(i);
+      if (!other || other == page) continue;
+      if (std::optional<TPinnedRun> run = other->CurrentRun())
+        runs.emplace_back(MainNotebook->tabText(i), std::move(*run));
+    }
+    return runs;
+  };
   return page;
 }
 

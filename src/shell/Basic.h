@@ -9,6 +9,7 @@
 
 class QAction;
 class QCloseEvent;
+class QLabel;
 class QMenu;
 class QProgressBar;
 class QTabWidget;
@@ -42,6 +43,11 @@ class TBasicForm : public QMainWindow {
   // Opens the experiment file in a new tab, or switches to its tab when it is open already.
   // A file that cannot be read gets its message and opens nothing; returns the page shown.
   TPageFrame* OpenFile(const QString& path);
+  // Opens a shipped example (a resource path such as ":/examples/step.qnd") in a new tab,
+  // already run, with its note; returns the page, or null when it cannot be read (message shown).
+  TPageFrame* OpenExample(const QString& resource);
+  QMenu* ExamplesMenu() const { return FExamplesMenu; }
+
   // The files last opened or saved, the latest first.
   const QStringList& RecentFiles() const { return FRecentFiles; }
 
@@ -103,11 +109,17 @@ class TBasicForm : public QMainWindow {
   void ChooseLanguage(TLanguage language);
   void BuildToolbar();
   void BuildViewShortcuts();
+  // ExamplesMenu.cpp: the menu "Примеры" and the hint an empty notebook shows.
+  void BuildExamplesMenu(QMenu* menu);
+  void BuildEmptyHint();
+  void UpdateEmptyHint();
 
   QTabWidget* MainNotebook;
   TAboutForm* About = nullptr;
   THelpWindow* FHelp = nullptr;
   QMenu* RecentMenu = nullptr;  // "Временные файлы"
+  QMenu* FExamplesMenu = nullptr;
+  QLabel* FEmptyHint = nullptr;
   QStringList FRecentFiles;
   int FPageCounter = 0;  // pages ever added: a closed tab's number is not given again
   QProgressBar* RunProgress = nullptr;

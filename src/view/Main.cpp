@@ -171,11 +171,11 @@ TPageFrame::TPageFrame(QWidget* parent)
   scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   scroll->setFixedWidth(kColumnWidth + 20);
 
-  FResultView = new TResultView(splitter);
+  QWidget* resultSide = BuildResultSide(splitter);
   connect(FResultView, &TResultView::FiguresChanged, this, &TPageFrame::ShowFigures);
   BuildChartMenu();
 
-  splitter->addWidget(FResultView);
+  splitter->addWidget(resultSide);
   splitter->addWidget(scroll);
   splitter->setStretchFactor(0, 1);
   splitter->setStretchFactor(1, 0);

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QWidget>
 #include <memory>
+#include <optional>
+#include <string>
 
 QT_BEGIN_NAMESPACE
 class QChart;
@@ -19,9 +21,12 @@ QT_END_NAMESPACE
 namespace orvelta {
 
 class TExperiment;
+class TNotePanel;
+class TPinBoard;
 class TResultView;
 struct TEntryTexts;
 struct TExperimentFile;
+struct TPinnedRun;
 struct TRunResults;
 
 class TPageFrame : public QWidget {
@@ -70,6 +75,13 @@ class TPageFrame : public QWidget {
   // Puts a file's texts into the entries and shows its results, if it has them, as a run
   // would; the page counts as unmodified afterwards.
   void Restore(const TExperimentFile& file);
+  // Pinned runs (PagePins.cpp): the board under the chart, and the run shown now as a pin (none
+  // before the first run). PinCurrent pins it and returns "" or the reason it was refused.
+  TPinBoard* PinBoard() const { return FPinBoard; }
+  std::optional<TPinnedRun> CurrentRun() const;
+  QString PinCurrent();
+  // The note above the charts (from an example or a file); kept in the page's file.
+  TNotePanel* NotePanel() const { return FNotePanel; }
   // Whether an entry, a selection or the results changed since the page was created, opened
   // or saved.
   bool IsModified() const { return FModified; }
@@ -108,9 +120,14 @@ class TPageFrame : public QWidget {
   void ShowFigures(double deviation, double coefficientSum, int n, int total);
   void WatchEdits();
   void KeepResults(const TRunResults& results);
+  // The results side: the note, the views and the pins under them.
+  QWidget* BuildResultSide(QWidget* parent);
 
   std::unique_ptr<TExperiment> FExperiment;
   TResultView* FResultView = nullptr;
+  TNotePanel* FNotePanel = nullptr;
+  TPinBoard* FPinBoard = nullptr;
+  std::string FTitle;            // the file's title, kept for its next save
   QString FRunFormula;           // the formula of the run in progress or last shown
   bool FEditedSinceRun = false;  // an input changed after the run started
   QComboBox* ComboBox1 = nullptr;

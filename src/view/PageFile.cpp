@@ -7,17 +7,23 @@
 #include "experiment/Experiment.h"
 #include "experiment/ExperimentFile.h"
 #include "view/Main.h"
+#include "view/NotePanel.h"
+#include "view/PinBoard.h"
 #include "view/ResultView.h"
 
 namespace orvelta {
 
 TExperimentFile TPageFrame::Snapshot() const {
-  TExperimentFile file{GatherTexts(), std::nullopt, {}, false};
+  TExperimentFile file;
+  file.Texts = GatherTexts();
   if (FShownResults) {
     file.Results = *FShownResults;
     file.ResultsFormula = FRunFormula.toStdString();
     file.ResultsStale = FResultView->Stale();
   }
+  file.Note = FNotePanel->Note().toStdString();
+  file.Pins = FPinBoard->Pins();
+  file.Title = FTitle;
   return file;
 }
 
@@ -34,6 +40,9 @@ void TPageFrame::Restore(const TExperimentFile& file) {
   FRunFormula = QString::fromStdString(file.Results ? file.ResultsFormula : file.Texts.FuncEdit);
   FEditedSinceRun = file.Results && file.ResultsStale;
   if (file.Results) ShowResults(*file.Results);
+  FNotePanel->SetNote(QString::fromStdString(file.Note));
+  FTitle = file.Title;
+  FPinBoard->SetPins(file.Pins);
   SetModified(false);
 }
 

@@ -19,6 +19,7 @@
 #include "view/Main.h"
 #include "view/MessageSink.h"
 #include "view/NumberText.h"
+#include "view/PinBoard.h"
 #include "view/ResultExport.h"
 #include "view/ResultView.h"
 #include "view/SaveDialog.h"
@@ -46,6 +47,15 @@ void TPageFrame::BuildChartMenu() {
     connect(action, &QAction::triggered, this,
             [this, command] { GuardCommand(this, [this, command] { command(this); }); });
   };
+  add("PinAction", tr("Закрепить"), [](TPageFrame* page) {
+    const QString refusal = page->PinCurrent();
+    if (!refusal.isEmpty()) Messages().ShowMessage(page, refusal);
+  });
+  QMenu* fromTab = menu->addMenu(tr("Закрепить с вкладки"));
+  fromTab->setObjectName(QStringLiteral("PinFromTabMenu"));
+  connect(fromTab, &QMenu::aboutToShow, this,
+          [this, fromTab] { FPinBoard->FillOtherRunsMenu(fromTab); });
+  menu->addSeparator();
   add("CopyChartAction", tr("Копировать (рисунок и данные)"),
       [](TPageFrame* page) { page->CopyToClipboard(); });
   add("SaveChartAction", tr("Сохранить график…"), [](TPageFrame* page) { page->SaveChart(); });
@@ -64,6 +74,7 @@ void TPageFrame::ShowFigures(double deviation, double coefficientSum, int n, int
   HelderEdit->setText(ShownNumber(coefficientSum));
   FiguresTermLabel->setText(n < total ? tr("для n = %1 из %2 членов").arg(n).arg(total)
                                       : tr("для всех N = %1 членов").arg(total));
+  FPinBoard->SetCurrent(CurrentRun());
 }
 
 void TPageFrame::InputsEdited() {

@@ -107,12 +107,13 @@ QStringList MenuItems(const QMenu* menu) {
 
 TEST_F(MainWindow, MenusInOrderWithSeparators) {
   const auto menus = form.menuBar()->actions();
-  ASSERT_EQ(menus.size(), 5);
+  ASSERT_EQ(menus.size(), 6);
   EXPECT_EQ(menus[0]->text(), QStringLiteral("&Файл"));
   EXPECT_EQ(menus[1]->text(), QStringLiteral("&Правка"));
-  EXPECT_EQ(menus[2]->text(), QStringLiteral("&Справка"));
-  EXPECT_EQ(menus[3]->text(), QStringLiteral("&Вид"));
-  EXPECT_EQ(menus[4]->text(), QStringLiteral("Язык / Language"));
+  EXPECT_EQ(menus[2]->text(), QStringLiteral("Примеры"));
+  EXPECT_EQ(menus[3]->text(), QStringLiteral("&Справка"));
+  EXPECT_EQ(menus[4]->text(), QStringLiteral("&Вид"));
+  EXPECT_EQ(menus[5]->text(), QStringLiteral("Язык / Language"));
   EXPECT_EQ(MenuItems(menus[0]->menu()).join('|'),
             QStringLiteral("Созд&ать|&Открыть...|Закрыть|Закрыть всё|-|&Сохранить|"
                            "Сохранить как...|Сохранить всё|-|Добавить в проект|"
@@ -121,7 +122,7 @@ TEST_F(MainWindow, MenusInOrderWithSeparators) {
   EXPECT_EQ(MenuItems(menus[1]->menu()).join('|'),
             QStringLiteral("Отменить|Вернуть|-|Вырезать|Копировать|Вставить|Выделить всё|"
                            "Удалить|-|Найти|&Action19|A&ction20|Ac&tion21"));
-  EXPECT_EQ(MenuItems(menus[2]->menu()).join('|'),
+  EXPECT_EQ(MenuItems(menus[3]->menu()).join('|'),
             QStringLiteral("&Справка по программе|Справка по теории|&О программе"));
   auto* toolbar = form.findChild<QToolBar*>(QStringLiteral("ToolBar1"));
   QStringList buttons;

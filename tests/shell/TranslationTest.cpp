@@ -43,8 +43,11 @@ QStringList ShownTexts(const QWidget& window) {
       for (int i = 0; i < combo->count(); ++i) texts << combo->itemText(i);
     }
   }
-  for (const QAction* action : window.findChildren<QAction*>())
+  for (const QAction* action : window.findChildren<QAction*>()) {
+    // The examples' titles and notes come from their files, which are written in Russian.
+    if (action->objectName().startsWith(QStringLiteral("Example_"))) continue;
     texts << action->text() << action->iconText() << action->toolTip();
+  }
   for (const QMenu* menu : window.findChildren<QMenu*>()) texts << menu->title();
   texts.removeAll(QString());
   return texts;

@@ -1,0 +1,51 @@
+#pragma once
+// A pinned run: a copy of one partial sum and its figures, kept on a page's chart beside later
+// runs so that two N or two sets of conditions can be compared on one picture. It holds only
+// what the chart and the comparison table show, so it outlives the run it came from and can be
+// taken from another page or read from a file.
+#include <span>
+#include <string>
+#include <vector>
+
+#include "experiment/Experiment.h"
+
+namespace orvelta {
+
+// A pin keeps at most this many points of its curve (every k-th grid point, both ends kept), so
+// that sixteen pins of the finest grid still make a small file.
+inline constexpr std::size_t kMaxPinPoints = 8193;
+
+struct TPinnedRun {
+  std::string Basis;       // the family in words
+  std::string Conditions;  // the conditions and parameters in words
+  int Terms = 0;           // n of the partial sum pinned
+  double Deviation = 0;    // max |S − f| on the grid
+  double L2Error = 0;      // (∫ (S − f)² dx)^½ by the trapezoid rule on the grid
+  double CoefficientSum = 0;
+  std::vector<double> Grid;  // increasing, at least two points
+  std::vector<double> Sums;  // S at each grid point
+
+  bool operator==(const TPinnedRun&) const = default;
+};
+
+// The family of a run in words ("Функции Бесселя", ...).
+std::string BasisText(const TSeriesBasis& basis);
+// The conditions of a run in words, numbers written with the separator given: "y(0) = 0,
+// y(L) = 0, L = 1" for the pure trigonometric cases, the coefficients for the others.
+std::string ConditionsText(const TSeriesBasis& basis, char separator);
+// "<basis>, <conditions>, N = <terms>": how a legend and the table name a pinned run.
+std::string PinCaption(const TPinnedRun& pin);
+
+// (∫ (s − f)² dx)^½ over the grid by the trapezoid rule; 0 for fewer than two points.
+double L2ErrorFigure(std::span<const double> grid, std::span<const double> f,
+                     std::span<const double> s);
+
+// The pin of the partial sum of n terms shown for a run (sums at its grid points); the figures
+// are those of the whole grid, the curve is thinned to kMaxPinPoints.
+TPinnedRun PinOf(const TRunResults& results, std::span<const double> sums, int n, double deviation,
+                 double coefficientSum);
+
+// Pins compare only over the same interval: the first and last grid points agree.
+bool SameInterval(const TPinnedRun& a, const TPinnedRun& b);
+
+}  // namespace orvelta

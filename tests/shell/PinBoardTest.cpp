@@ -1,0 +1,159 @@
+// Pinned runs: a pin keeps its curve and figures through later runs and through a save and an
+// open, pins are removed one by one, and a pin from another tab is taken only over the same
+// interval.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QChart>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QMenu>
+#include <QSettings>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "experiment/ExperimentFile.h"
+#include "shell/Basic.h"
+#include "tests/shell/CapturedMessages.h"
+#include "view/Main.h"
+#include "view/PinBoard.h"
+#include "view/ResultChart.h"
+#include "view/ResultView.h"
+
+namespace orvelta {
+namespace {
+
+class Pins : public ::testing::Test {
+ protected:
+  Pins() {
+    form.show();
+    QApplication::setActiveWindow(&form);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+  }
+  TPageFrame* NewPage(const char* formula, const char* terms, int basis = 0) {
+    form.Action("ANew")->trigger();
+    TPageFrame* page = form.ActivePage();
+    Set(page, "FuncEdit", formula);
+    Set(page, "CountEdit", terms);
+    page->findChild<QComboBox*>(QStringLiteral("ComboBox1"))->setCurrentIndex(basis);
+    page->Calculate();
+    return page;
+  }
+  static void Set(TPageFrame* page, const char* name, const char* text) {
+    page->findChild<QLineEdit*>(QString::fromUtf8(name))->setText(QString::fromUtf8(text));
+  }
+  static QList<QLineSeries*> PinSeries(TPageFrame* page) {
+    QList<QLineSeries*> pins;
+    for (QAbstractSeries* series : page->Chart()->series())
+      if (series->objectName().startsWith(QStringLiteral("PinSeries")))
+        pins << static_cast<QLineSeries*>(series);
+    return pins;
+  }
+  static QString Cell(TPageFrame* page, int row, int column) {
+    const QTableWidgetItem* item = page->PinBoard()->Table()->item(row, column);
+    return item ? item->text() : QString();
+  }
+
+  CapturedMessages messages;
+  QTemporaryDir folder;
+  TBasicForm form;
+};
+
+TEST_F(Pins, APinSurvivesALaterRunWithItsCurveAndFigures) {
+  TPageFrame* page = NewPage("Hev(x-0.5)", "10");
+  const std::vector<double> sums10 = page->Results()->Results()->Sums;
+  const double deviation10 = page->Results()->Deviation();
+  ASSERT_EQ(page->PinCurrent(), QString());
+  Set(page, "CountEdit", "40");
+  page->Calculate();
+  ASSERT_EQ(page->PinBoard()->Pins().size(), 1u);
+  const TPinnedRun& pin = page->PinBoard()->Pins()[0];
+  EXPECT_EQ(pin.Terms, 10);
+  EXPECT_EQ(pin.Sums, sums10);
+  EXPECT_EQ(pin.Deviation, deviation10);
+  ASSERT_EQ(PinSeries(page).size(), 1);
+  EXPECT_EQ(PinSeries(page)[0]->count(), static_cast<int>(sums10.size()));
+  EXPECT_TRUE(PinSeries(page)[0]->name().endsWith(QStringLiteral("N = 10")));
+  // The table: the pin, then the run shown now with its own N.
+  ASSERT_EQ(page->PinBoard()->Table()->rowCount(), 2);
+  EXPECT_EQ(Cell(page, 0, 3), QStringLiteral("10"));
+  EXPECT_EQ(Cell(page, 1, 3), QStringLiteral("40"));
+  EXPECT_TRUE(page->IsModified());
+}
+
+TEST_F(Pins, TheCurrentRowFollowsTheSlider) {
+  TPageFrame* page = NewPage("x", "20");
+  page->Results()->SetTerms(5);
+  const int last = page->PinBoard()->Table()->rowCount() - 1;
+  EXPECT_EQ(Cell(page, last, 3), QStringLiteral("5"));
+  ASSERT_EQ(page->PinCurrent(), QString());
+  EXPECT_EQ(page->PinBoard()->Pins()[0].Terms, 5);
+}
+
+TEST_F(Pins, PinsSurviveASaveAndAnOpen) {
+  TPageFrame* page = NewPage("x", "5");
+  ASSERT_EQ(page->PinCurrent(), QString());
+  Set(page, "CountEdit", "15");
+  page->Calculate();
+  ASSERT_EQ(page->PinCurrent(), QString());
+  const std::vector<TPinnedRun> pins = page->PinBoard()->Pins();
+  const QString path = folder.filePath(QStringLiteral("pins.qnd"));
+  ASSERT_EQ(WriteExperimentFile(path.toStdString(), page->Snapshot()), "");
+  TPageFrame* opened = form.OpenFile(path);
+  ASSERT_NE(opened, nullptr);
+  ASSERT_NE(opened, page);
+  EXPECT_EQ(opened->PinBoard()->Pins(), pins);
+  EXPECT_EQ(PinSeries(opened).size(), 2);
+  EXPECT_FALSE(opened->IsModified());
+}
+
+TEST_F(Pins, RemovedOneByOne) {
+  TPageFrame* page = NewPage("x", "5");
+  ASSERT_EQ(page->PinCurrent(), QString());
+  Set(page, "CountEdit", "8");
+  page->Calculate();
+  ASSERT_EQ(page->PinCurrent(), QString());
+  page->PinBoard()->RemovePin(0);
+  ASSERT_EQ(page->PinBoard()->Pins().size(), 1u);
+  EXPECT_EQ(page->PinBoard()->Pins()[0].Terms, 8);
+  ASSERT_EQ(PinSeries(page).size(), 1);
+  EXPECT_TRUE(PinSeries(page)[0]->name().endsWith(QStringLiteral("N = 8")));
+  page->PinBoard()->RemovePin(0);
+  EXPECT_TRUE(PinSeries(page).isEmpty());
+  EXPECT_FALSE(page->PinBoard()->Table()->isVisible());
+}
+
+TEST_F(Pins, FromAnotherTabOnTheSameIntervalOnly) {
+  TPageFrame* robin = NewPage("x", "10");
+  Set(robin, "EditB2", "1.0");
+  robin->Calculate();
+  TPageFrame* legendre = NewPage("x", "10", 1);
+  TPageFrame* dirichlet = NewPage("x", "30");
+  QMenu menu;
+  dirichlet->PinBoard()->FillOtherRunsMenu(&menu);
+  ASSERT_EQ(menu.actions().size(), 2);
+  // The trigonometric run on [0, 1] is taken.
+  menu.actions()[0]->trigger();
+  ASSERT_EQ(dirichlet->PinBoard()->Pins().size(), 1u);
+  EXPECT_EQ(dirichlet->PinBoard()->Pins()[0].Conditions, robin->CurrentRun()->Conditions);
+  // The Legendre run on [−1, 1] is refused with the reason, and nothing is pinned.
+  menu.actions()[1]->trigger();
+  EXPECT_EQ(dirichlet->PinBoard()->Pins().size(), 1u);
+  ASSERT_EQ(messages.texts.size(), 1);
+  EXPECT_TRUE(messages.texts[0].startsWith(QStringLiteral("Расчёт на отрезке [-1, 1] нельзя")))
+      << messages.texts[0].toStdString();
+  EXPECT_EQ(legendre->PinBoard()->Pins().size(), 0u);
+}
+
+TEST_F(Pins, NothingToPinBeforeARun) {
+  form.Action("ANew")->trigger();
+  EXPECT_EQ(form.ActivePage()->PinCurrent(),
+            QStringLiteral("Нет результатов: сначала выполните расчёт"));
+}
+
+}  // namespace
+}  // namespace orvelta
