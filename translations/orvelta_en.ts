@@ -350,6 +350,14 @@ Developers: the Orvelta team</translation>
         <source>&lt;p style=&apos;font-size:large&apos;&gt;Нет открытых экспериментов&lt;/p&gt;&lt;p&gt;&lt;a href=&apos;new&apos;&gt;Создать&lt;/a&gt; (Ctrl+N) — новый эксперимент, &lt;a href=&apos;open&apos;&gt;Открыть...&lt;/a&gt; (Ctrl+O) — файл эксперимента.&lt;/p&gt;&lt;p&gt;Меню &lt;a href=&apos;examples&apos;&gt;«Примеры»&lt;/a&gt; — классические опыты с пояснениями: явление Гиббса, функция Рунге, условия Робена, ряд Фурье–Бесселя.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;font-size:large&apos;&gt;No experiments open&lt;/p&gt;&lt;p&gt;&lt;a href=&apos;new&apos;&gt;New&lt;/a&gt; (Ctrl+N) — a new experiment, &lt;a href=&apos;open&apos;&gt;Open...&lt;/a&gt; (Ctrl+O) — an experiment file.&lt;/p&gt;&lt;p&gt;The menu &lt;a href=&apos;examples&apos;&gt;“Examples”&lt;/a&gt; — classic experiments with explanations: the Gibbs phenomenon, Runge&apos;s function, Robin conditions, a Fourier–Bessel series.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Расчёт приостановлен: продолжить — «Приостановить», прервать — Esc</source>
+        <translation>Computation paused: resume — “Pause”, stop — Esc</translation>
+    </message>
+    <message>
+        <source>Идёт расчёт «%1»: прервать — Esc</source>
+        <translation>Computing “%1”: stop — Esc</translation>
+    </message>
 </context>
 <context>
     <name>orvelta::THelpWindow</name>
@@ -620,6 +628,10 @@ Developers: the Orvelta team</translation>
     <message>
         <source>Закрепить с вкладки</source>
         <translation>Pin from tab</translation>
+    </message>
+    <message>
+        <source>Оценка времени расчёта…</source>
+        <translation>Estimating the computation time…</translation>
     </message>
 </context>
 <context>

@@ -18,7 +18,6 @@
 
 #include "experiment/PinnedRun.h"
 #include "experiment/RunControl.h"
-#include "view/PinBoard.h"
 #include "shell/About.h"
 #include "shell/HelpWindow.h"
 #include "shell/Translations.h"
@@ -26,6 +25,7 @@
 #include "view/ErrorReport.h"
 #include "view/Main.h"
 #include "view/MessageSink.h"
+#include "view/PinBoard.h"
 #include "view/ResultChart.h"
 #include "view/ResultView.h"
 
@@ -36,6 +36,8 @@ namespace {
 using Handler = void (TBasicForm::*)();
 
 constexpr const char* kColourBlindKey = "ColourBlindPalette";
+// The status bar's property holding the run's note last shown, to clear it when the run ends.
+constexpr const char* kRunNoteProperty = "runNote";
 
 // Steps of the progress bar: a tenth of a percent.
 constexpr int kProgressSteps = 1000;
@@ -461,6 +463,18 @@ void TBasicForm::UpdateRunState() {
   Action("APause")->setChecked(running && page->RunPaused());
   Action("AStop")->setEnabled(running);
   RunProgress->setVisible(running);
+  // The status bar says what is going on; F9's note waits until the run is over.
+  const QString runNote = !running ? QString()
+                          : page->RunPaused()
+                              ? tr("Расчёт приостановлен: продолжить — "
+                                   "«Приостановить», прервать — Esc")
+                              : tr("Идёт расчёт «%1»: прервать — Esc").arg(page->windowTitle());
+  if (!runNote.isEmpty()) {
+    statusBar()->showMessage(runNote);
+  } else if (statusBar()->property(kRunNoteProperty).toString() == statusBar()->currentMessage()) {
+    statusBar()->clearMessage();
+  }
+  statusBar()->setProperty(kRunNoteProperty, runNote);
   if (anyRunning && !ProgressTimer->isActive()) ProgressTimer->start();
   if (!anyRunning) ProgressTimer->stop();
   UpdateProgress();
@@ -469,7 +483,7 @@ void TBasicForm::UpdateRunState() {
 void TBasicForm::UpdateProgress() {
   const TPageFrame* page = ActivePage();
   if (!page || !page->Running()) return;
-  RunProgress->setValue(static_cast<int>(page->RunProgress() * kProgressSteps));
+  RunProgress->setValue(static_cast<int>(page->RunTimeShare() * kProgressSteps));
   RunProgress->setFormat(page->RunPaused() ? tr("Приостановлено: %p%")
                                            : tr("%p% — ") + TimeLeftText(page->RunSecondsLeft()));
 }

@@ -36,7 +36,7 @@ QString ErrorDetail(std::exception_ptr error) {
   } catch (const EvaluationFault& e) {
     return QCoreApplication::translate("orvelta::ErrorReport",
                                        "Сбой при вычислении f(x) в точке x = %1.")
-        .arg(CopiedNumber(e.X));
+        .arg(ShownNumber(e.X));  // regional separator, 6 digits: a message, not data
   } catch (...) {
   }
   return {};
