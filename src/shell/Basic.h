@@ -43,6 +43,8 @@ class TBasicForm : public QMainWindow {
   // Opens the experiment file in a new tab, or switches to its tab when it is open already.
   // A file that cannot be read gets its message and opens nothing; returns the page shown.
   TPageFrame* OpenFile(const QString& path);
+  // The files named on the command line (orvelta FILE…, the desktop's %F), each in its tab.
+  void OpenFiles(const QStringList& paths);
   // Opens a shipped example (a resource path such as ":/examples/step.qnd") in a new tab,
   // already run, with its note; returns the page, or null when it cannot be read (message shown).
   TPageFrame* OpenExample(const QString& resource);

@@ -156,6 +156,11 @@ TPageFrame* TBasicForm::OpenFile(const QString& path) {
   return page;
 }
 
+void TBasicForm::OpenFiles(const QStringList& paths) {
+  // One file that cannot be read gets its message; the others open all the same.
+  for (const QString& path : paths) GuardCommand(this, [this, &path] { OpenFile(path); });
+}
+
 void TBasicForm::AOpenExecute() {
   const QString path = ChooseFile(this);
   if (!path.isEmpty()) OpenFile(path);
