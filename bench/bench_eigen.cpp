@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "numeric/EigenMX.h"
+#include "numeric/adaptive/EigenRoot.h"
 
 namespace {
 

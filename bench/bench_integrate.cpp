@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "numeric/IntegrateMX.h"
+#include "numeric/adaptive/IntegrateMX.h"
 #include "numeric/PanelIntegrals.h"
 #include "numeric/QuadratureSteps.h"
 #include "numeric/SampledFunction.h"

@@ -2,6 +2,40 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru">
 <context>
+    <name>ConvergenceChart</name>
+    <message>
+        <source>Сходимость частичных сумм S_n</source>
+        <translation>Convergence of the partial sums S_n</translation>
+    </message>
+    <message>
+        <source>погрешность</source>
+        <translation>error</translation>
+    </message>
+    <message>
+        <source>max |S_n − f| на сетке</source>
+        <translation>max |S_n − f| on the grid</translation>
+    </message>
+    <message>
+        <source>‖S_n − f‖ в L² с весом базиса</source>
+        <translation>‖S_n − f‖ in L² with the basis weight</translation>
+    </message>
+    <message>
+        <source>n на графике</source>
+        <translation>n on the chart</translation>
+    </message>
+    <message>
+        <source>‖S_n − f‖ в L² по сетке (грубо: M мало для N)</source>
+        <translation>‖S_n − f‖ in L² over the grid (rough: M is small for N)</translation>
+    </message>
+</context>
+<context>
+    <name>orvelta::CoefficientTable</name>
+    <message>
+        <source>доля ‖f‖²</source>
+        <translation>share of ‖f‖²</translation>
+    </message>
+</context>
+<context>
     <name>orvelta::ErrorReport</name>
     <message>
         <source>Недостаточно памяти для выполнения расчёта</source>
@@ -360,6 +394,115 @@ Developers: the Orvelta team</translation>
     </message>
 </context>
 <context>
+    <name>orvelta::TCoefficientTable</name>
+    <message>
+        <source>Серые строки — члены за пределами частичной суммы, выбранной ползунком; доля ‖f‖² — сумма c_j²‖φ_j‖² по j ≤ k, делённая на ‖f‖² (неравенство Бесселя)</source>
+        <translation>Grey rows are terms beyond the partial sum chosen by the slider; the share of ‖f‖² is the sum of c_j²‖φ_j‖² over j ≤ k divided by ‖f‖² (Bessel&apos;s inequality)</translation>
+    </message>
+    <message>
+        <source>Копировать</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Копировать таблицу в буфер обмена, столбцы через табуляцию</source>
+        <translation>Copy the table to the clipboard, columns separated by tabs</translation>
+    </message>
+    <message>
+        <source>Экспорт CSV…</source>
+        <translation>Export CSV…</translation>
+    </message>
+    <message>
+        <source>Экспорт коэффициентов</source>
+        <translation>Export the coefficients</translation>
+    </message>
+    <message>
+        <source>‖f‖² не удалось вычислить: доли не показаны</source>
+        <translation>‖f‖² could not be computed: the shares are not shown</translation>
+    </message>
+    <message>
+        <source>‖f‖² = %1</source>
+        <translation>‖f‖² = %1</translation>
+    </message>
+    <message>
+        <source>Нет результатов: сначала выполните расчёт</source>
+        <translation>No results: run the computation first</translation>
+    </message>
+</context>
+<context>
+    <name>orvelta::TEigenfunctionView</name>
+    <message>
+        <source>λ_%1 = %2 &lt; 0: отрицательное собственное значение, φ_%1 = b1·κ·ch κx + a1·sh κx</source>
+        <translation>λ_%1 = %2 &lt; 0: a negative eigenvalue, φ_%1 = b1·κ·cosh κx + a1·sinh κx</translation>
+    </message>
+    <message>
+        <source>z_%1 = 0: нулевая мода, φ_%1 = x^ν</source>
+        <translation>z_%1 = 0: a zero mode, φ_%1 = x^ν</translation>
+    </message>
+    <message>
+        <source>λ_%1 = 0: нулевая мода, φ_%1 = b1 + a1·x</source>
+        <translation>λ_%1 = 0: a zero mode, φ_%1 = b1 + a1·x</translation>
+    </message>
+    <message>
+        <source>Сколько первых базисных функций показать</source>
+        <translation>How many of the first basis functions to show</translation>
+    </message>
+    <message>
+        <source>Нормированные базисные функции φ_k / ‖φ_k‖</source>
+        <translation>Normalized basis functions φ_k / ‖φ_k‖</translation>
+    </message>
+    <message>
+        <source>Характеристическое уравнение и его корни</source>
+        <translation>The characteristic equation and its roots</translation>
+    </message>
+    <message>
+        <source>F(μ), нормированная</source>
+        <translation>F(μ), normalized</translation>
+    </message>
+    <message>
+        <source>Показать функций:</source>
+        <translation>Functions shown:</translation>
+    </message>
+    <message>
+        <source>Базис расчёта неизвестен: функции не показаны</source>
+        <translation>The basis of the run is unknown: no functions shown</translation>
+    </message>
+    <message>
+        <source>max |⟨φ_j, φ_k⟩| при j ≠ k среди первых %1 нормированных функций: %2 (max |‖φ_k‖² − 1|: %3)</source>
+        <translation>max |⟨φ_j, φ_k⟩| for j ≠ k among the first %1 normalized functions: %2 (max |‖φ_k‖² − 1|: %3)</translation>
+    </message>
+    <message>
+        <source>Уравнение a·J_ν(z) + (b/L)·z·J′_ν(z) = 0 и его корни z_k</source>
+        <translation>The equation a·J_ν(z) + (b/L)·z·J′_ν(z) = 0 and its roots z_k</translation>
+    </message>
+    <message>
+        <source>Уравнение (a1a2L² − b1b2μ²)·sin μ + Lμ(a1b2 + a2b1)·cos μ = 0 и его корни μ_k = L·√λ_k</source>
+        <translation>The equation (a1a2L² − b1b2μ²)·sin μ + Lμ(a1b2 + a2b1)·cos μ = 0 and its roots μ_k = L·√λ_k</translation>
+    </message>
+    <message>
+        <source>корни z_k</source>
+        <translation>roots z_k</translation>
+    </message>
+    <message>
+        <source>корни μ_k</source>
+        <translation>roots μ_k</translation>
+    </message>
+    <message>
+        <source>нулевая или отрицательная мода</source>
+        <translation>zero or negative mode</translation>
+    </message>
+</context>
+<context>
+    <name>orvelta::TGibbsMarks</name>
+    <message>
+        <source>перерегулирование Гиббса</source>
+        <translation>Gibbs overshoot</translation>
+    </message>
+    <message>
+        <source>+%1 % скачка, ширина %2</source>
+        <translation>+%1 % of the jump, width %2</translation>
+    </message>
+</context>
+<context>
     <name>orvelta::THelpWindow</name>
     <message>
         <source>Справка по программе</source>
@@ -633,6 +776,77 @@ Developers: the Orvelta team</translation>
         <source>Оценка времени расчёта…</source>
         <translation>Estimating the computation time…</translation>
     </message>
+    <message>
+        <source>Пересчитывать сразу</source>
+        <translation>Recompute at once</translation>
+    </message>
+    <message>
+        <source>Пересчитывать после каждой правки, если расчёт займёт меньше %1 с; иначе — по F9</source>
+        <translation>Recompute after each edit when the run takes less than %1 s; otherwise on F9</translation>
+    </message>
+    <message>
+        <source>Расчёт займёт около %1 с — дольше %2 с, поэтому он не запущен сразу: нажмите F9</source>
+        <translation>The run would take about %1 s — longer than %2 s, so it was not started at once: press F9</translation>
+    </message>
+    <message>
+        <source>Коэффициенты</source>
+        <translation>Coefficients</translation>
+    </message>
+    <message>
+        <source>Собственные функции</source>
+        <translation>Eigenfunctions</translation>
+    </message>
+    <message>
+        <source>Скорость показа, членов ряда в секунду</source>
+        <translation>Showing speed, series terms per second</translation>
+    </message>
+    <message>
+        <source>Доля ‖f‖² в n членах (Парсеваль)</source>
+        <translation>Share of ‖f‖² in n terms (Parseval)</translation>
+    </message>
+    <message>
+        <source>Погрешность в L²</source>
+        <translation>L² error</translation>
+    </message>
+    <message>
+        <source>Число показанных базисных функций</source>
+        <translation>Number of basis functions shown</translation>
+    </message>
+    <message>
+        <source>График нормированных базисных функций</source>
+        <translation>Chart of the normalized basis functions</translation>
+    </message>
+    <message>
+        <source>График характеристического уравнения и его корней</source>
+        <translation>Chart of the characteristic equation and its roots</translation>
+    </message>
+    <message>
+        <source>Таблица коэффициентов в файл CSV</source>
+        <translation>The table of coefficients to a CSV file</translation>
+    </message>
+    <message>
+        <source>Показывать суммы n = 1 … N снова и снова</source>
+        <translation>Show the sums n = 1 … N over and over</translation>
+    </message>
+    <message>
+        <source>Рисуется после расчёта по его базису</source>
+        <translation>Drawn after a run, from its basis</translation>
+    </message>
+</context>
+<context>
+    <name>orvelta::TParsevalFigures</name>
+    <message>
+        <source>Равенство Парсеваля: ‖f‖² = Σ c_k²·‖φ_k‖² + ‖S_n − f‖². Доля ‖f‖², которую несут первые n членов, не достаёт до 100 % ровно на ‖S_n − f‖² / ‖f‖²: разрыв — это квадрат погрешности в L²</source>
+        <translation>Parseval&apos;s equality: ‖f‖² = Σ c_k²·‖φ_k‖² + ‖S_n − f‖². The share of ‖f‖² carried by the first n terms falls short of 100 % by exactly ‖S_n − f‖² / ‖f‖²: the gap is the squared L² error</translation>
+    </message>
+    <message>
+        <source>доля ‖f‖² в n членах (Парсеваль)</source>
+        <translation>share of ‖f‖² in n terms (Parseval)</translation>
+    </message>
+    <message>
+        <source>погрешность в L²: ‖S_n − f‖</source>
+        <translation>L² error: ‖S_n − f‖</translation>
+    </message>
 </context>
 <context>
     <name>orvelta::TPinBoard</name>
@@ -699,6 +913,33 @@ Developers: the Orvelta team</translation>
     <message>
         <source>Убрать с графика все закреплённые расчёты</source>
         <translation>Remove all pinned runs from the chart</translation>
+    </message>
+</context>
+<context>
+    <name>orvelta::TPlayControls</name>
+    <message>
+        <source>Показать, как сходится ряд: n = 1 … N по очереди</source>
+        <translation>Show how the series converges: n = 1 … N in turn</translation>
+    </message>
+    <message>
+        <source> чл./с</source>
+        <translation> terms/s</translation>
+    </message>
+    <message>
+        <source>Скорость: членов ряда в секунду</source>
+        <translation>Speed: series terms per second</translation>
+    </message>
+    <message>
+        <source>повторять</source>
+        <translation>repeat</translation>
+    </message>
+    <message>
+        <source>показать член k</source>
+        <translation>show term k</translation>
+    </message>
+    <message>
+        <source>Нарисовать под S последний член суммы c_k·φ_k(x), k = n − 1</source>
+        <translation>Draw the last term of the sum c_k·φ_k(x), k = n − 1, under S</translation>
     </message>
 </context>
 <context>
@@ -802,6 +1043,26 @@ Developers: the Orvelta team</translation>
     <message>
         <source>Погрешность |S − f| на сетке (Ctrl+3)</source>
         <translation>The error |S − f| on the grid (Ctrl+3)</translation>
+    </message>
+    <message>
+        <source>Сходимость</source>
+        <translation>Convergence</translation>
+    </message>
+    <message>
+        <source>Сходимость: погрешность и оценки по числу членов n (Ctrl+4)</source>
+        <translation>Convergence: the errors and figures against the number of terms n (Ctrl+4)</translation>
+    </message>
+    <message>
+        <source>член c_k·φ_k(x), k = %1</source>
+        <translation>term c_k·φ_k(x), k = %1</translation>
+    </message>
+    <message>
+        <source>базис этих результатов неизвестен: сходимость не вычислить</source>
+        <translation>the basis of these results is unknown: no convergence to compute</translation>
+    </message>
+    <message>
+        <source>Кривые погрешности частичных сумм по числу членов n = 1 … N = %1</source>
+        <translation>Curves of the errors of the partial sums against the number of terms n = 1 … N = %1</translation>
     </message>
 </context>
 </TS>

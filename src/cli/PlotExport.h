@@ -10,8 +10,8 @@ namespace orvelta::cli {
 // export), or an empty text: checked before the run, as a usage error.
 std::string PlotUsageError(const std::string& path);
 
-// Writes the chart as the file at path, whole or not at all. view is "series", "spectrum" or
-// "error"; formula names f in the legend. Returns an empty text on success, otherwise the
+// Writes the chart as the file at path, whole or not at all. view is "series", "spectrum",
+// "error" or "convergence"; formula names f in the legend. Returns an empty text on success, otherwise the
 // reason the file was not written.
 std::string WritePlot(const std::string& path, const std::string& view, const std::string& formula,
                       const TRunResults& results, int width, int height);

@@ -11,7 +11,7 @@ namespace orvelta::cli {
 struct TPlotRequest {
   std::string path;     // the chart file, ending in .svg or .png
   std::string format;   // "svg" or "png"
-  std::string view;     // "series", "spectrum" or "error"
+  std::string view;     // "series", "spectrum", "error" or "convergence"
   std::string formula;  // names f in the legend
   const TRunResults* results = nullptr;
   int width = 0, height = 0;

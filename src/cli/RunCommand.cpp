@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "cli/Commands.h"
+#include "cli/ConvergenceJson.h"
 #include "cli/PlotExport.h"
 #include "cli/RealText.h"
 #include "cli/RunMonitor.h"
 #include "core/Language.h"
 #include "core/MathError.h"
+#include "experiment/Convergence.h"
 #include "experiment/Experiment.h"
 #include "experiment/ExperimentFile.h"
 #include "experiment/ResultFormat.h"
@@ -68,7 +70,8 @@ void WriteText(const RunOptions& o, const TExperiment& page, const TRunResults& 
     std::cout << '\n';
   }
   std::cout << "deviation: " << FormatResult(r.Deviation, '.') << '\n'
-            << "coefficient sum: " << FormatResult(r.CoefficientSum, '.') << '\n';
+            << "coefficient sum: " << FormatResult(r.CoefficientSum, '.') << '\n'
+            << "diagnosis: " << AnalyseConvergence(r).Diagnosis << '\n';
 }
 
 void WriteJson(const RunOptions& o, const TExperiment& page, const TRunResults& r) {
@@ -90,6 +93,7 @@ void WriteJson(const RunOptions& o, const TExperiment& page, const TRunResults& 
   out["coefficient_sum"] = r.CoefficientSum;
   out["deviation_text"] = FormatResult(r.Deviation, '.');
   out["coefficient_sum_text"] = FormatResult(r.CoefficientSum, '.');
+  out["convergence"] = ConvergenceJson(AnalyseConvergence(r));
   std::cout << out.dump() << '\n';
 }
 
@@ -214,15 +218,20 @@ chosen basis are read.
 
 Output (numbers with "." as decimal separator):
   text  inputs, coefficients (with the roots where the basis has them),
-        deviation and coefficient sum as the page shows them
+        deviation and coefficient sum as the page shows them, and the
+        diagnosis of the coefficients' decay
   json  one object: basis, terms, nodes, coefficients, roots and eigenvalues
         (trigonometric general case, Bessel basis), grid, f, sums, deviation,
-        coefficient_sum, deviation_text, coefficient_sum_text
+        coefficient_sum, deviation_text, coefficient_sum_text, convergence:
+        max_error and l2_error for n = 1 ... N, the decay laws fitted to the
+        coefficients and to both errors ({law: algebraic, geometric or none,
+        exponent p of k^-p, rho of rho^-k or null}) and the diagnosis
   csv   columns x,f,S, one row per grid point
   --plot FILE also writes the chart of f and S as FILE (.svg or .png),
         --plot-width by --plot-height pixels, without needing a display; the
         file appears whole or not at all (an existing one stays as it was);
-        --plot-view spectrum draws log10|c_k| against k instead, error |S - f|
+        --plot-view spectrum draws log10|c_k| against k instead, error |S - f|,
+        convergence both errors against n with the diagnosis
 
 Before the run starts its time is forecast from the measured cost of f and the
 number of evaluations the run makes; a run forecast above a minute is refused
@@ -279,7 +288,7 @@ void AddRunCommand(CLI::App& app, int& exitCode) {
                       "after a successful run, write the experiment with its results to FILE");
   command->add_option("--plot", o->plot, "also write the chart to FILE (.svg or .png)");
   command->add_option("--plot-view", o->plotView, "what the chart shows")
-      ->check(CLI::IsMember({"series", "spectrum", "error"}))
+      ->check(CLI::IsMember({"series", "spectrum", "error", "convergence"}))
       ->capture_default_str();
   command->add_option("--plot-width", o->plotWidth, "chart width in pixels")
       ->check(CLI::Range(200, 8000))

@@ -6,6 +6,7 @@
 
 #include "core/MathError.h"
 #include "experiment/Experiment.h"
+#include "experiment/FaultMessages.h"
 #include "experiment/PartialSums.h"
 #include "experiment/RunContext.h"
 #include "experiment/RunControl.h"
@@ -79,6 +80,8 @@ TRunResults TExperiment::Run(TRunControl* control, unsigned threads) {
     return r;
   } catch (const std::bad_alloc&) {
     throw ExperimentError(kOutOfMemoryMessage);
+  } catch (const QuadratureBudgetError& e) {
+    throw QuadratureBudgetError(e.BudgetKind(), BudgetMessage(e.BudgetKind()));
   }
 }
 

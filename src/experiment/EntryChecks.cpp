@@ -9,7 +9,7 @@ std::string RealDetail(const std::string& text, const char* what) {
                        ": нужно вещественное число с точкой, например 1.5, "
                        "-2 или 15e-1";
   if (text.find(',') != std::string::npos) detail += "; запятая как разделитель не принимается";
-  if (text.find_first_not_of(" ") == std::string::npos) detail += "; поле пусто";
+  if (text.find_first_not_of(' ') == std::string::npos) detail += "; поле пусто";
   return detail + ".";
 }
 

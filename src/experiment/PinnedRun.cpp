@@ -3,48 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "experiment/ResultFormat.h"
+#include "experiment/basis/Basis.h"
 
 namespace orvelta {
-
-namespace {
-
-std::string Number(double value, char separator) {
-  return FormatResult(value, separator);
-}
-
-}  // namespace
-
-std::string BasisText(const TSeriesBasis& basis) {
-  if (!basis.Known) return "базис неизвестен";
-  const TBasisRow* row = FindBasis(basis.Basis);
-  return row ? row->Caption : "базис неизвестен";
-}
-
-std::string ConditionsText(const TSeriesBasis& b, char separator) {
-  const auto n = [separator](double v) { return Number(v, separator); };
-  if (!b.Known) return "";
-  switch (b.Basis) {
-    case kTrigonometricBasis: {
-      const std::string len = ", L = " + n(b.Len);
-      // The four pure cases by name, as the run tells them apart.
-      if (b.B1 == 0 && b.B2 == 0) return "y(0) = 0, y(L) = 0" + len;
-      if (b.B1 == 0 && b.A2 == 0) return "y(0) = 0, y′(L) = 0" + len;
-      if (b.A1 == 0 && b.A2 == 0) return "y′(0) = 0, y′(L) = 0" + len;
-      if (b.A1 == 0 && b.B2 == 0) return "y′(0) = 0, y(L) = 0" + len;
-      return "a1 = " + n(b.A1) + ", b1 = " + n(b.B1) + ", a2 = " + n(b.A2) + ", b2 = " + n(b.B2) +
-             len;
-    }
-    case kLegendreBasis:
-      return "[−1, 1]";
-    case kChebyshevBasis:
-      return b.FirstKind ? "1-го рода" : "2-го рода";
-    case kBesselBasis:
-      return "ν = " + n(b.Order) + ", a = " + n(b.A1) + ", b = " + n(b.B1) + ", L = " + n(b.Len);
-    default:
-      return "";
-  }
-}
 
 std::string PinCaption(const TPinnedRun& pin) {
   std::string text = pin.Basis;
@@ -70,8 +31,8 @@ double L2ErrorFigure(std::span<const double> grid, std::span<const double> f,
 TPinnedRun PinOf(const TRunResults& results, std::span<const double> sums, int n, double deviation,
                  double coefficientSum) {
   TPinnedRun pin;
-  pin.Basis = BasisText(results.Basis);
-  pin.Conditions = ConditionsText(results.Basis, '.');
+  pin.Basis = BasisLegend(results.Basis);
+  pin.Conditions = BasisParameters(results.Basis);
   pin.Terms = n;
   pin.Deviation = deviation;
   pin.L2Error = L2ErrorFigure(results.Grid, results.FValues, sums);

@@ -16,8 +16,8 @@ namespace orvelta {
 inline constexpr std::size_t kMaxPinPoints = 8193;
 
 struct TPinnedRun {
-  std::string Basis;       // the family in words
-  std::string Conditions;  // the conditions and parameters in words
+  std::string Basis;       // the family in words (BasisLegend)
+  std::string Conditions;  // its conditions and parameters (BasisParameters)
   int Terms = 0;           // n of the partial sum pinned
   double Deviation = 0;    // max |S − f| on the grid
   double L2Error = 0;      // (∫ (S − f)² dx)^½ by the trapezoid rule on the grid
@@ -28,11 +28,6 @@ struct TPinnedRun {
   bool operator==(const TPinnedRun&) const = default;
 };
 
-// The family of a run in words ("Функции Бесселя", ...).
-std::string BasisText(const TSeriesBasis& basis);
-// The conditions of a run in words, numbers written with the separator given: "y(0) = 0,
-// y(L) = 0, L = 1" for the pure trigonometric cases, the coefficients for the others.
-std::string ConditionsText(const TSeriesBasis& basis, char separator);
 // "<basis>, <conditions>, N = <terms>": how a legend and the table name a pinned run.
 std::string PinCaption(const TPinnedRun& pin);
 

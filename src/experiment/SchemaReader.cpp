@@ -19,6 +19,8 @@ class TSchemaSax {
  public:
   explicit TSchemaSax(const TSchema& top) : top_(top) {}
 
+  // The handler names nlohmann::json's SAX interface calls.
+  // NOLINTBEGIN(readability-identifier-naming)
   bool null() { return Scalar(Json(nullptr)); }
   bool boolean(bool value) { return Scalar(Json(value)); }
   bool number_integer(std::int64_t value) { return Scalar(Json(value)); }
@@ -60,6 +62,7 @@ class TSchemaSax {
     }
     return false;
   }
+  // NOLINTEND(readability-identifier-naming)
 
   Json& Root() { return root_; }
   const std::string& Detail() const { return detail_; }

@@ -18,21 +18,11 @@ static_assert(kMinShare == 1.0 / (std::int64_t{1} << kSamplingDepth));
 
 }  // namespace
 
-namespace {
-
-std::string BudgetMessage(QuadratureBudgetError::Kind kind) {
-  if (kind == QuadratureBudgetError::Samples)
-    return "Коэффициенты не удалось вычислить с нужной точностью: функция меняется так быстро, "
-           "что её пришлось бы вычислить больше " +
-           std::to_string(kSampleBudget) + " раз. Упростите функцию";
-  return "Коэффициенты не удалось вычислить за разумное время: функция меняется слишком "
-         "быстро для такого кол-ва членов ряда. Уменьшите кол-во членов ряда или упростите "
-         "функцию";
-}
-
-}  // namespace
-
-QuadratureBudgetError::QuadratureBudgetError(Kind kind) : std::runtime_error(BudgetMessage(kind)) {}
+QuadratureBudgetError::QuadratureBudgetError(Kind kind)
+    : std::runtime_error(kind == Samples ? "sampling budget of " + std::to_string(kSampleBudget) +
+                                               " evaluations of f exceeded"
+                                         : "coefficient work budget exceeded"),
+      kind_(kind) {}
 
 void RequireWithinBudget(long double work, long double budget) {
   if (!(work <= budget)) throw QuadratureBudgetError(QuadratureBudgetError::Work);

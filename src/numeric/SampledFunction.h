@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "core/Extended.h"
@@ -42,11 +43,18 @@ inline constexpr long double kMomentBudget = 3e8L;
 inline constexpr long double kRecurrenceBudget = 6e9L;
 
 // A run whose f needs more samples, or whose coefficients need more work, than the budgets
-// allow: it ends with this error rather than with a quiet guess. The text is for the user.
+// allow: it ends with this error rather than with a quiet guess. Raised here with a plain
+// technical text; the experiment layer rethrows it with the user's message for its kind.
 class QuadratureBudgetError : public std::runtime_error {
  public:
   enum Kind { Samples, Work };
   explicit QuadratureBudgetError(Kind kind);
+  QuadratureBudgetError(Kind kind, const std::string& text)
+      : std::runtime_error(text), kind_(kind) {}
+  Kind BudgetKind() const noexcept { return kind_; }
+
+ private:
+  Kind kind_;
 };
 
 // Throws QuadratureBudgetError(Work) when work exceeds budget.

@@ -1,6 +1,7 @@
 #include "view/Main.h"
 
 #include <QChartView>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -17,6 +18,7 @@
 
 #include "experiment/Experiment.h"
 #include "view/CoreText.h"
+#include "view/ParsevalFigures.h"
 #include "view/ResultChart.h"
 #include "view/ResultView.h"
 
@@ -173,6 +175,8 @@ TPageFrame::TPageFrame(QWidget* parent)
 
   QWidget* resultSide = BuildResultSide(splitter);
   connect(FResultView, &TResultView::FiguresChanged, this, &TPageFrame::ShowFigures);
+  connect(FResultView, &TResultView::ParsevalChanged, findChild<TParsevalFigures*>(),
+          &TParsevalFigures::Show);
   BuildChartMenu();
 
   splitter->addWidget(resultSide);
@@ -226,10 +230,24 @@ void TPageFrame::DescribeControls() {
       {"GraphEdit", tr("Кол-во интервалов сетки M")},
       {"ChebyshevEdit", tr("Погрешность по норме Чебышева")},
       {"HelderEdit", tr("Погрешность по норме Гёльдера")},
+      {"PlaySpeedBox", tr("Скорость показа, членов ряда в секунду")},
+      {"ParsevalEdit", tr("Доля ‖f‖² в n членах (Парсеваль)")},
+      {"L2Edit", tr("Погрешность в L²")},
+      {"EigenCountBox", tr("Число показанных базисных функций")},
+      {"EigenChart", tr("График нормированных базисных функций")},
+      {"CharacteristicChart", tr("График характеристического уравнения и его корней")},
   };
   for (const auto& [name, text] : names) {
     if (auto* widget = findChild<QWidget*>(QString::fromLatin1(name)))
       widget->setAccessibleName(text);
+  }
+  if (auto* button = findChild<QWidget*>(QStringLiteral("ExportCoefficientsButton")))
+    button->setAccessibleDescription(tr("Таблица коэффициентов в файл CSV"));
+  if (auto* loop = findChild<QWidget*>(QStringLiteral("PlayLoopBox")))
+    loop->setAccessibleDescription(tr("Показывать суммы n = 1 … N снова и снова"));
+  for (const char* chart : {"EigenChart", "CharacteristicChart"}) {
+    if (auto* view = findChild<QWidget*>(QString::fromLatin1(chart)))
+      view->setAccessibleDescription(tr("Рисуется после расчёта по его базису"));
   }
   ComboBox1->setAccessibleDescription(
       tr("Семейство ортогональных функций, по которым раскладывается f(x)"));
@@ -271,6 +289,7 @@ QWidget* TPageFrame::BuildColumn() {
   QWidget* params = paramsLayout->parentWidget();
   paramsLayout->addRow(tr("Кол-во членов ряда"), AddEntry(params, TEntry::CountEdit));
   paramsLayout->addRow(tr("Кол-во узлов в сетке"), AddEntry(params, TEntry::GraphEdit));
+  paramsLayout->addRow(BuildLiveBox(params));
 
   auto* errorsLayout = ColumnGroup<QVBoxLayout>(
       column, "GroupBox4", QT_TRANSLATE_NOOP("orvelta::TPageFrame", " Погрешности "));
@@ -284,6 +303,7 @@ QWidget* TPageFrame::BuildColumn() {
   FiguresTermLabel = Text(errors, QString());
   FiguresTermLabel->setObjectName(QStringLiteral("FiguresTermLabel"));
   errorsLayout->addWidget(FiguresTermLabel);
+  errorsLayout->addWidget(new TParsevalFigures(errors));
   layout->addStretch();
   return column;
 }

@@ -4,22 +4,27 @@
 // chart and the two figures).
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
 QT_BEGIN_NAMESPACE
 class QChart;
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
 class QStackedWidget;
+class QTimer;
 class QVBoxLayout;
 QT_END_NAMESPACE
 
 namespace orvelta {
 
+class TCoefficientTable;
+class TEigenfunctionView;
 class TExperiment;
 class TNotePanel;
 class TPinBoard;
@@ -85,10 +90,20 @@ class TPageFrame : public QWidget {
   QString PinCurrent();
   // The note above the charts (from an example or a file); kept in the page's file.
   TNotePanel* NotePanel() const { return FNotePanel; }
+  // The views of single terms (PagePins.cpp).
+  TCoefficientTable* Coefficients() const { return FCoefficients; }
+  TEigenfunctionView* Eigenfunctions() const { return FEigenfunctions; }
   // Whether an entry, a selection or the results changed since the page was created, opened
   // or saved.
   bool IsModified() const { return FModified; }
   void SetModified(bool modified);
+  // Live parameters (PageLive.cpp): with the box "Пересчитывать сразу" on, an edit that checks
+  // runs at once when LiveForecast says it takes under kLiveRunSeconds. Tests replace the
+  // forecast.
+  static constexpr double kLiveRunSeconds = 0.3;
+  std::function<double(const TExperiment&)> LiveForecast;
+  QCheckBox* LiveBox() const { return FLiveBox; }
+
   // The file the page was opened from or saved to; empty for a new page.
   const QString& FilePath() const { return FFilePath; }
   void SetFilePath(const QString& path) { FFilePath = path; }
@@ -123,6 +138,9 @@ class TPageFrame : public QWidget {
   void ShowFigures(double deviation, double coefficientSum, int n, int total);
   void WatchEdits();
   void KeepResults(const TRunResults& results);
+  QCheckBox* BuildLiveBox(QWidget* parent);
+  void ScheduleLiveRun();
+  void LiveEdit();
   // The results side: the note, the views and the pins under them.
   QWidget* BuildResultSide(QWidget* parent);
 
@@ -130,7 +148,13 @@ class TPageFrame : public QWidget {
   TResultView* FResultView = nullptr;
   TNotePanel* FNotePanel = nullptr;
   TPinBoard* FPinBoard = nullptr;
+  TCoefficientTable* FCoefficients = nullptr;
+  TEigenfunctionView* FEigenfunctions = nullptr;
+  std::shared_ptr<const TRunResults> FPanelResults;  // what the two panels were given
   std::string FTitle;            // the file's title, kept for its next save
+  QCheckBox* FLiveBox = nullptr;
+  QTimer* FLiveTimer = nullptr;
+  bool FLivePending = false;  // an edit came during a run
   QString FRunFormula;           // the formula of the run in progress or last shown
   bool FEditedSinceRun = false;  // an input changed after the run started
   QComboBox* ComboBox1 = nullptr;

@@ -1,10 +1,13 @@
-// The page's pinned runs and note: the results side is laid out here (note, views, pins), and
-// the run shown becomes a pin with the figures of the n on the slider.
+// The page's results side: the note, the views (the charts, the coefficient table, the
+// eigenfunctions) and the pinned runs under them; the run shown becomes a pin with the figures
+// of the n on the slider.
 #include <QSplitter>
 #include <QVBoxLayout>
 
 #include "experiment/Experiment.h"
 #include "experiment/PinnedRun.h"
+#include "view/CoefficientTable.h"
+#include "view/EigenfunctionView.h"
 #include "view/Main.h"
 #include "view/MessageSink.h"
 #include "view/NotePanel.h"
@@ -33,6 +36,21 @@ QWidget* TPageFrame::BuildResultSide(QWidget* parent) {
   layout->addWidget(split, 1);
 
   FPinBoard->AttachChart(Chart());
+  // The views of single terms: they read the results the view holds whenever the figures change
+  // (a run, a file, the slider).
+  FCoefficients = new TCoefficientTable(FResultView);
+  FEigenfunctions = new TEigenfunctionView(FResultView);
+  FResultView->AddPanel(tr("Коэффициенты"), FCoefficients);
+  FResultView->AddPanel(tr("Собственные функции"), FEigenfunctions);
+  connect(FResultView, &TResultView::FiguresChanged, this, [this](double, double, int n, int) {
+    const auto& results = FResultView->SharedResults();
+    if (results != FPanelResults) {
+      FPanelResults = results;
+      FCoefficients->ShowResults(results, FResultView->Caption().Formula);
+      FEigenfunctions->ShowResults(results);
+    }
+    FCoefficients->SetTerms(n);
+  });
   connect(FPinBoard, &TPinBoard::PinRequested, this, [this] {
     const QString refusal = PinCurrent();
     if (!refusal.isEmpty()) Messages().ShowMessage(this, refusal);

@@ -80,6 +80,7 @@ void TPageFrame::ShowFigures(double deviation, double coefficientSum, int n, int
 void TPageFrame::InputsEdited() {
   FEditedSinceRun = true;
   if (FResultView->Results()) MarkStale(true);
+  ScheduleLiveRun();
 }
 
 void TPageFrame::MarkStale(bool stale) {

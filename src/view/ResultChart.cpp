@@ -21,12 +21,18 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/AtomicFile.h"
+#include "experiment/Convergence.h"
 #include "experiment/Experiment.h"
 #include "view/CoreText.h"
+#include "experiment/SpectrumFloor.h"
+#include "view/ConvergenceChart.h"
+#include "view/DisplaySampler.h"
 #include "view/NumberText.h"
 #include "view/SvgText.h"
 
@@ -229,6 +235,8 @@ bool ChartKindFromName(const QString& name, TChartKind& kind) {
     kind = TChartKind::Spectrum;
   else if (name == QLatin1String("error"))
     kind = TChartKind::Error;
+  else if (name == QLatin1String("convergence"))
+    kind = TChartKind::Convergence;
   else
     return false;
   return true;
@@ -367,12 +375,24 @@ void FillResultChart(QChart* chart, std::span<const double> x, std::span<const d
   FitY(FirstAxis(chart, Qt::Vertical), low, high);
 }
 
-void FillSpectrumChart(QChart* chart, std::span<const Extended> c) {
+void ReplaceResultCurves(QChart* chart, std::span<const double> x, std::span<const double> f,
+                         std::span<const double> s) {
+  FunctionSeries(chart)->replace(ReducedCurve(x, f, 0));
+  ApproximationSeries(chart)->replace(ReducedCurve(x, s, 0));
+}
+
+double ResultsSpectrumFloor(const TRunResults& results) {
+  if (!results.Basis.Known) return 0;
+  return SpectrumFloor(results.Coefficients,
+                       RoundingGrowth(results.Basis, results.Coefficients.size()));
+}
+
+void FillSpectrumChart(QChart* chart, std::span<const Extended> c, double floor) {
   QList<QPointF> points;
   points.reserve(static_cast<qsizetype>(c.size()));
   double low = std::numeric_limits<double>::infinity(), high = -low;
   for (std::size_t k = 0; k < c.size(); ++k) {
-    if (c[k] == 0) continue;  // log of zero: left out, as the legend says
+    if (!AboveFloor(c[k], floor)) continue;  // zero or noise: left out, as the legend says
     const double y = static_cast<double>(std::log10(std::fabs(c[k])));
     points.append(QPointF(static_cast<double>(k), y));
     low = std::min(low, y), high = std::max(high, y);
@@ -451,6 +471,8 @@ void CaptionChart(QChart* chart, TChartKind kind, const TChartCaption& caption) 
                        : QCoreApplication::translate("orvelta::ResultChart", "Спектр: ") +
                              caption.Basis + QStringLiteral(", N = %1").arg(caption.Total)));
       break;
+    case TChartKind::Convergence:
+      break;  // its title is the diagnosis
     case TChartKind::Error:
       chart->setTitle(
           QCoreApplication::translate("orvelta::ResultChart", "Погрешность |S(x) − f(x)|") + about);
@@ -478,23 +500,44 @@ QByteArray RenderResultChart(const QString& format, const TRunResults& results, 
                              const TChartCaption& caption, int width, int height) {
   if (format != QLatin1String("svg") && format != QLatin1String("png")) return {};
   if (width <= 0 || height <= 0) return {};
+  // The convergence pass may fault; it runs before the chart exists.
+  std::optional<TConvergence> convergence;
+  if (kind == TChartKind::Convergence) {
+    if (!results.Basis.Known) return {};
+    convergence = AnalyseConvergence(results);
+  }
   // The chart is laid out on a scene of its own at the image's size, so no window is needed.
   QGraphicsScene scene;
   gExporting = true;
-  QChart* chart = kind == TChartKind::Spectrum ? CreateSpectrumChart()
-                  : kind == TChartKind::Error  ? CreateErrorChart()
-                                               : CreateResultChart();
+  QChart* chart = kind == TChartKind::Spectrum      ? CreateSpectrumChart()
+                  : kind == TChartKind::Error       ? CreateErrorChart()
+                  : kind == TChartKind::Convergence ? CreateConvergenceChart()
+                                                    : CreateResultChart();
   gExporting = false;
   SetChartLocale(chart, QLocale());
   switch (kind) {
-    case TChartKind::Series:
-      FillResultChart(chart, results.Grid, results.FValues, results.Sums, width);
+    case TChartKind::Series: {
+      // The curves at the image's resolution, for the n of the caption, when f compiles.
+      TDisplaySampler sampler;
+      if (sampler.Reset(std::make_shared<const TRunResults>(results),
+                        caption.Formula.toStdString())) {
+        if (caption.Terms > 0) sampler.SetTerms(static_cast<std::size_t>(caption.Terms));
+        sampler.Resample(sampler.Left(), sampler.Right(), 2 * static_cast<std::size_t>(width) + 1);
+        const TDisplayCurve& curve = sampler.Curve();
+        FillResultChart(chart, curve.X, curve.F, curve.S, 0);
+      } else {
+        FillResultChart(chart, results.Grid, results.FValues, results.Sums, width);
+      }
       break;
+    }
     case TChartKind::Spectrum:
-      FillSpectrumChart(chart, results.Coefficients);
+      FillSpectrumChart(chart, results.Coefficients, ResultsSpectrumFloor(results));
       break;
     case TChartKind::Error:
       FillErrorChart(chart, results.Grid, results.FValues, results.Sums, width);
+      break;
+    case TChartKind::Convergence:
+      FillConvergenceChart(chart, *convergence, 0);
       break;
   }
   CaptionChart(chart, kind, caption);

@@ -24,7 +24,7 @@ namespace orvelta {
 struct TRunResults;
 struct TSeriesBasis;
 
-enum class TChartKind : unsigned char { Series, Spectrum, Error };
+enum class TChartKind : unsigned char { Series, Spectrum, Error, Convergence };
 
 // The colours of the curves: the classic red f and green S, or a set that stays apart under
 // red–green colour blindness. New charts take the palette in force; ApplyChartColours recolours
@@ -36,7 +36,7 @@ void ApplyChartColours(QChart* chart);
 // The title's colour on the chart's background.
 QColor ChartTitleColour(const QChart* chart);
 
-// "series", "spectrum" or "error"; false for any other name.
+// "series", "spectrum", "error" or "convergence"; false for any other name.
 bool ChartKindFromName(const QString& name, TChartKind& kind);
 
 // What the legends and titles say about the run: the formula, the basis, the terms shown.
@@ -74,8 +74,14 @@ QList<QPointF> ReducedCurve(std::span<const double> x, std::span<const double> y
 // Replaces both curves and fits the axes to them.
 void FillResultChart(QChart* chart, std::span<const double> x, std::span<const double> f,
                      std::span<const double> s, int columns);
-// Replaces the points: one per non-zero coefficient among the first n.
-void FillSpectrumChart(QChart* chart, std::span<const Extended> c);
+// Replaces the points: one per coefficient above floor (SpectrumFloor: rounding noise and exact
+// zeros are left out, so the axis fits the true decay).
+void FillSpectrumChart(QChart* chart, std::span<const Extended> c, double floor = 0);
+// The rounding floor of the run's spectrum (0 for results whose basis is unknown).
+double ResultsSpectrumFloor(const TRunResults& results);
+// Replaces both curves and keeps the axes (a zoom resampled on a finer grid).
+void ReplaceResultCurves(QChart* chart, std::span<const double> x, std::span<const double> f,
+                         std::span<const double> s);
 // Replaces the curve by |s − f|; on the logarithmic axis zero deviations are left out.
 void FillErrorChart(QChart* chart, std::span<const double> x, std::span<const double> f,
                     std::span<const double> s, int columns);

@@ -2,6 +2,7 @@
 
 #include <QChart>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -10,21 +11,32 @@
 #include <QMenu>
 #include <QScreen>
 #include <QSlider>
+#include <QStackedWidget>
 #include <QStyle>
 #include <QTabBar>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QValueAxis>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <thread>
 
+#include "experiment/Convergence.h"
+#include "experiment/ConvergenceDiagnosis.h"
 #include "experiment/Experiment.h"
+#include "experiment/GibbsMeasure.h"
+#include "experiment/Parseval.h"
 #include "experiment/PartialSums.h"
 #include "experiment/WorkerPool.h"
 #include "view/ChartCanvas.h"
+#include "view/ConvergenceChart.h"
+#include "view/DisplaySampler.h"
 #include "view/ErrorReport.h"
+#include "view/GibbsMarks.h"
 #include "view/NumberText.h"
+#include "view/PlayControls.h"
 
 namespace orvelta {
 
@@ -50,7 +62,10 @@ TResultView::TResultView(QWidget* parent) : QWidget(parent) {
   FCharts[Index(TChartKind::Series)] = CreateResultChart();
   FCharts[Index(TChartKind::Spectrum)] = CreateSpectrumChart();
   FCharts[Index(TChartKind::Error)] = CreateErrorChart();
+  FCharts[Index(TChartKind::Convergence)] = CreateConvergenceChart();
   for (QChart* chart : FCharts) SetChartLocale(chart, QLocale());
+  FSampler = std::make_unique<TDisplaySampler>();
+  BuildSeriesExtras();
 
   FTabs = new QTabBar(this);
   FTabs->setObjectName(QStringLiteral("ViewTabs"));
@@ -59,9 +74,11 @@ TResultView::TResultView(QWidget* parent) : QWidget(parent) {
   FTabs->addTab(tr("Ряд: f и S"));
   FTabs->addTab(tr("Спектр"));
   FTabs->addTab(tr("Погрешность"));
+  FTabs->addTab(tr("Сходимость"));
   FTabs->setTabToolTip(0, tr("f и частичная сумма S на сетке (Ctrl+1)"));
   FTabs->setTabToolTip(1, tr("Спектр коэффициентов: log₁₀|c<sub>k</sub>| по k (Ctrl+2)"));
   FTabs->setTabToolTip(2, tr("Погрешность |S − f| на сетке (Ctrl+3)"));
+  FTabs->setTabToolTip(3, tr("Сходимость: погрешность и оценки по числу членов n (Ctrl+4)"));
   FTabs->setElideMode(Qt::ElideNone);
   FTabs->setDrawBase(false);
   FTabs->setToolTip(tr("Виды одного расчёта; переключение ничего не пересчитывает"));
@@ -132,17 +149,36 @@ TResultView::TResultView(QWidget* parent) : QWidget(parent) {
   bottom->addWidget(sliderLabel);
   bottom->addWidget(FSlider, 1);
   bottom->addWidget(FTermLabel);
-  bottom->addWidget(FLogScale);
+  // The play controls and the log scale on a row of their own: beside the slider they would
+  // squeeze it to nothing at the window's start size.
+  auto* tools = new QHBoxLayout;
+  tools->setContentsMargins(6, 0, 6, 2);
+  FPlay = new TPlayControls(this);
+  tools->addWidget(FPlay);
+  tools->addStretch();
+  tools->addWidget(FLogScale);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(2);
   layout->addLayout(top);
-  layout->addWidget(FCanvas, 1);
+  FStack = new QStackedWidget(this);
+  FStack->setObjectName(QStringLiteral("ViewStack"));
+  FStack->addWidget(FCanvas);
+  layout->addWidget(FStack, 1);
   layout->addWidget(FReadout);
   layout->addLayout(bottom);
+  layout->addLayout(tools);
 
-  connect(FTabs, &QTabBar::currentChanged, this,
-          [this](int index) { SetKind(static_cast<TChartKind>(index)); });
+  connect(FTabs, &QTabBar::currentChanged, this, [this](int index) {
+    if (auto* panel = FTabs->tabData(index).value<QWidget*>()) {
+      FStack->setCurrentWidget(panel);
+      FLogScale->setVisible(false);
+      FReset->setVisible(false);
+      FReadout->clear();
+      return;
+    }
+    SetKind(static_cast<TChartKind>(index));
+  });
   connect(FLogScale, &QCheckBox::toggled, this, &TResultView::SetLogScale);
   connect(FReset, &QToolButton::clicked, this, &TResultView::ResetZoom);
   connect(FCanvas, &TChartCanvas::ResetRequested, this, &TResultView::ResetZoom);
@@ -154,6 +190,23 @@ TResultView::TResultView(QWidget* parent) : QWidget(parent) {
   connect(FSlider, &QSlider::valueChanged, FSliderTimer, qOverload<>(&QTimer::start));
   connect(FSliderTimer, &QTimer::timeout, this,
           [this] { GuardCommand(this, [this] { SetTerms(FSlider->value()); }); });
+  connect(FPlay, &TPlayControls::TermsRequested, this,
+          [this](int n) { GuardCommand(this, [this, n] { SetTerms(n); }); });
+  connect(FPlay, &TPlayControls::ShowTermToggled, this, [this] {
+    FDrawn[Index(TChartKind::Series)] = false;
+    Redraw();
+  });
+  // A zoom or a pan of the series view samples the visible range afresh; the events of one
+  // drag come faster than a resampling, so only the last counts.
+  FResampleTimer = new QTimer(this);
+  FResampleTimer->setSingleShot(true);
+  FResampleTimer->setInterval(0);
+  connect(FResampleTimer, &QTimer::timeout, this,
+          [this] { GuardCommand(this, [this] { Resample(); }); });
+  QChart* series = Chart(TChartKind::Series);
+  connect(qobject_cast<QValueAxis*>(series->axes(Qt::Horizontal).first()),
+          &QValueAxis::rangeChanged, FResampleTimer, qOverload<>(&QTimer::start));
+  connect(series, &QChart::plotAreaChanged, FResampleTimer, qOverload<>(&QTimer::start));
 }
 
 TResultView::~TResultView() {
@@ -161,6 +214,16 @@ TResultView::~TResultView() {
   for (QChart* chart : FCharts) {
     if (chart != FCanvas->chart()) delete chart;
   }
+}
+
+void TResultView::AddPanel(const QString& title, QWidget* panel) {
+  FStack->addWidget(panel);
+  const int index = FTabs->addTab(title);
+  FTabs->setTabData(index, QVariant::fromValue(panel));
+}
+
+QWidget* TResultView::CurrentPanel() const {
+  return FStack->currentWidget() == FCanvas ? nullptr : FStack->currentWidget();
 }
 
 QChart* TResultView::Chart(TChartKind kind) const {
@@ -191,6 +254,13 @@ void TResultView::ShowResults(std::shared_ptr<const TRunResults> results, const 
   FDeviation = FResults->Deviation;
   FCoefficientSum = FResults->CoefficientSum;
   std::fill(std::begin(FDrawn), std::end(FDrawn), false);
+  FSeriesFitted = false;
+  FConvergence.reset();
+  FGridWeights.clear();
+  if (FSampler->Reset(FResults, FFormula.toStdString()))
+    FGridWeights = GridWeights(FResults->Grid, WeightKind(FResults->Basis));
+  FPlay->SetTotal(FResults->Basis.Known ? total : 0);
+  FPlay->SetCurrent(total);
   {
     const QSignalBlocker block(FSlider);
     FSlider->setRange(std::min(1, total), total);
@@ -200,11 +270,13 @@ void TResultView::ShowResults(std::shared_ptr<const TRunResults> results, const 
   FSlider->setEnabled(total > 1 && FResults->Basis.Known);
   SetStale(false);
   Redraw();
-  for (TChartKind kind : {TChartKind::Series, TChartKind::Spectrum, TChartKind::Error}) {
+  for (TChartKind kind :
+       {TChartKind::Series, TChartKind::Spectrum, TChartKind::Error, TChartKind::Convergence}) {
     // A new run starts from its own full range, also in the views not shown.
     if (kind != FKind) Chart(kind)->zoomReset();
   }
   emit FiguresChanged(FDeviation, FCoefficientSum, FTerms, total);
+  UpdateParseval();
 }
 
 void TResultView::SetTerms(int n) {
@@ -223,9 +295,13 @@ void TResultView::SetTerms(int n) {
   FTerms = n;
   FDeviation = DeviationFigure(FResults->FValues, FSums);
   FCoefficientSum = CoefficientFigure(FResults->Coefficients, static_cast<std::size_t>(n));
+  FSampler->SetTerms(static_cast<std::size_t>(n));
+  FPlay->SetCurrent(n);
   FDrawn[Index(TChartKind::Series)] = FDrawn[Index(TChartKind::Error)] = false;
+  if (FConvergence) MarkConvergenceTerm(Chart(TChartKind::Convergence), *FConvergence, n);
   Redraw();
   emit FiguresChanged(FDeviation, FCoefficientSum, FTerms, total);
+  UpdateParseval();
 }
 
 void TResultView::SetKind(TChartKind kind) {
@@ -234,6 +310,8 @@ void TResultView::SetKind(TChartKind kind) {
     FTabs->setCurrentIndex(Index(kind));
   }
   FKind = kind;
+  FStack->setCurrentWidget(FCanvas);
+  FReset->setVisible(true);
   FLogScale->setVisible(kind == TChartKind::Error);
   if (FCanvas->chart() != Chart(kind)) FCanvas->setChart(Chart(kind));
   FReadout->clear();
@@ -299,6 +377,9 @@ QString TResultView::ChartDescription() const {
       text =
           tr("Кривая погрешности |S(x) − f(x)| на сетке, n = %1 из N = %2").arg(FTerms).arg(total);
       break;
+    case TChartKind::Convergence:
+      text = tr("Кривые погрешности частичных сумм по числу членов n = 1 … N = %1").arg(total);
+      break;
   }
   text += tr(". Погрешность по норме Чебышева %1, по норме Гёльдера %2")
               .arg(ShownNumber(FDeviation), ShownNumber(FCoefficientSum));
@@ -314,13 +395,16 @@ void TResultView::Redraw() {
   const TRunResults& r = *FResults;
   switch (FKind) {
     case TChartKind::Series:
-      FillResultChart(chart, r.Grid, r.FValues, FSums, Columns());
+      DrawSeries(chart);
       break;
     case TChartKind::Spectrum:
-      FillSpectrumChart(chart, r.Coefficients);
+      FillSpectrumChart(chart, r.Coefficients, ResultsSpectrumFloor(r));
       break;
     case TChartKind::Error:
       FillErrorChart(chart, r.Grid, r.FValues, FSums, Columns());
+      break;
+    case TChartKind::Convergence:
+      DrawConvergence(chart);
       break;
   }
   CaptionChart(chart, FKind, Caption());
@@ -343,6 +427,14 @@ QString TResultView::Readout(QPointF value) const {
     if (k < r.Eigenvalues.size())
       text += gap + QStringLiteral("λ<sub>k</sub> = ") + ShownNumber(r.Eigenvalues[k]);
     return text;
+  }
+  if (FKind == TChartKind::Convergence) {
+    if (!FConvergence || FConvergence->Curve.MaxError.empty()) return {};
+    const long last = static_cast<long>(FConvergence->Curve.MaxError.size());
+    const long n = std::clamp(std::lround(value.x()), 1L, last);
+    return QStringLiteral("n = %1").arg(n) + gap + QStringLiteral("max|S_n − f| = ") +
+           ShownNumber(FConvergence->Curve.MaxError[n - 1]) + gap + QStringLiteral("‖S_n − f‖ = ") +
+           ShownNumber(FConvergence->Curve.L2Error[n - 1]);
   }
   const std::size_t j = NearestPoint(r.Grid, value.x());
   const QString x = QStringLiteral("x = ") + ShownNumber(r.Grid[j]);
@@ -373,6 +465,14 @@ QString TResultView::DataText() const {
     }
     return text;
   }
+  if (FKind == TChartKind::Convergence) {
+    if (!FConvergence) return {};
+    text += QStringLiteral("n\tmax|S-f|\tL2\n");
+    for (std::size_t i = 0; i < FConvergence->Curve.MaxError.size(); ++i)
+      text += QString::number(i + 1) + tab + CopiedNumber(FConvergence->Curve.MaxError[i]) + tab +
+              CopiedNumber(FConvergence->Curve.L2Error[i]) + line;
+    return text;
+  }
   const bool error = FKind == TChartKind::Error;
   text += error ? QStringLiteral("x\t|S-f|\n") : QStringLiteral("x\tf\tS\n");
   for (std::size_t j = 0; j < r.Grid.size(); ++j) {
@@ -382,6 +482,116 @@ QString TResultView::DataText() const {
     text += line;
   }
   return text;
+}
+
+std::size_t TResultView::DisplayPointCount() const {
+  // Two points a device pixel of the plot area; a plot not laid out yet counts as 1600 wide.
+  const double width = Chart(TChartKind::Series)->plotArea().width();
+  const double pixels = (width > 10 ? width : 1600) * devicePixelRatioF();
+  return static_cast<std::size_t>(std::ceil(2 * pixels)) + 1;
+}
+
+void TResultView::BuildSeriesExtras() {
+  QChart* chart = Chart(TChartKind::Series);
+  // The term goes under S: S is taken out and added again after it, so it is drawn on top.
+  QLineSeries* s = ApproximationSeries(chart);
+  chart->removeSeries(s);
+  FTermSeries = new QLineSeries(chart);
+  FTermSeries->setObjectName(QStringLiteral("TermSeries"));
+  QPen pen(QColor(120, 80, 200));
+  pen.setWidthF(1.2);
+  FTermSeries->setPen(pen);
+  chart->addSeries(FTermSeries);
+  chart->addSeries(s);
+  for (QAbstractAxis* axis : chart->axes()) {
+    FTermSeries->attachAxis(axis);
+    s->attachAxis(axis);
+  }
+  FTermSeries->setVisible(false);
+  FGibbs = new TGibbsMarks(chart);
+}
+
+void TResultView::DrawSeries(QChart* chart) {
+  const TRunResults& r = *FResults;
+  if (!FSampler->Valid()) {
+    FillResultChart(chart, r.Grid, r.FValues, FSums, Columns());
+    FGibbs->Clear();
+    FTermSeries->setVisible(false);
+    return;
+  }
+  if (!FSeriesFitted) {
+    FSampler->Resample(FSampler->Left(), FSampler->Right(), DisplayPointCount());
+    const TDisplayCurve& curve = FSampler->Curve();
+    FillResultChart(chart, curve.X, curve.F, curve.S, 0);
+    FSeriesFitted = true;
+  } else {
+    const TDisplayCurve& curve = FSampler->Curve();
+    ReplaceResultCurves(chart, curve.X, curve.F, curve.S);
+  }
+  const TDisplayCurve& curve = FSampler->Curve();
+  const TSeriesTerms& terms = *FSampler->SeriesTerms();
+  FGibbs->Show(MeasureGibbs(curve.X, curve.F, curve.S, ForcedZeros(terms)));
+  const bool term = FPlay->ShowTerm() && FTerms >= 1;
+  FTermSeries->setVisible(term);
+  if (term) {
+    const std::vector<double> values = FSampler->TermCurve(static_cast<std::size_t>(FTerms - 1));
+    FTermSeries->replace(ReducedCurve(curve.X, values, 0));
+    FTermSeries->setName(tr("член c_k·φ_k(x), k = %1").arg(FTerms - 1));
+  }
+}
+
+void TResultView::Resample() {
+  if (!FResults || !FSampler->Valid() || !FSeriesFitted) return;
+  const auto* axis =
+      qobject_cast<QValueAxis*>(Chart(TChartKind::Series)->axes(Qt::Horizontal).first());
+  if (!axis) return;
+  if (!FSampler->Resample(axis->min(), axis->max(), DisplayPointCount())) return;
+  if (FKind == TChartKind::Series) {
+    DrawSeries(Chart(TChartKind::Series));
+  } else {
+    FDrawn[Index(TChartKind::Series)] = false;
+  }
+}
+
+void TResultView::DrawConvergence(QChart* chart) {
+  if (!FConvergence) {
+    try {
+      FConvergence = std::make_unique<TConvergence>(AnalyseConvergence(*FResults, TWorkerPool()));
+    } catch (const std::invalid_argument&) {
+      // Results whose basis is unknown cannot be summed again: an empty view says so.
+      FConvergence = std::make_unique<TConvergence>();
+      FConvergence->Diagnosis =
+          tr("базис этих результатов неизвестен: сходимость не вычислить").toStdString();
+    }
+  }
+  if (FResults->Basis.Known) {
+    // The diagnosis in the interface's language: its fragments go through the translator.
+    FConvergence->Diagnosis = DiagnosisText(
+        FConvergence->Coefficients, FConvergence->RawCoefficients, FConvergence->LastNonzero,
+        FResults->Basis, [](const char* fragment) {
+          return QCoreApplication::translate("ConvergenceDiagnosis", fragment).toStdString();
+        });
+  }
+  FillConvergenceChart(chart, *FConvergence, FTerms);
+}
+
+void TResultView::UpdateParseval() {
+  FShare = std::numeric_limits<double>::quiet_NaN();
+  FL2Error = std::numeric_limits<double>::quiet_NaN();
+  if (FResults && FSampler->Valid()) {
+    const auto norm = FSampler->NormSquared();
+    if (norm && *norm > 0)
+      FShare = CarriedNormSquared(*FSampler->SeriesTerms(), FResults->Coefficients,
+                                  static_cast<std::size_t>(FTerms)) /
+               *norm;
+    Extended square = 0;
+    for (std::size_t j = 0; j < FSums.size() && j < FGridWeights.size(); ++j) {
+      const Extended d = Extended(FSums[j]) - FResults->FValues[j];
+      square += FGridWeights[j] * d * d;
+    }
+    FL2Error = static_cast<double>(std::sqrt(square));
+  }
+  emit ParsevalChanged(FShare, FL2Error);
 }
 
 }  // namespace orvelta

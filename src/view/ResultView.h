@@ -1,9 +1,12 @@
 #pragma once
 // TResultView: the results side of an experiment page. Above the chart, the choice of view
 // (series: f and S; spectrum: log₁₀|c_k| against k; error: |S − f| against x, linear or
-// logarithmic); below it, the readout of the values under the pointer and the slider of the
-// number of terms n = 1 … N. Everything is drawn from the one run it holds: switching the view
-// recomputes nothing, and moving the slider only sums the stored coefficients again.
+// logarithmic; convergence: both errors against n with the diagnosis); below it, the readout
+// of the values under the pointer, the slider of the number of terms n = 1 … N and the play
+// controls. Everything is drawn from the one run it holds: switching the view recomputes
+// nothing, and moving the slider only sums the stored coefficients again. The series view draws
+// f and S on a display grid of its own (two points a pixel, resampled on zoom); the figures,
+// the readout and the exports keep the run's grid.
 #include <QString>
 #include <QWidget>
 #include <memory>
@@ -16,8 +19,10 @@ QT_BEGIN_NAMESPACE
 class QChart;
 class QCheckBox;
 class QLabel;
+class QLineSeries;
 class QMenu;
 class QSlider;
+class QStackedWidget;
 class QTabBar;
 class QTimer;
 class QToolButton;
@@ -27,6 +32,10 @@ namespace orvelta {
 
 struct TRunResults;
 class TChartCanvas;
+class TDisplaySampler;
+class TGibbsMarks;
+class TPlayControls;
+struct TConvergence;
 
 class TResultView : public QWidget {
   Q_OBJECT
@@ -42,6 +51,12 @@ class TResultView : public QWidget {
   bool Stale() const { return FStale; }
 
   const TRunResults* Results() const { return FResults.get(); }
+  const std::shared_ptr<const TRunResults>& SharedResults() const { return FResults; }
+  // Adds a view that is a widget of its own, not a chart (a table, a gallery): a tab after the
+  // charts' that shows panel in the chart's place.
+  void AddPanel(const QString& title, QWidget* panel);
+  // The panel shown, or null while a chart is.
+  QWidget* CurrentPanel() const;
   // S for the n shown, at every grid point.
   std::span<const double> Sums() const { return FSums; }
   int Terms() const { return FTerms; }
@@ -73,12 +88,30 @@ class TResultView : public QWidget {
   // The chart's context menu; the page adds its commands (copy, save, export, print).
   QMenu* ContextMenu() const { return FMenu; }
 
+  // The curves of the series view on the display grid (empty when f cannot be sampled).
+  const TDisplaySampler& Display() const { return *FSampler; }
+  TGibbsMarks* GibbsMarks() const { return FGibbs; }
+  TPlayControls* Play() const { return FPlay; }
+  // The convergence of the run, computed when its view is first shown (nullptr before).
+  const TConvergence* Convergence() const { return FConvergence.get(); }
+  // Σ_{k<n} c_k²‖φ_k‖² / ‖f‖² (NaN when ‖f‖² is unknown) and ‖S_n − f‖ on the grid.
+  double ParsevalShare() const { return FShare; }
+  double L2Error() const { return FL2Error; }
+
  signals:
   // The figures E and Q now belong to n terms out of N.
   void FiguresChanged(double deviation, double coefficientSum, int n, int total);
+  // The share of ‖f‖² carried by the n terms and the L² error, for the same n.
+  void ParsevalChanged(double share, double l2Error);
 
  private:
   void Redraw();
+  void BuildSeriesExtras();
+  void DrawSeries(QChart* chart);
+  void Resample();
+  void DrawConvergence(QChart* chart);
+  void UpdateParseval();
+  std::size_t DisplayPointCount() const;
   void ShowReadout(QPointF value);
   int Columns() const;
 
@@ -89,13 +122,23 @@ class TResultView : public QWidget {
   double FDeviation = 0, FCoefficientSum = 0;
   bool FStale = false;
   TChartKind FKind = TChartKind::Series;
-  bool FDrawn[3] = {false, false, false};  // the chart of each kind shows the current data
+  bool FDrawn[4] = {false, false, false, false};  // the chart of each kind shows the current data
+  bool FSeriesFitted = false;                     // the series axes are fitted to the results shown
 
-  QChart* FCharts[3] = {nullptr, nullptr, nullptr};
+  QChart* FCharts[4] = {nullptr, nullptr, nullptr, nullptr};
+  std::unique_ptr<TDisplaySampler> FSampler;
+  TGibbsMarks* FGibbs = nullptr;
+  QLineSeries* FTermSeries = nullptr;
+  TPlayControls* FPlay = nullptr;
+  QTimer* FResampleTimer = nullptr;
+  std::unique_ptr<TConvergence> FConvergence;
+  std::vector<double> FGridWeights;  // the L² error's weights on the run's grid
+  double FShare = 0, FL2Error = 0;
   QTabBar* FTabs = nullptr;
   QCheckBox* FLogScale = nullptr;
   QToolButton* FReset = nullptr;
   TChartCanvas* FCanvas = nullptr;
+  QStackedWidget* FStack = nullptr;  // the canvas, then the panels
   QLabel* FReadout = nullptr;
   QSlider* FSlider = nullptr;
   QLabel* FTermLabel = nullptr;

@@ -46,6 +46,10 @@ done <<'CASES'
 0|deviation|run --plot chart.png --plot-width 600 --plot-height 400
 0|deviation|run --function "Hev(x-0.5)" --plot spectrum.svg --plot-view spectrum
 2|plot-view|run --plot chart.svg --plot-view bars
+0|deviation|run --function "Hev(x-0.5)" --terms 40 --plot convergence.png --plot-view convergence
+0|^diagnosis: .c_k. ~ k.−1: у f скачок|run --function "Hev(x-0.5)" --terms 100 --nodes 1000
+0|"coefficients":\{"law":"geometric","exponent":[0-9.]+,"rho":1\.2[0-9]*|run --format json --basis chebyshev --function "1/(1+25*x^2)" --terms 100
+0|"diagnosis":"геометрическое убывание ρ\^−k, ρ ≈ 1,22: f аналитична в эллипсе|run --format json --basis chebyshev --function "1/(1+25*x^2)" --terms 100
 0|deviation|run --save saved.qnd --basis legendre --terms 5 --function "x^2"
 0|^function: x\^2$|run --open saved.qnd
 0|^basis: legendre$|run --open saved.qnd

@@ -8,6 +8,7 @@
 #include "core/Extended.h"
 #include "core/MathError.h"
 #include "numeric/EigenMX.h"
+#include "numeric/adaptive/EigenRoot.h"
 #include "numeric/EigenTableRows.h"
 #include "support/TestSupport.h"
 

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "core/MathError.h"
-#include "numeric/IntegrateMX.h"
+#include "numeric/adaptive/IntegrateMX.h"
 #include "numeric/QuadratureSteps.h"
 #include "special/BesselMX.h"
 #include "support/TestSupport.h"

@@ -9,7 +9,7 @@
 
 #include "IntegrateTestSupport.h"
 #include "core/MathError.h"
-#include "numeric/IntegrateMX.h"
+#include "numeric/adaptive/IntegrateMX.h"
 #include "numeric/QuadratureSteps.h"
 #include "support/Integrands.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "IntegrateTestSupport.h"
-#include "numeric/IntegrateMX.h"
+#include "numeric/adaptive/IntegrateMX.h"
 #include "numeric/QuadratureSteps.h"
 
 namespace orvelta {

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "core/MathError.h"
-#include "numeric/IntegrateMX.h"
+#include "numeric/adaptive/IntegrateMX.h"
 #include "numeric/QuadratureSteps.h"
 
 namespace orvelta {

@@ -148,7 +148,10 @@ TEST_F(FileCommands, OpenedFileShowsItsInputsAndResultsWithoutARun) {
   saved->Calculate();
   ASSERT_TRUE(messages.texts.isEmpty()) << messages.texts.join('\n').toStdString();
   const QString deviation = Entry(saved, "ChebyshevEdit")->text();
-  const QList<QPointF> sums = ApproximationSeries(saved->Chart())->points();
+  const auto sums = [](TPageFrame* page) {
+    return std::vector<double>(page->Results()->Sums().begin(), page->Results()->Sums().end());
+  };
+  const std::vector<double> savedSums = sums(saved);
   saveNames << Path("cheb.qnd");
   Trigger("Action3");
   Trigger("AClose");
@@ -164,11 +167,11 @@ TEST_F(FileCommands, OpenedFileShowsItsInputsAndResultsWithoutARun) {
   EXPECT_TRUE(opened->findChild<QRadioButton*>(QStringLiteral("RadioButton2"))->isChecked());
   EXPECT_EQ(Entry(opened, "EditB2")->text(), QStringLiteral("1,5"));
   EXPECT_EQ(Entry(opened, "ChebyshevEdit")->text(), deviation);
-  EXPECT_EQ(ApproximationSeries(opened->Chart())->points(), sums);
+  EXPECT_EQ(sums(opened), savedSums);
 
   opened->Calculate();
   EXPECT_EQ(Entry(opened, "ChebyshevEdit")->text(), deviation) << "a run gives the same";
-  EXPECT_EQ(ApproximationSeries(opened->Chart())->points(), sums);
+  EXPECT_EQ(sums(opened), savedSums);
 }
 
 TEST_F(FileCommands, OpeningAnOpenFileSwitchesToItsTab) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QApplication>
 #include <QChartView>
@@ -49,10 +50,14 @@ TEST_F(Keyboard, EveryControlHasAnAccessibleNameAndDescription) {
   QStringList missing;
   for (QWidget* widget : page->findChildren<QWidget*>()) {
     const bool control = qobject_cast<QLineEdit*>(widget) || qobject_cast<QComboBox*>(widget) ||
+                         qobject_cast<QAbstractSpinBox*>(widget) ||
                          qobject_cast<QAbstractButton*>(widget) || qobject_cast<QSlider*>(widget) ||
                          qobject_cast<QTabBar*>(widget) || qobject_cast<QChartView*>(widget);
-    // The combo box's own list and the tab bar's scroll buttons are Qt's, not the page's.
-    if (!control || widget->objectName().isEmpty() || qobject_cast<QTabBar*>(widget->parent()))
+    // The combo box's own list, a spin box's line and the tab bar's scroll buttons are Qt's
+    // parts of a control, not controls of the page.
+    if (!control || widget->objectName().isEmpty() ||
+        widget->objectName().startsWith(QStringLiteral("qt_")) ||
+        qobject_cast<QTabBar*>(widget->parent()))
       continue;
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
     ASSERT_NE(accessible, nullptr);

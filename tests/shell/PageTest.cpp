@@ -10,9 +10,11 @@
 #include <QStackedWidget>
 #include <QTest>
 
+#include "experiment/Experiment.h"
+#include "tests/shell/CapturedMessages.h"
 #include "view/Main.h"
 #include "view/ResultChart.h"
-#include "tests/shell/CapturedMessages.h"
+#include "view/ResultView.h"
 
 namespace orvelta {
 namespace {
@@ -155,8 +157,10 @@ TEST_F(Page, TabWalksTheColumnTopToBottom) {
 TEST_F(Page, SuccessfulRunFillsTheChartAndFigures) {
   page.Calculate();
   ASSERT_TRUE(messages.texts.isEmpty()) << messages.texts.join('\n').toStdString();
-  ASSERT_EQ(F().size(), 101);
-  ASSERT_EQ(S().size(), 101);
+  // The run's grid has M + 1 points; the chart draws on its display grid, two points a pixel.
+  ASSERT_EQ(page.Results()->Results()->Grid.size(), 101u);
+  EXPECT_GE(S().size(), 2 * page.Chart()->plotArea().width());
+  EXPECT_EQ(F().size(), S().size());
   EXPECT_EQ(F().first().x(), 0.0);
   EXPECT_EQ(F().last().x(), 1.0);
   EXPECT_NE(Figure("ChebyshevEdit"), QStringLiteral("отсутствует"));
@@ -167,7 +171,7 @@ TEST_F(Page, SuccessfulRunFillsTheChartAndFigures) {
   Select(1);
   Set("GraphEdit", "10");
   page.Calculate();
-  ASSERT_EQ(F().size(), 11);
+  ASSERT_EQ(page.Results()->Results()->Grid.size(), 11u);
   EXPECT_EQ(S().first().x(), -1.0);
   EXPECT_EQ(S().last().x(), 1.0);
 }

@@ -91,16 +91,22 @@ TEST_P(ViewSwitch, TabShowsItsChartFromTheStoredRun) {
   QChart* chart = view->Canvas()->chart();
   EXPECT_EQ(chart, view->Chart(c.kind));
   const auto* series = qobject_cast<QXYSeries*>(chart->series().first());
-  EXPECT_EQ(series->count(), c.points) << c.why;
+  if (c.points > 0) {
+    EXPECT_EQ(series->count(), c.points) << c.why;
+  } else {
+    EXPECT_GE(series->count(), 2 * chart->plotArea().width()) << c.why;
+  }
   EXPECT_EQ(view->Sums().data(), sums) << "switching sums nothing again";
   EXPECT_EQ(view->Terms(), 10);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Views, ViewSwitch,
-    ::testing::Values(ViewCase{TChartKind::Series, "Ряд: f и S", 101, "the grid's 101 points"},
-                      // c_0 of the sines is 0 and is left out of the logarithm.
-                      ViewCase{TChartKind::Spectrum, "Спектр", 9, "c_1 … c_9"},
+    ::testing::Values(ViewCase{TChartKind::Series, "Ряд: f и S", -1,
+                               "the display grid, not the run's 101 points"},
+                      // c_0, c_4 and c_8 of the step are 0 and are left out of the logarithm.
+                      ViewCase{TChartKind::Spectrum, "Спектр", 7,
+                               "c_1 … c_9 without c_4 and c_8"},
                       ViewCase{TChartKind::Error, "Погрешность", 101, "the grid"}));
 
 TEST_F(RanPage, SpectrumIsLogOfTheCoefficientsAndNamesTheBasis) {
@@ -133,9 +139,18 @@ TEST_F(RanPage, SliderResumsForFewerTermsLikeARunWithThatMany) {
   slider->setValue(4);
   QTRY_COMPARE(view->Terms(), 4);
   const TRunResults four = RunWithTerms(4);
+  ASSERT_EQ(view->Sums().size(), 101u);
+  for (std::size_t j = 0; j < four.Sums.size(); ++j)
+    EXPECT_NEAR(view->Sums()[j], four.Sums[j], 1e-15) << j;
+  // The chart's curve is the sum of the same four terms on the display grid.
   const QList<QPointF> s = ApproximationSeries(page->Chart())->points();
-  ASSERT_EQ(s.size(), 101);
-  for (int j = 0; j < s.size(); ++j) EXPECT_NEAR(s[j].y(), four.Sums[j], 1e-15) << j;
+  ASSERT_GT(s.size(), 101);
+  for (qsizetype j = 0; j < s.size(); j += 97) {
+    double sum = 0;
+    for (int k = 0; k < 4; ++k)
+      sum += static_cast<double>(four.Coefficients[k]) * std::sin(k * M_PI * s[j].x());
+    EXPECT_NEAR(s[j].y(), sum, 1e-14) << "x = " << s[j].x();
+  }
   EXPECT_EQ(Text("ChebyshevEdit"), ShownNumber(view->Deviation()));
   EXPECT_EQ(Text("HelderEdit"), ShownNumber(four.CoefficientSum));
   EXPECT_NEAR(view->Deviation(), four.Deviation, 1e-15);
@@ -238,10 +253,11 @@ TEST_F(RanPage, EditedInputMarksTheResultsStaleUntilTheNextRun) {
 
 TEST_F(RanPage, FailedRunLeavesTheOldResultsMarkedStale) {
   Set("CountEdit", "0");
+  const QList<QPointF> shown = ApproximationSeries(page->Chart())->points();
   page->Calculate();  // rejected: the message, and the old curves stay, greyed
   EXPECT_EQ(messages.texts.size(), 1);
   EXPECT_TRUE(view->Stale());
-  EXPECT_EQ(ApproximationSeries(page->Chart())->count(), 101);
+  EXPECT_EQ(ApproximationSeries(page->Chart())->points(), shown);
   Set("CountEdit", "10");
   Set("FuncEdit", "1/x");  // a division by zero at x = 0
   EXPECT_THROW(page->Calculate(), std::runtime_error);

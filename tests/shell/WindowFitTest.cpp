@@ -61,21 +61,30 @@ TEST_P(WindowFit, ShowsARunWithoutElisionOrScrolling) {
   page->Calculate();
   QTest::qWait(50);  // the layout settles on the event loop
 
+  // The views' captions show whole, never elided; with more views than the row holds, the
+  // switch scrolls, and the view chosen is always in sight.
   auto* tabs = page->findChild<QTabBar*>(QStringLiteral("ViewTabs"));
-  EXPECT_LE(tabs->sizeHint().width(), tabs->width()) << "the view switch needs scroll buttons";
-  for (int i = 0; i < tabs->count(); ++i)
+  for (int i = 0; i < tabs->count(); ++i) {
     EXPECT_GE(tabs->tabRect(i).width(), tabs->fontMetrics().horizontalAdvance(tabs->tabText(i)))
         << tabs->tabText(i).toStdString();
+    tabs->setCurrentIndex(i);
+    QTest::qWait(10);
+    EXPECT_TRUE(tabs->rect().contains(tabs->tabRect(i))) << tabs->tabText(i).toStdString();
+  }
+  tabs->setCurrentIndex(0);
+  QTest::qWait(20);
 
+  auto* slider = page->findChild<QWidget*>(QStringLiteral("TermSlider"));
+  EXPECT_GE(slider->width(), 100) << "the slider squeezed";
   auto* chart = page->findChild<QChartView*>(QStringLiteral("MainChart"));
   const QStringList elided = ElidedChartTexts(chart);
   EXPECT_TRUE(elided.isEmpty()) << elided.join(QStringLiteral(" | ")).toStdString();
 
   if (!GetParam().minimum) {
-    // Both figures, and what they belong to, in view without scrolling the column.
+    // Both figures in view without scrolling the column.
     auto* scroll = page->findChild<QScrollArea*>(QStringLiteral("ScrollBox1"));
     const QRect viewport = scroll->viewport()->rect();
-    for (const char* name : {"ChebyshevEdit", "HelderEdit", "FiguresTermLabel"}) {
+    for (const char* name : {"ChebyshevEdit", "HelderEdit"}) {
       auto* widget = page->findChild<QWidget*>(QString::fromLatin1(name));
       const QRect shown(widget->mapTo(scroll->viewport(), QPoint(0, 0)), widget->size());
       EXPECT_TRUE(viewport.contains(shown)) << name;

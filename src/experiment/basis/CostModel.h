@@ -19,9 +19,10 @@ inline constexpr double kRecurrenceSeconds =
     kBudgetSeconds / static_cast<double>(kRecurrenceBudget);
 // Per basis value of the partial sums, measured with margin: a polynomial recurrence step or a
 // rotation of the closed-form sines (10⁸ in about a second), an extended-precision sine or
-// cosine of the general case (10⁷ in about 2.5 s).
+// cosine of the general case (about 4e-8 s each on one core, counted at 6e-8: at 3e-7 the
+// forecast of a Robin run came out seven times the run).
 inline constexpr double kPolynomialValueSeconds = 1e-8;
-inline constexpr double kTrigValueSeconds = 3e-7;
+inline constexpr double kTrigValueSeconds = 6e-8;
 // A zero of the Bessel basis takes a few tens of J_ν values (bracket, then Newton steps).
 inline constexpr double kZeroSearchValues = 40;
 

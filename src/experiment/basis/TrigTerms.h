@@ -2,9 +2,15 @@
 // One eigenfunction of the trigonometric basis in the form its values are computed from, shared
 // by the run and the partial sums of fewer terms so that both evaluate it the same way.
 #include <cmath>
+#include <cstddef>
+#include <vector>
 
 #include "core/Extended.h"
 #include "core/SinCos.h"
+
+namespace orvelta {
+struct TRunResults;
+}
 
 namespace orvelta::detail {
 
@@ -28,5 +34,9 @@ inline Extended TermValue(const TTrigTerm& t, Extended x) {
   }
   return 0;
 }
+
+// The first n eigenfunctions of a finished trigonometric run, rebuilt from its parameters and
+// roots in the forms the run used. Throws std::invalid_argument when it kept fewer roots.
+std::vector<TTrigTerm> TrigTerms(const TRunResults& r, std::size_t n);
 
 }  // namespace orvelta::detail

@@ -1,5 +1,5 @@
 // Helpers shared by the three adaptive quadratures.
-#include "numeric/IntegrateMX.h"
+#include "numeric/adaptive/IntegrateMX.h"
 
 #include <cmath>
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "core/SinCos.h"
-#include "numeric/IntegrateMX.h"
+#include "numeric/adaptive/IntegrateMX.h"
 #include "numeric/QuadratureSteps.h"
 
 namespace orvelta {

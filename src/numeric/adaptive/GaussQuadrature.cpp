@@ -2,7 +2,7 @@
 // Richardson correction, on bisected intervals.
 #include <cmath>
 
-#include "numeric/IntegrateMX.h"
+#include "numeric/adaptive/IntegrateMX.h"
 #include "numeric/QuadratureSteps.h"
 
 namespace orvelta {

@@ -1,6 +1,7 @@
 #pragma once
 // Adaptive quadratures: Filon for f·sin(ωx+φ), Gauss–Legendre for f, and the Bessel-weighted
-// integral of x·f·J_ν(cx).
+// integral of x·f·J_ν(cx). The run integrates the sampled f panel by panel (PanelIntegrals.h);
+// these stay, with their tests and benchmarks, as the reference, and only those link them.
 #include "core/RealFunction.h"
 
 namespace orvelta {

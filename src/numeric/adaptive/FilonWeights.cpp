@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "core/SinCos.h"
-#include "numeric/IntegrateMX.h"
+#include "numeric/adaptive/IntegrateMX.h"
 #include "numeric/QuadratureSteps.h"
 
 namespace orvelta {

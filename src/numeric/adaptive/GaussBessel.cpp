@@ -1,6 +1,6 @@
 // The Bessel-weighted integral ∫ x·f(x)·J_ν(c·x) dx by the adaptive Gauss scheme. Kept apart
 // from the plain Gauss quadrature so that only its users link the Bessel functions.
-#include "numeric/IntegrateMX.h"
+#include "numeric/adaptive/IntegrateMX.h"
 #include "numeric/QuadratureSteps.h"
 #include "special/BesselMX.h"
 

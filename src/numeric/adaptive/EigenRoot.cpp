@@ -1,6 +1,6 @@
 // The characteristic function G(μ) = μ − ArcCot(Q(μ)) of the Sturm–Liouville problem, its
 // derivative, and Newton's method on G(μ) = n·π from a single starting value.
-#include "numeric/EigenMX.h"
+#include "numeric/adaptive/EigenRoot.h"
 
 #include <cfloat>
 #include <cmath>

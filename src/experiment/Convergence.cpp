@@ -1,0 +1,40 @@
+#include "experiment/Convergence.h"
+
+#include <cmath>
+#include <memory>
+#include <stdexcept>
+
+#include "experiment/ConvergenceDiagnosis.h"
+#include "experiment/PartialSums.h"
+#include "experiment/SpectrumFloor.h"
+
+namespace orvelta {
+
+TConvergence AnalyseConvergence(const TRunResults& r, const TWorkerPool& pool) {
+  const std::shared_ptr<const TSeriesTerms> terms = SeriesTerms(r);
+  if (!terms) throw std::invalid_argument("AnalyseConvergence: the run's basis is unknown");
+  TConvergence result;
+  result.Curve = ConvergenceCurve(r, *terms, pool);
+  result.GridPoints = r.Grid.size();
+  const TArray& c = r.Coefficients;
+  result.Floor = SpectrumFloor(c, RoundingGrowth(r.Basis, c.size()));
+  // k = 0 is left out of the fits: the mean or the leading term says nothing about the decay.
+  std::vector<double> normalised, raw;
+  for (std::size_t k = 0; k < c.size(); ++k) {
+    const bool above = AboveFloor(c[k], result.Floor);
+    if (above) result.LastNonzero = static_cast<long>(k);
+    if (k == 0) continue;
+    const Extended magnitude = above ? std::fabs(c[k]) : 0;
+    raw.push_back(static_cast<double>(magnitude));
+    normalised.push_back(static_cast<double>(magnitude * std::sqrt(terms->SquaredNorm(k))));
+  }
+  result.Coefficients = FitDecay(normalised, 1);
+  result.RawCoefficients = FitDecay(raw, 1);
+  result.MaxErrorFit = FitDecay(result.Curve.MaxError, 1);
+  result.L2ErrorFit = FitDecay(result.Curve.L2Error, 1);
+  result.Diagnosis =
+      DiagnosisText(result.Coefficients, result.RawCoefficients, result.LastNonzero, r.Basis);
+  return result;
+}
+
+}  // namespace orvelta

@@ -1,0 +1,27 @@
+#pragma once
+// The convergence of a finished run as the convergence view and the command line report it:
+// the error curves against n, the decay laws of the coefficients and of both errors, and the
+// one-line diagnosis of what the coefficients say about f.
+#include <string>
+
+#include "experiment/ConvergencePass.h"
+#include "experiment/DecayFit.h"
+
+namespace orvelta {
+
+struct TConvergence {
+  TConvergenceCurve Curve;
+  double Floor = 0;           // coefficients at or below it count as zero
+  long LastNonzero = -1;      // the last k above the floor
+  TDecayFit Coefficients;     // of |c_k|·‖φ_k‖, k ≥ 1
+  TDecayFit RawCoefficients;  // of |c_k|, k ≥ 1
+  TDecayFit MaxErrorFit;      // of max|S_n − f| against n
+  TDecayFit L2ErrorFit;       // of ‖S_n − f‖ against n
+  std::string Diagnosis;
+  std::size_t GridPoints = 0;  // M + 1, the points the curves were taken on
+};
+
+// Throws std::invalid_argument for results whose basis is unknown, MathError as the pass does.
+TConvergence AnalyseConvergence(const TRunResults& r, const TWorkerPool& pool = TWorkerPool(1));
+
+}  // namespace orvelta

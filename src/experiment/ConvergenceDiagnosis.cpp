@@ -1,0 +1,146 @@
+#include "experiment/ConvergenceDiagnosis.h"
+
+#include <cmath>
+#include <cstdio>
+#include <initializer_list>
+
+#include "experiment/Experiment.h"
+
+// The fixed fragments are marked for Qt's lupdate, which reads the macro by its name, so the
+// window can translate them; the core itself knows no Qt and the macro leaves the text as is.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(scope, text) text
+#endif
+#define FRAGMENT(text) QT_TRANSLATE_NOOP("ConvergenceDiagnosis", text)
+
+namespace orvelta {
+
+namespace {
+
+// The half-step law as a count of halves (2 for k^−1, 3 for k^−3/2).
+long Halves(double exponent) {
+  return std::lround(2 * exponent);
+}
+
+std::string HalvesText(long halves) {
+  if (halves % 2 == 0) return std::to_string(halves / 2);
+  return std::to_string(halves) + "/2";
+}
+
+std::string Power(const char* base, long halves) {
+  return std::string(base) + "^−" + HalvesText(halves);
+}
+
+// A fragment through the caller's translation, its %1, %2, … replaced by the arguments.
+class TFragments {
+ public:
+  explicit TFragments(TDiagnosisTranslate translate) : translate_(translate) {}
+  std::string operator()(const char* fragment, std::initializer_list<std::string> args = {}) const {
+    const std::string text = translate_ ? translate_(fragment) : std::string(fragment);
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      const char digit = i + 1 < text.size() ? text[i + 1] : '\0';
+      const auto index = static_cast<std::size_t>(digit - '1');
+      if (text[i] == '%' && digit >= '1' && digit <= '9' && index < args.size()) {
+        out += *(args.begin() + index);
+        ++i;
+      } else {
+        out += text[i];
+      }
+    }
+    return out;
+  }
+
+ private:
+  TDiagnosisTranslate translate_;
+};
+
+std::string AlgebraicMeaning(long h, const TFragments& t) {
+  // The uniform error of a series with a_k ~ k^−p falls like n^−(p−1), the L² error like
+  // n^−(p−1/2) (the tail Σ_{k≥n} a_k and the root of Σ_{k≥n} a_k²).
+  const std::string tail = t(FRAGMENT(" — в равномерной норме погрешность ~ %1, в L² ~ %2"),
+                             {Power("n", h - 2), Power("n", h - 1)});
+  if (h <= 1)
+    return t(
+        FRAGMENT("у f особенность сильнее скачка (f не ограничена) — ряд сходится медленно, "
+                 "в равномерной норме не сходится"));
+  if (h == 2)
+    return t(
+        FRAGMENT("у f скачок (или f не удовлетворяет граничному условию) — в равномерной "
+                 "норме ряд не сходится (явление Гиббса), в L² погрешность ~ n^−1/2"));
+  if (h == 3)
+    return t(FRAGMENT("f непрерывна, но её производная не ограничена (особенность вида x^½)")) +
+           tail;
+  if (h == 4) return t(FRAGMENT("излом (скачок производной f′)")) + tail;
+  if (h % 2 == 0) {
+    const long m = h / 2;  // a jump in the derivative of order m − 1
+    return t(FRAGMENT("f ∈ C^%1, скачок производной порядка %2"),
+             {std::to_string(m - 2), std::to_string(m - 1)}) +
+           tail;
+  }
+  const long m = (h - 1) / 2;  // the m-th derivative behaves like x^½
+  return t(FRAGMENT("f ∈ C^%1, её производная порядка %2 ведёт себя как x^½"),
+           {std::to_string(m - 1), std::to_string(m)}) +
+         tail;
+}
+
+std::string GeometricMeaning(double rho, const TSeriesBasis& basis, const TFragments& t) {
+  const std::string error = t(FRAGMENT("; погрешность ~ ρ^−n"));
+  switch (basis.Basis) {
+    case kLegendreBasis:
+    case kChebyshevBasis:
+      // Bernstein: analytic inside the ellipse with foci ±1 and semi-axes summing to ρ.
+      return t(FRAGMENT("f аналитична в эллипсе с фокусами ±1 и суммой полуосей ρ")) + error;
+    case kTrigonometricBasis: {
+      // c_k ~ e^{−ω_k·d} with ω_k ≈ kπ/L: analytic in the strip |Im x| < d = L·ln ρ/π.
+      const double d = basis.Len * std::log(rho) / 3.141592653589793;
+      return t(FRAGMENT("f (с её продолжением) аналитична в полосе |Im x| < %1"),
+               {CommaNumber(d, 2)}) +
+             error;
+    }
+    default:
+      return t(FRAGMENT("f аналитична")) + error;
+  }
+}
+
+}  // namespace
+
+std::string CommaNumber(double value, int digits) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.*f", digits, value);
+  std::string text = buffer;
+  for (char& c : text)
+    if (c == '.') c = ',';
+  return text;
+}
+
+std::string HalfStepText(double exponent) {
+  return HalvesText(Halves(exponent));
+}
+
+std::string DiagnosisText(const TDecayFit& normalised, const TDecayFit& raw, long lastNonzero,
+                          const TSeriesBasis& basis, TDiagnosisTranslate translate) {
+  const TFragments t(translate);
+  if (lastNonzero < 0)
+    return t(FRAGMENT("все коэффициенты равны нулю: f = 0 в пределах округления"));
+  switch (normalised.Kind) {
+    case TDecayKind::None:
+      return t(FRAGMENT("коэффициенты после k = %1 равны нулю в пределах округления: f — сумма "
+                        "первых %2 функций базиса, ряд точен с n = %2"),
+               {std::to_string(lastNonzero), std::to_string(lastNonzero + 1)});
+    case TDecayKind::Geometric:
+      return t(FRAGMENT("геометрическое убывание ρ^−k, ρ ≈ %1: "),
+               {CommaNumber(normalised.Rate, 2)}) +
+             GeometricMeaning(normalised.Rate, basis, t);
+    case TDecayKind::Algebraic:
+      break;
+  }
+  const long h = std::max(0L, Halves(normalised.Rate));
+  std::string law = "|c_k| ~ " + Power("k", h);
+  if (raw.Kind != TDecayKind::None && Halves(raw.Exponent) != h)
+    law = "|c_k| ~ " + Power("k", Halves(raw.Exponent)) + " (c_k·‖φ_k‖ ~ " + Power("k", h) + ")";
+  return law + ": " + AlgebraicMeaning(h, t);
+}
+
+}  // namespace orvelta

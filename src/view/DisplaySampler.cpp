@@ -1,0 +1,83 @@
+#include "view/DisplaySampler.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "core/MathError.h"
+#include "experiment/Parseval.h"
+#include "experiment/PartialSums.h"
+
+namespace orvelta {
+
+TDisplaySampler::TDisplaySampler() = default;
+TDisplaySampler::~TDisplaySampler() = default;
+
+bool TDisplaySampler::Reset(std::shared_ptr<const TRunResults> results,
+                            const std::string& formula) {
+  FTerms.reset();
+  FCurve = {};
+  FPoints = 0;
+  FNormSquared.reset();
+  FResults = std::move(results);
+  if (!FResults || !FResults->Basis.Known) return false;
+  try {
+    TMathFunction compiled;
+    if (compiled.Parse(formula) != prOk) return false;
+    FTerms = orvelta::SeriesTerms(*FResults);
+    if (!FTerms) return false;
+    FFormulas.assign(FPool.Workers(), compiled);
+    const auto f = [this](double x) -> Extended { return FFormulas[0].Evaluate(x, 0.0, 0.0); };
+    try {
+      FNormSquared = WeightedNormSquared(f, *FTerms);
+    } catch (const std::runtime_error&) {
+      ClearFaultFlags();  // f faults somewhere in the interval: no share to show
+    }
+  } catch (const std::exception&) {
+    ClearFaultFlags();
+    FTerms.reset();
+    return false;
+  }
+  FN = FTerms->Count();
+  return true;
+}
+
+bool TDisplaySampler::Resample(double a, double b, std::size_t points) {
+  if (!FTerms) return false;
+  const TInterval interval = FTerms->Interval();
+  a = std::max(a, interval.A);
+  b = std::min(b, interval.B);
+  if (!(a < b)) a = interval.A, b = interval.B;
+  points = std::max<std::size_t>(points, 2);
+  // The same range on a plot that shrank is still dense enough: nothing to redraw.
+  if (a == FA && b == FB && points <= FPoints && !FCurve.X.empty()) return false;
+  FA = a, FB = b, FPoints = points;
+  std::vector<double> x(points);
+  UniformGrid(a, b, x);
+  FCurve = SampleDisplayFunction(FFormulas, x);
+  Sum();
+  return true;
+}
+
+void TDisplaySampler::SetTerms(std::size_t n) {
+  if (!FTerms) return;
+  FN = std::min(n, FTerms->Count());
+  Sum();
+}
+
+void TDisplaySampler::Sum() {
+  FCurve.S.assign(FCurve.X.size(), 0.0);
+  if (!FTerms || FCurve.X.empty()) return;
+  const std::span<const Extended> c(FResults->Coefficients.data(), FN);
+  SumSeries(*FTerms, c, FCurve.X, FCurve.S, FPool);
+}
+
+std::vector<double> TDisplaySampler::TermCurve(std::size_t k) const {
+  std::vector<double> term;
+  if (!FTerms || k >= FTerms->Count()) return term;
+  term.reserve(FCurve.X.size());
+  const Extended c = FResults->Coefficients[k];
+  for (const double x : FCurve.X) term.push_back(static_cast<double>(c * FTerms->Value(k, x)));
+  return term;
+}
+
+}  // namespace orvelta

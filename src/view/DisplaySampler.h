@@ -1,0 +1,57 @@
+#pragma once
+// TDisplaySampler: the curves of the series view at screen resolution. It keeps its own copies
+// of the run's formula (one per core, since an evaluation writes into its record) to sample f
+// on a display grid over the visible range, and sums S_n there from the run's coefficients.
+// Moving n sums again; a new range (a zoom, a pan) samples f again.
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "experiment/DisplayCurve.h"
+#include "experiment/WorkerPool.h"
+#include "experiment/basis/Basis.h"
+#include "expr/MathParser.h"
+
+namespace orvelta {
+
+class TDisplaySampler {
+ public:
+  TDisplaySampler();
+  ~TDisplaySampler();
+
+  // Takes the results shown and the formula they ran with; false when they cannot be sampled
+  // (their basis is unknown, the formula does not compile), and the view then draws the grid.
+  bool Reset(std::shared_ptr<const TRunResults> results, const std::string& formula);
+  bool Valid() const { return FTerms != nullptr; }
+
+  // The display grid over [a, b] ∩ the basis's interval with points ≥ 2 points. Returns true
+  // when the curves changed: a new range, or more points than the curves have.
+  bool Resample(double a, double b, std::size_t points);
+  // S_n on the display grid.
+  void SetTerms(std::size_t n);
+  // The sums of the display grid for the n set.
+  void Sum();
+  std::size_t Terms() const { return FN; }
+
+  const TDisplayCurve& Curve() const { return FCurve; }
+  // c_k·φ_k on the display grid.
+  std::vector<double> TermCurve(std::size_t k) const;
+  const TSeriesTerms* SeriesTerms() const { return FTerms.get(); }
+  // ‖f‖² under the basis's weight, once per run; nullopt when its quadrature faults.
+  std::optional<double> NormSquared() const { return FNormSquared; }
+  double Left() const { return FTerms ? FTerms->Interval().A : 0; }
+  double Right() const { return FTerms ? FTerms->Interval().B : 1; }
+
+ private:
+  std::shared_ptr<const TRunResults> FResults;
+  std::shared_ptr<const TSeriesTerms> FTerms;
+  std::vector<TMathFunction> FFormulas;
+  TWorkerPool FPool;
+  TDisplayCurve FCurve;
+  double FA = 0, FB = 0;
+  std::size_t FPoints = 0, FN = 0;
+  std::optional<double> FNormSquared;
+};
+
+}  // namespace orvelta

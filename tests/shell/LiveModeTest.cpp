@@ -1,0 +1,94 @@
+// Live parameters: with the box on, each edit after which the entries check runs once, and an
+// edit whose run is forecast slow, or whose entries do not check, runs nothing and asks nothing.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QTest>
+
+#include "experiment/Experiment.h"
+#include "tests/shell/CapturedMessages.h"
+#include "view/Main.h"
+#include "view/ResultView.h"
+
+namespace orvelta {
+namespace {
+
+class LiveMode : public ::testing::Test {
+ protected:
+  LiveMode() {
+    page.resize(900, 600);
+    page.show();
+    page.LiveForecast = [this](const TExperiment&) { return forecast; };
+    QObject::connect(&page, &TPageFrame::RunStateChanged, &page, [this] {
+      if (page.Running()) ++runs;
+    });
+    page.LiveBox()->setChecked(true);
+  }
+  void Type(const char* entry, const char* text) {
+    page.findChild<QLineEdit*>(QString::fromUtf8(entry))->setText(QString::fromUtf8(text));
+  }
+  // Lets the queued edit reach its run and the run its end.
+  void Settle() {
+    QTest::qWait(0);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !page.Running(); }, 20000));
+    QTest::qWait(0);
+  }
+  std::size_t Terms() const {
+    const TRunResults* r = page.Results()->Results();
+    return r ? r->Coefficients.size() : 0;
+  }
+
+  CapturedMessages messages;
+  TPageFrame page;
+  double forecast = 0.01;
+  int runs = 0;
+};
+
+TEST_F(LiveMode, EachEditThatChecksRunsOnce) {
+  Type("CountEdit", "12");
+  Settle();
+  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(Terms(), 12u);
+  EXPECT_FALSE(page.Results()->Stale());
+  Type("CountEdit", "13");
+  Settle();
+  EXPECT_EQ(runs, 2);
+  EXPECT_EQ(Terms(), 13u);
+  EXPECT_TRUE(messages.texts.isEmpty());
+}
+
+TEST_F(LiveMode, ASlowForecastRunsNothing) {
+  forecast = TPageFrame::kLiveRunSeconds;
+  Type("CountEdit", "12");
+  Settle();
+  EXPECT_EQ(runs, 0);
+  EXPECT_EQ(Terms(), 0u);
+  EXPECT_TRUE(messages.yesNoTexts.isEmpty());
+}
+
+TEST_F(LiveMode, EntriesThatDoNotCheckRunNothingAndShowNoMessage) {
+  Type("CountEdit", "1");
+  Settle();
+  ASSERT_EQ(runs, 1);
+  Type("CountEdit", "1x");
+  Settle();
+  EXPECT_EQ(runs, 1);
+  EXPECT_TRUE(page.Results()->Stale());
+  EXPECT_TRUE(messages.texts.isEmpty());
+}
+
+TEST_F(LiveMode, OffByDefaultAsF9Alone) {
+  TPageFrame fresh;
+  EXPECT_FALSE(fresh.LiveBox()->isChecked());
+  int started = 0;
+  QObject::connect(&fresh, &TPageFrame::RunStateChanged, &fresh,
+                   [&] { started += fresh.Running(); });
+  fresh.findChild<QLineEdit*>(QStringLiteral("CountEdit"))->setText(QStringLiteral("12"));
+  QTest::qWait(10);
+  EXPECT_EQ(started, 0);
+}
+
+}  // namespace
+}  // namespace orvelta
