@@ -47,10 +47,16 @@ void RememberFolder(const QString& dialog, const QString& file) {
 void FitFileDialog(QFileDialog& dialog) {
   const QFontMetrics metrics = dialog.fontMetrics();
   dialog.resize(
-      dialog.sizeHint().expandedTo(QSize(metrics.averageCharWidth() * 110, metrics.height() * 28)));
-  // Qt's own dialog: the date column takes the width its dates need.
-  if (auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView")))
-    view->header()->setSectionResizeMode(3, QHeaderView::ResizeToContents);
+      dialog.sizeHint().expandedTo(QSize(metrics.averageCharWidth() * 130, metrics.height() * 28)));
+  // Qt's own dialog: the size, type and date columns take the width their texts need, the
+  // name the rest.
+  if (auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+    QHeaderView* header = view->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int column = 1; column < header->count(); ++column)
+      header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+  }
 }
 
 QString AskSavePath(QWidget* parent, const QString& dialog, const QString& title,
