@@ -7,16 +7,10 @@ printf '{"format": "orvelta-experiment", "version": 99}' >"$workdir/new.qnd"
 while IFS='|' read -r environment status pattern arguments; do
   [[ -z "$environment" || "$environment" == \#* ]] && continue
   eval "args=($arguments)"
-  output=$(cd "$workdir" && env -u LC_ALL -u LC_MESSAGES -u LANG $environment "$cli" "${args[@]}" 2>&1)
-  actual=$?
-  if [[ $actual -eq $status ]] && grep -Eq -- "$pattern" <<<"$output"; then
-    passed=$((passed + 1))
-  else
-    failed=$((failed + 1))
-    echo "FAILED: $environment orvelta-cli $arguments"
-    echo "  expected status $status and /$pattern/, got status $actual:"
-    sed 's/^/    /' <<<"$output" | head -20
-  fi
+  # $environment holds VAR=value words for env.
+  # shellcheck disable=SC2086
+  check_case "$status" "$pattern" "$environment orvelta-cli $arguments" \
+    env -u LC_ALL -u LC_MESSAGES -u LANG $environment "$cli" "${args[@]}"
 done <<'CASES'
 # environment|status|pattern|arguments
 LANG=ru_RU.UTF-8|1|^Ошибка\. Кол-во членов ряда должно быть положительным$|run --terms 0
