@@ -4,36 +4,34 @@
 // convergence pass of all n = 1 … N on the run's grid should cost about one run's sums.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "bench_calculate.h"
 #include "experiment/Convergence.h"
 #include "experiment/Experiment.h"
+#include "experiment/GibbsMeasure.h"
 #include "experiment/PartialSums.h"
 #include "experiment/WorkerPool.h"
 #include "experiment/basis/Basis.h"
 
 namespace {
 
-orvelta::TRunResults Results(int basis, int n, int m) {
-  orvelta::TEntryTexts t;
+// A run of the step, whose coefficients fall off slowly and keep every term busy.
+orvelta::TRunResults Results(std::int64_t family, std::int64_t n, std::int64_t m) {
+  orvelta::TEntryTexts t =
+      bench::PageTexts(static_cast<bench::TPage>(family), static_cast<int>(n), static_cast<int>(m));
   t.FuncEdit = "Hev(x-0.5)";
-  t.Basis = basis;
-  t.CountEdit = std::to_string(n);
-  t.GraphEdit = std::to_string(m);
-  if (basis == 4) {  // the general trigonometric case
-    t.Basis = orvelta::kTrigonometricBasis;
-    t.EditB1 = t.EditB2 = "1.0";
-  }
   orvelta::TExperiment page;
   return *page.Calculate(t).Results;
 }
 
-// Args: basis (0 sines, 1 Legendre, 2 Chebyshev, 3 Bessel, 4 Robin), N, display points.
+// Args: family (bench::TPage: 0 sines, 1 Robin, 2 Legendre, 3 Chebyshev T, 5 Bessel), N,
+// display points.
 void BM_DisplaySums(benchmark::State& state) {
-  const orvelta::TRunResults r =
-      Results(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), 100);
+  const orvelta::TRunResults r = Results(state.range(0), state.range(1), 100);
   const std::shared_ptr<const orvelta::TSeriesTerms> terms = orvelta::SeriesTerms(r);
   const orvelta::TWorkerPool pool;
   std::vector<double> x(static_cast<std::size_t>(state.range(2))), s(x.size());
@@ -45,16 +43,39 @@ void BM_DisplaySums(benchmark::State& state) {
 }
 
 BENCHMARK(BM_DisplaySums)
-    ->ArgNames({"basis", "N", "points"})
-    ->ArgsProduct({{0, 1, 2, 3, 4}, {1000}, {3200}})
+    ->ArgNames({"family", "N", "points"})
+    ->ArgsProduct({{0, 1, 2, 3, 5}, {1000}, {3200}})
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
-// Args: basis, N, M: the whole convergence analysis against the run's own partial sums.
+// Args: family, N, points: one frame of the play, n = N/2 on a run with M = 100: the figures'
+// sums on the run's grid, S_n on the display grid and the Gibbs marks (each frame < 50 ms).
+void BM_PlayFrame(benchmark::State& state) {
+  const orvelta::TRunResults r = Results(state.range(0), state.range(1), 100);
+  const std::shared_ptr<const orvelta::TSeriesTerms> terms = orvelta::SeriesTerms(r);
+  const orvelta::TWorkerPool pool;
+  std::vector<double> x(static_cast<std::size_t>(state.range(2))), s(x.size()), f(x.size());
+  orvelta::UniformGrid(terms->Interval().A, terms->Interval().B, x);
+  for (std::size_t j = 0; j < x.size(); ++j) f[j] = x[j] > 0.5 ? 1 : 0;
+  std::vector<double> grid(r.Grid.size());
+  const std::size_t n = r.Coefficients.size() / 2;
+  const std::span<const orvelta::Extended> c(r.Coefficients.data(), n);
+  for (auto _ : state) {
+    orvelta::PartialSums(r, n, grid, pool);
+    orvelta::SumSeries(*terms, c, x, s, pool);
+    benchmark::DoNotOptimize(orvelta::MeasureGibbs(x, f, s, orvelta::ForcedZeros(*terms)));
+  }
+}
+
+BENCHMARK(BM_PlayFrame)
+    ->ArgNames({"family", "N", "points"})
+    ->ArgsProduct({{0, 3, 5}, {1000}, {3200}})
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+// Args: family, N, M: the whole convergence analysis against the run's own partial sums.
 void BM_ConvergencePass(benchmark::State& state) {
-  const orvelta::TRunResults r =
-      Results(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
-              static_cast<int>(state.range(2)));
+  const orvelta::TRunResults r = Results(state.range(0), state.range(1), state.range(2));
   const orvelta::TWorkerPool pool;
   for (auto _ : state) {
     const orvelta::TConvergence c = orvelta::AnalyseConvergence(r, pool);
@@ -63,9 +84,9 @@ void BM_ConvergencePass(benchmark::State& state) {
 }
 
 BENCHMARK(BM_ConvergencePass)
-    ->ArgNames({"basis", "N", "M"})
-    ->ArgsProduct({{0, 1, 2}, {1000}, {10000}})
-    ->Args({3, 1000, 1000})
+    ->ArgNames({"family", "N", "M"})
+    ->ArgsProduct({{0, 2, 3}, {1000}, {10000}})
+    ->Args({5, 1000, 1000})
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 

@@ -5,4 +5,4 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 lupdate=$(command -v lupdate || echo /usr/lib/qt6/bin/lupdate)
 "$lupdate" -I src -locations none -no-obsolete -source-language ru -target-language en \
-  src/view src/shell -ts translations/orvelta_en.ts
+  src/view src/shell src/experiment -ts translations/orvelta_en.ts

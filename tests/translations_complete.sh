@@ -6,7 +6,7 @@ lupdate="$1" source="$2"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp "$source/translations/orvelta_en.ts" "$work/"
-(cd "$source" && "$lupdate" -silent -I src -locations none -no-obsolete src/view src/shell \
+(cd "$source" && "$lupdate" -silent -I src -locations none -no-obsolete src/view src/shell src/experiment \
   -ts "$work/orvelta_en.ts")
 if grep -q 'type="unfinished"' "$work/orvelta_en.ts"; then
   echo "Texts without an English translation (run scripts/update-translations.sh and translate):"

@@ -29,6 +29,69 @@
     </message>
 </context>
 <context>
+    <name>ConvergenceDiagnosis</name>
+    <message>
+        <source> — в равномерной норме погрешность ~ %1, в L² ~ %2</source>
+        <translation> — the error in the uniform norm ~ %1, in L² ~ %2</translation>
+    </message>
+    <message>
+        <source>у f особенность сильнее скачка (f не ограничена) — ряд сходится медленно, в равномерной норме не сходится</source>
+        <translation>f has a singularity stronger than a jump (f is unbounded) — the series converges slowly and not in the uniform norm</translation>
+    </message>
+    <message>
+        <source>у f скачок (или f не удовлетворяет граничному условию) — в равномерной норме ряд не сходится (явление Гиббса), в L² погрешность ~ n^−1/2</source>
+        <translation>f has a jump (or does not meet a boundary condition) — the series does not converge in the uniform norm (the Gibbs phenomenon), in L² the error ~ n^−1/2</translation>
+    </message>
+    <message>
+        <source>f непрерывна, но её производная не ограничена (особенность вида x^½)</source>
+        <translation>f is continuous but its derivative is unbounded (a singularity like x^½)</translation>
+    </message>
+    <message>
+        <source>излом (скачок производной f′)</source>
+        <translation>a kink (a jump of the derivative f′)</translation>
+    </message>
+    <message>
+        <source>f ∈ C^%1, скачок производной порядка %2</source>
+        <translation>f ∈ C^%1, a jump of the derivative of order %2</translation>
+    </message>
+    <message>
+        <source>f ∈ C^%1, её производная порядка %2 ведёт себя как x^½</source>
+        <translation>f ∈ C^%1, its derivative of order %2 behaves like x^½</translation>
+    </message>
+    <message>
+        <source>; погрешность ~ ρ^−n</source>
+        <translation>; the error ~ ρ^−n</translation>
+    </message>
+    <message>
+        <source>f аналитична в эллипсе с фокусами ±1 и суммой полуосей ρ</source>
+        <translation>f is analytic in the ellipse with foci ±1 and semi-axis sum ρ</translation>
+    </message>
+    <message>
+        <source>f (с её продолжением) аналитична в полосе |Im x| &lt; %1</source>
+        <translation>f (with its extension) is analytic in the strip |Im x| &lt; %1</translation>
+    </message>
+    <message>
+        <source>f аналитична</source>
+        <translation>f is analytic</translation>
+    </message>
+    <message>
+        <source>все коэффициенты равны нулю: f ортогональна первым %1 функциям базиса</source>
+        <translation>all coefficients are zero: f is orthogonal to the first %1 functions of the basis</translation>
+    </message>
+    <message>
+        <source>членов ряда слишком мало, чтобы судить об убывании коэффициентов: увеличьте N</source>
+        <translation>too few series terms to judge the decay of the coefficients: increase N</translation>
+    </message>
+    <message>
+        <source>коэффициенты после k = %1 равны нулю в пределах округления: f — сумма первых %2 функций базиса, ряд точен с n = %2</source>
+        <translation>the coefficients after k = %1 are zero within rounding: f is the sum of the first %2 functions of the basis, the series is exact from n = %2</translation>
+    </message>
+    <message>
+        <source>геометрическое убывание ρ^−k, ρ ≈ %1: </source>
+        <translation>geometric decay ρ^−k, ρ ≈ %1: </translation>
+    </message>
+</context>
+<context>
     <name>orvelta::CoefficientTable</name>
     <message>
         <source>доля ‖f‖²</source>
@@ -108,8 +171,8 @@
         <translation>Spectrum: </translation>
     </message>
     <message>
-        <source>log₁₀|c&lt;sub&gt;k&lt;/sub&gt;|, нулевые коэффициенты не показаны</source>
-        <translation>log₁₀|c&lt;sub&gt;k&lt;/sub&gt;|, zero coefficients not shown</translation>
+        <source>log₁₀|c&lt;sub&gt;k&lt;/sub&gt;|; нулевые и ниже уровня округления не показаны</source>
+        <translation>log₁₀|c&lt;sub&gt;k&lt;/sub&gt;|; zero ones and those below the rounding level not shown</translation>
     </message>
 </context>
 <context>
@@ -455,10 +518,6 @@ Developers: the Orvelta team</translation>
         <translation>The characteristic equation and its roots</translation>
     </message>
     <message>
-        <source>F(μ), нормированная</source>
-        <translation>F(μ), normalized</translation>
-    </message>
-    <message>
         <source>Показать функций:</source>
         <translation>Functions shown:</translation>
     </message>
@@ -489,6 +548,14 @@ Developers: the Orvelta team</translation>
     <message>
         <source>нулевая или отрицательная мода</source>
         <translation>zero or negative mode</translation>
+    </message>
+    <message>
+        <source>Проверка ортогональности…</source>
+        <translation>Checking the orthogonality…</translation>
+    </message>
+    <message>
+        <source>Проверку ортогональности не удалось выполнить</source>
+        <translation>The orthogonality check could not be made</translation>
     </message>
 </context>
 <context>

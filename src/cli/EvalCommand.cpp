@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cli/Commands.h"
+#include "cli/FreeWords.h"
 #include "cli/RealText.h"
 #include "core/Language.h"
 #include "core/MathError.h"
@@ -73,12 +74,21 @@ int RunEval(const EvalOptions& options) {
 }  // namespace
 
 void AddEvalCommand(CLI::App& app, int& exitCode) {
-  auto options = std::make_shared<EvalOptions>();
   auto* command = app.add_subcommand(
       "eval", "Evaluate a formula at the given points x (t = z = 0), one line per point");
-  command->add_option("text", options->text, "the formula, e.g. \"Sin(pi*x)\"")->required();
-  command->add_option("x", options->points, "points at which to evaluate")->required();
-  command->callback([options, &exitCode] { exitCode = RunEval(*options); });
+  // The formula and the points as words, so that -x^2 and -1 are no options, as with parse.
+  command->prefix_command();
+  command->footer("TEXT is the formula, e.g. \"Sin(pi*x)\"; X... the points at which to evaluate.");
+  command->callback([command, &exitCode] {
+    std::vector<std::string> all = FreeWords(*command);
+    if (all.size() < 2) {
+      std::cerr << "error: eval needs a formula text and at least one point\n";
+      exitCode = 2;
+      return;
+    }
+    EvalOptions options{all.front(), std::vector<std::string>(all.begin() + 1, all.end())};
+    exitCode = RunEval(options);
+  });
 }
 
 }  // namespace orvelta::cli

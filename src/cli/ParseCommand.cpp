@@ -1,10 +1,12 @@
 // orvelta-cli parse TEXT...: compiles TEXT and shows the result code and, when it compiled, the
 // node table the evaluator will run.
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "cli/Commands.h"
+#include "cli/FreeWords.h"
 #include "core/MathError.h"
 #include "expr/MathParser.h"
 #include "expr/ParseListing.h"
@@ -37,14 +39,14 @@ void AddParseCommand(CLI::App& app, int& exitCode) {
   command->prefix_command();
   command->footer("The formula may come in several words: spaces are insignificant in it.");
   command->callback([command, &exitCode] {
-    const std::vector<std::string> words = command->remaining();
-    if (words.empty()) {
+    const std::vector<std::string> all = FreeWords(*command);
+    if (all.empty()) {
       std::cerr << "error: parse needs a formula text\n";
       exitCode = 2;
       return;
     }
-    std::string text = words.front();
-    for (std::size_t i = 1; i < words.size(); ++i) (text += ' ') += words[i];
+    std::string text = all.front();
+    for (std::size_t i = 1; i < all.size(); ++i) (text += ' ') += all[i];
     exitCode = RunParse(text);
   });
 }

@@ -8,6 +8,7 @@
 #include <climits>
 
 #include "cli/PlotPlugin.h"
+#include "core/AtomicFile.h"
 
 namespace orvelta::cli {
 
@@ -80,7 +81,8 @@ std::string WritePlot(const std::string& path, const std::string& view, const st
 #ifdef ORVELTA_PLOT_PLUGIN
   std::string failure;
   const TWritePlot write = LoadPlugin(failure);
-  return write(TPlotRequest{path, Extension(path), view, formula, &results, width, height});
+  return write(
+      TPlotRequest{path, Extension(path), view, formula, &results, width, height, WriteFileWhole});
 #else
   (void)view, (void)formula, (void)results, (void)width, (void)height;
   return {};

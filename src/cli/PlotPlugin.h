@@ -3,6 +3,7 @@
 // command line uses: the runs themselves never load it. Both sides are built from this tree
 // together, so the request may carry the core's own types.
 #include <string>
+#include <string_view>
 
 #include "experiment/Experiment.h"
 
@@ -15,6 +16,9 @@ struct TPlotRequest {
   std::string formula;  // names f in the legend
   const TRunResults* results = nullptr;
   int width = 0, height = 0;
+  // The program's own writer of whole files: its temporary file is then one the program's
+  // signal handlers know to remove (the plugin's copy of the core has registers of its own).
+  std::string (*writeFile)(const std::string& path, std::string_view bytes) = nullptr;
 };
 
 // Writes the chart whole or not at all; returns an empty text or the reason it was not written.

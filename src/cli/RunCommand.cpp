@@ -1,10 +1,17 @@
 // orvelta-cli run: the experiment of one page without a window. The options carry the texts of
 // the page's entries (their defaults are the page's initial texts), so the same texts meet the
 // same validation, the same messages and the same results as in the window.
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <future>
 #include <iostream>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "cli/Commands.h"
@@ -12,11 +19,13 @@
 #include "cli/PlotExport.h"
 #include "cli/RealText.h"
 #include "cli/RunMonitor.h"
+#include "core/AtomicFile.h"
 #include "core/Language.h"
 #include "core/MathError.h"
 #include "experiment/Convergence.h"
 #include "experiment/Experiment.h"
 #include "experiment/ExperimentFile.h"
+#include "experiment/FileTextRules.h"
 #include "experiment/ResultFormat.h"
 #include "experiment/RunControl.h"
 #include "experiment/RunEstimate.h"
@@ -124,8 +133,61 @@ bool TakeFromFile(RunOptions& o, const CLI::App& command) {
   return true;
 }
 
+// A file name given empty names nothing: refused, rather than quietly doing nothing.
+bool NamesGiven(const RunOptions& o, const CLI::App& command) {
+  for (const auto& [option, name] :
+       {std::pair{"--open", &o.open}, std::pair{"--save", &o.save}, std::pair{"--plot", &o.plot}}) {
+    if (command.count(option) > 0 && name->empty()) {
+      std::cerr << "error: " << option << " needs a file name\n";
+      return false;
+    }
+  }
+  return true;
+}
+
+// The texts --save would write, checked before the run against the rules of the file (one line,
+// at most 32767 characters), so that it never writes a file that --open then refuses.
+bool SavableTexts(const RunOptions& o) {
+  for (const TEntryRow& row : kEntryTable) {
+    const std::string problem = EntryTextProblem(o.texts.*row.Text, row.Name);
+    if (problem.empty()) continue;
+    std::cerr << kWriteFailedMessage << ": " << o.save << ": " << problem << '\n'
+              << "entry: " << row.Name << " (" << row.Option << ")\n";
+    return false;
+  }
+  return true;
+}
+
+// The forecast on a thread of its own with a copy of the page: Ctrl+C only asks the run to
+// stop, and the forecast's sampling (up to a second) cannot be asked, so the command ends at
+// once without waiting for it. Nothing has been written yet that would need cleaning up.
+double ForecastUnlessStopped(const TExperiment& page, const TRunControl& control,
+                             unsigned threads) {
+  auto promise = std::make_shared<std::promise<double>>();
+  std::future<double> forecast = promise->get_future();
+  std::thread([promise, copy = page, threads] {
+    try {
+      promise->set_value(EstimateRunSeconds(copy, threads));
+    } catch (...) {
+      promise->set_exception(std::current_exception());
+    }
+  }).detach();
+  while (forecast.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready) {
+    if (!control.StopRequested()) continue;
+    // The detached forecast may still use the program's tables: end without running the
+    // destructors of static objects under it.
+    if (isatty(STDERR_FILENO)) std::fputs("\r\033[K", stderr);
+    std::fprintf(stderr, "%s\n", RunStopped().what());
+    std::fflush(stderr);
+    std::_Exit(130);
+  }
+  return forecast.get();
+}
+
 int Run(RunOptions& o, const CLI::App& command) {
+  if (!NamesGiven(o, command)) return 2;
   if (!o.open.empty() && !TakeFromFile(o, command)) return 1;
+  if (!o.save.empty() && !SavableTexts(o)) return kExitWriteFailed;
   o.texts.Basis = FindBasis(o.basis)->Index;
   o.texts.FirstKind = o.kind == kFirstKindKey;
   // A chart name that cannot work is a usage error, found before the run spends its time.
@@ -146,7 +208,7 @@ int Run(RunOptions& o, const CLI::App& command) {
       outcome.Check = page.CheckParams(o.texts);
       if (outcome.Check.Ok && !o.noTimeLimit) {
         // A run of minutes would look like a hang; it is refused before it starts.
-        const double seconds = EstimateRunSeconds(page, o.threads);
+        const double seconds = ForecastUnlessStopped(page, control, o.threads);
         if (seconds > kRunTimeLimitSeconds) {
           std::cerr << Localized(RunTooLongMessage(seconds)) << '\n'
                     << Localized(kNoTimeLimitHint) << '\n';
@@ -176,12 +238,16 @@ int Run(RunOptions& o, const CLI::App& command) {
       TExperimentFile file;
       file.Texts = o.texts;
       file.Results = r;
+      file.ResultsFormula = o.texts.FuncEdit;
       file.Note = o.note;
       file.Pins = o.pins;
       file.Title = o.title;
-      const std::string failure = WriteExperimentFile(o.save, file);
+      // The entries were checked before the run; what came from --open is checked here. The
+      // reason of a failed write is the system's, as for the chart.
+      std::string failure = ExperimentFileProblem(file);
+      if (failure.empty()) failure = WriteFileWhole(o.save, ExperimentText(file));
       if (!failure.empty()) {
-        std::cerr << Localized(failure) << '\n';
+        std::cerr << kWriteFailedMessage << ": " << o.save << ": " << Localized(failure) << '\n';
         return kExitWriteFailed;
       }
     }
@@ -239,22 +305,28 @@ number of evaluations the run makes; a run forecast above a minute is refused
 
 Experiment files: --open FILE starts from the entries, basis and kind saved in
 FILE, and every option given on the command line replaces its part; the texts
-then meet the same validation as typed ones. --save FILE writes the entries,
-basis, kind and results of a successful run, the same file the window opens;
-the note, title and pinned runs of the --open file are kept.
+then meet the same validation as typed ones (a pipe or a device is refused at
+once). --save FILE writes the entries, basis, kind and results of a successful
+run, the same file the window opens; the note, title and pinned runs of the
+--open file are kept. A text the file cannot keep (a control character, over
+32767 characters) is refused before the run.
 
 Exit status:
   0  success
   1  rejected input: the page's message and the entry at fault on stderr; a
      file of --open that cannot be read (its message on stderr); or a run
      forecast above a minute without --no-time-limit
-  2  usage error
+  2  usage error, also an empty name for --open, --save or --plot
   3  the run failed: an arithmetic fault, the degree error, lack of memory or
      a zero search that did not converge (its text on stderr)
   4  could not write the output (the chart file, the file of --save or the
-     standard output): the path and the reason on stderr; no partial file is
-     left behind
-  130 stopped by Ctrl+C ("Расчёт остановлен" on stderr)
+     standard output): "could not write the output: PATH: REASON" on stderr;
+     no partial file is left behind
+  130 stopped by Ctrl+C, also during the forecast ("Расчёт остановлен")
+  141 the reader of the standard output went away (| head): ended quietly by
+     SIGPIPE, as cat or grep are
+A signal that ends the program (Ctrl+C, SIGTERM, SIGHUP, SIGPIPE) during a
+write removes its temporary file first.
 
 A run that lasts over half a second shows its progress on stderr when stderr
 is a terminal.)";

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <climits>
@@ -78,7 +79,59 @@ int WriteDirect(const std::string& path, std::string_view bytes) {
   return written ? 0 : error;
 }
 
+// The temporary files being written, for RemovePendingTemporaries: a slot is claimed (Busy),
+// its path copied, then published (Ready); a signal handler reads only Ready slots. Fixed
+// buffers, since a handler may neither allocate nor lock.
+constexpr int kFree = 0, kBusy = 1, kReady = 2;
+struct TPendingSlot {
+  std::atomic<int> State{kFree};
+  char Path[PATH_MAX + 1];
+};
+TPendingSlot gPending[8];
+
+// Claims a slot for path; nullptr when every slot is taken (the write goes on unregistered).
+TPendingSlot* Register(const std::string& path) {
+  if (path.size() > PATH_MAX) return nullptr;
+  for (TPendingSlot& slot : gPending) {
+    int expected = kFree;
+    if (!slot.State.compare_exchange_strong(expected, kBusy)) continue;
+    path.copy(slot.Path, path.size());
+    slot.Path[path.size()] = '\0';
+    slot.State.store(kReady);
+    return &slot;
+  }
+  return nullptr;
+}
+
+void Release(TPendingSlot* slot) {
+  if (slot) slot->State.store(kFree);
+}
+
+// Name bytes kept of the target in its temporary's name, cut at a whole UTF-8 character:
+// together with ".", ".tmp-", the pid and the serial they stay far below 255.
+constexpr std::size_t kKeptNameBytes = 160;
+
 }  // namespace
+
+static_assert(std::atomic<int>::is_always_lock_free);
+
+void RemovePendingTemporaries() noexcept {
+  for (TPendingSlot& slot : gPending)
+    if (slot.State.load() == kReady) ::unlink(slot.Path);
+}
+
+std::string TemporaryName(const std::string& name, unsigned serial) {
+  std::size_t kept = std::min(name.size(), kKeptNameBytes);
+  while (kept > 0 && kept < name.size() && (static_cast<unsigned char>(name[kept]) & 0xC0) == 0x80)
+    --kept;
+  std::string temporary(1, '.');
+  temporary.append(name, 0, kept);
+  temporary += ".tmp-";
+  temporary += std::to_string(::getpid());
+  temporary += '-';
+  temporary += std::to_string(serial);
+  return temporary;
+}
 
 int WriteFileWholeError(const std::string& path, std::string_view bytes) {
   if (path.empty()) return ENOENT;
@@ -96,11 +149,16 @@ int WriteFileWholeError(const std::string& path, std::string_view bytes) {
   const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
   std::string temporary;
   int fd = -1;
+  TPendingSlot* pending = nullptr;
   for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    temporary = folder + "/." + name + ".tmp-" + std::to_string(::getpid()) + '-' +
-                std::to_string(serial.fetch_add(1));
+    temporary = folder + '/' + TemporaryName(name, serial.fetch_add(1));
+    // Registered before it exists: a signal between the two removes nothing, which is harmless.
+    pending = Register(temporary);
     fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST) return errno;
+    if (fd < 0) {
+      Release(pending);
+      if (errno != EEXIST) return errno;
+    }
   }
   if (fd < 0) return EEXIST;
 
@@ -116,10 +174,9 @@ int WriteFileWholeError(const std::string& path, std::string_view bytes) {
     ok = false;
     error = errno;
   }
-  if (!ok) {
-    ::unlink(temporary.c_str());
-    return error;
-  }
+  if (!ok) ::unlink(temporary.c_str());
+  Release(pending);
+  if (!ok) return error;
   // The rename itself reaches the disk with the folder; a folder that cannot be synced (some
   // file systems refuse) does not make the written file any less whole.
   if (const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {

@@ -16,4 +16,12 @@ std::string WriteFileWhole(const std::string& path, std::string_view bytes);
 // The same, returning 0 or the errno of the failure, for callers that word the reason themselves.
 int WriteFileWholeError(const std::string& path, std::string_view bytes);
 
+// Removes the temporary files of the writes under way. Async-signal-safe: a handler of SIGINT or
+// SIGTERM calls it before the program ends, so that no hidden file stays beside the target.
+void RemovePendingTemporaries() noexcept;
+
+// The name of the temporary file beside a target named name (no folder): hidden, unique for the
+// process and serial, and within the 255 bytes a name may have however long name is.
+std::string TemporaryName(const std::string& name, unsigned serial);
+
 }  // namespace orvelta

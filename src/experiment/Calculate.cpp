@@ -1,7 +1,4 @@
-#include <algorithm>
-#include <cmath>
 #include <new>
-#include <thread>
 #include <vector>
 
 #include "core/MathError.h"

@@ -32,8 +32,8 @@ TConvergence AnalyseConvergence(const TRunResults& r, const TWorkerPool& pool) {
   result.RawCoefficients = FitDecay(raw, 1);
   result.MaxErrorFit = FitDecay(result.Curve.MaxError, 1);
   result.L2ErrorFit = FitDecay(result.Curve.L2Error, 1);
-  result.Diagnosis =
-      DiagnosisText(result.Coefficients, result.RawCoefficients, result.LastNonzero, r.Basis);
+  result.Diagnosis = DiagnosisText(result.Coefficients, result.RawCoefficients, result.LastNonzero,
+                                   static_cast<long>(c.size()), r.Basis);
   return result;
 }
 

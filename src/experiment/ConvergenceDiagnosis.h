@@ -14,12 +14,14 @@ struct TSeriesBasis;
 // The law of the coefficients taken with respect to the normalised basis, a_k = |c_k|·‖φ_k‖,
 // which is the same for every family (k^−1 at a jump); raw is the fit of |c_k| themselves,
 // named in the text when it differs (Legendre and Bessel functions shrink with k).
-// lastNonzero is the last k whose coefficient stands above the floor (−1: none does).
+// lastNonzero is the last k whose coefficient stands above the floor (−1: none does), of the
+// run's terms N.
 // translate, when given, takes each fixed Russian fragment (with %1, %2 for its numbers) to the
 // language of the interface; the window passes its tr().
 using TDiagnosisTranslate = std::string (*)(const char* fragment);
 std::string DiagnosisText(const TDecayFit& normalised, const TDecayFit& raw, long lastNonzero,
-                          const TSeriesBasis& basis, TDiagnosisTranslate translate = nullptr);
+                          long terms, const TSeriesBasis& basis,
+                          TDiagnosisTranslate translate = nullptr);
 
 // The nearest multiple of ½ to an exponent, written as the text shows it: "1", "3/2", "1/2".
 std::string HalfStepText(double exponent);

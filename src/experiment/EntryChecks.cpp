@@ -30,6 +30,15 @@ std::optional<TCheckOutcome> ReadReal(const std::string& text, double& field, TE
   return std::nullopt;
 }
 
+std::optional<TCheckOutcome> ReadCondition(TConditionEntry a, TConditionEntry b,
+                                           const char* condition) {
+  if (auto failure = ReadReal(a.text, a.field, a.entry, a.what)) return failure;
+  if (auto failure = ReadReal(b.text, b.field, b.entry, b.what)) return failure;
+  if (a.field == 0.0 && b.field == 0.0)
+    return Fail(kError, TEntry::Unchanged, BothZeroDetail(condition));
+  return std::nullopt;
+}
+
 std::optional<TCheckOutcome> ReadLength(const std::string& text, double& field, TEntry entry) {
   if (!ReadRealEntry(text, field)) return Fail(kError, entry, RealDetail(text, "Длина отрезка L"));
   if (!(field > 0.0))

@@ -25,6 +25,16 @@ std::string WorkMessage(std::int64_t limit);
 // A real entry into a field; nullopt when it reads, else the failure focusing that entry.
 std::optional<TCheckOutcome> ReadReal(const std::string& text, double& field, TEntry entry,
                                       const char* what);
+// The two coefficients of a boundary condition, each a real entry, not both zero (compared
+// exactly: −0 counts as zero); the failure of the first that does not pass.
+struct TConditionEntry {
+  const std::string& text;
+  double& field;
+  TEntry entry;
+  const char* what;
+};
+std::optional<TCheckOutcome> ReadCondition(TConditionEntry a, TConditionEntry b,
+                                           const char* condition);
 // A length entry: a real greater than 0.
 std::optional<TCheckOutcome> ReadLength(const std::string& text, double& field, TEntry entry);
 // N·M within the family's bound.

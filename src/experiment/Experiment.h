@@ -32,21 +32,12 @@ namespace orvelta {
 class TRunControl;
 
 // Limits that keep a run within a few seconds and well within memory on a small machine;
-// larger inputs are rejected by the validation like any other bad entry.
+// larger inputs are rejected by the validation like any other bad entry. Each family bounds
+// N·M further by what its basis values cost (TBasisFamily::MaxWork); this bound serves where
+// no family is selected.
 inline constexpr std::int32_t kMaxTermCount = 10000;
 inline constexpr std::int32_t kMaxNodeCount = 1000000;
-// The Bessel coefficients cost one adaptive J_ν-weighted integral each, and the zeros grow dear.
-inline constexpr std::int32_t kMaxBesselTermCount = 1000;
-// Bounds on N·M, about the number of basis values the partial sums need: a polynomial value is
-// one recurrence step, a trigonometric one a rotation or a reduced sine, a Bessel one a J_ν;
-// the grid points are shared among the cores.
 inline constexpr std::int64_t kMaxPolynomialWork = 100000000;
-inline constexpr std::int64_t kMaxTrigonometricWork = 100000000;
-inline constexpr std::int64_t kMaxBesselWork = 10000000;
-// A J_ν costs about ν/50 times more above ν = 50 (its recurrences run up to the order), so
-// above that order both Bessel bounds shrink by the factor ν/50; orders beyond 1000 are refused.
-inline constexpr double kMaxBesselOrder = 1000;
-inline constexpr double kBesselOrderCostUnit = 50;
 
 struct TCheckOutcome {
   bool Ok = true;

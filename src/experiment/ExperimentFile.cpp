@@ -477,14 +477,20 @@ TExperimentReadOutcome Interpret(TSchemaReadOutcome read, const std::string& nam
 // even begin as a JSON object is some other kind of file, refused without reading it.
 class TFileStart {
  public:
-  // Passes over what precedes the object in bytes (which it may shorten); false when the file
-  // is found to be no experiment.
+  // Passes over what precedes the object in bytes (which it may shorten), wherever the chunks
+  // of a file are cut; false when the file is found to be no experiment.
   bool Pass(std::string_view& bytes) {
-    if (done_) return true;
-    if (first_) {
-      first_ = false;
-      if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
+    static constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    while (!done_ && mark_ < kByteOrderMark.size() && !bytes.empty()) {
+      if (bytes.front() != kByteOrderMark[mark_]) {
+        if (mark_ > 0) return false;  // part of a mark, then something else
+        break;
+      }
+      bytes.remove_prefix(1);
+      ++mark_;
     }
+    if (done_ || bytes.empty()) return true;
+    mark_ = kByteOrderMark.size();  // a mark can only stand first
     const std::size_t start = bytes.find_first_not_of(" \t\r\n");
     if (start == std::string_view::npos) return true;  // still nothing but blanks
     done_ = true;
@@ -493,7 +499,7 @@ class TFileStart {
   bool Found() const { return done_; }
 
  private:
-  bool first_ = true;
+  std::size_t mark_ = 0;  // bytes of the byte-order mark passed
   bool done_ = false;
 };
 
@@ -606,6 +612,48 @@ TExperimentReadOutcome ParseExperimentText(std::string_view text, const std::str
   return Interpret(ReadWithSchema(text, kTop), name);
 }
 
+TExperimentReadOutcome ReadExperimentChunks(const TChunkReader& next, const std::string& name,
+                                            std::size_t total, const TReadProgress& progress) {
+  TFileStart start;
+  std::size_t done = 0;
+  int error = 0;
+  bool cancelled = false, tooBig = false, notOurs = false;
+  const TByteFeed feed = [&](std::string& buffer) {
+    if (progress && !progress(done, total)) {
+      cancelled = true;
+      return false;
+    }
+    buffer.clear();
+    error = next(buffer);
+    if (error != 0 || buffer.empty()) return false;
+    done += buffer.size();
+    // A file may grow while it is read.
+    if (done > kMaxExperimentFileSize) {
+      tooBig = true;
+      return false;
+    }
+    std::string_view bytes(buffer);
+    if (!start.Pass(bytes)) {
+      notOurs = true;
+      return false;
+    }
+    buffer.erase(0, buffer.size() - bytes.size());  // the byte-order mark, if any
+    return true;
+  };
+  TSchemaReadOutcome read = ReadWithSchema(feed, kTop);
+  if (cancelled) {
+    ClearFaultFlags();
+    TExperimentReadOutcome outcome;
+    outcome.Cancelled = true;
+    return outcome;
+  }
+  if (error != 0)
+    return Fail("Не удалось открыть файл " + Quoted(name) + ": " + SystemReason(error, false));
+  if (tooBig) return Fail(TooBig(name));
+  if (notOurs || !start.Found()) return Fail(NotOurs(name));
+  return Interpret(std::move(read), name);
+}
+
 TExperimentReadOutcome ReadExperimentFile(const std::string& path, const TReadProgress& progress) {
   const auto fail = [&path](const std::string& reason) {
     return Fail("Не удалось открыть файл " + Quoted(path) + ": " + reason);
@@ -618,54 +666,17 @@ TExperimentReadOutcome ReadExperimentFile(const std::string& path, const TReadPr
   if (S_ISDIR(info.st_mode)) return fail(SystemReason(EISDIR, false));
   if (!S_ISREG(info.st_mode)) return fail("это не обычный файл, а канал или устройство");
   if (static_cast<std::uintmax_t>(info.st_size) > kMaxExperimentFileSize) return Fail(TooBig(path));
-  const auto total = static_cast<std::size_t>(info.st_size);
-
-  TFileStart start;
-  std::size_t done = 0;
-  int error = 0;
-  bool cancelled = false, tooBig = false, notOurs = false;
-  const TByteFeed next = [&](std::string& buffer) {
-    if (progress && !progress(done, total)) {
-      cancelled = true;
-      return false;
-    }
+  const TChunkReader next = [&file](std::string& buffer) {
     buffer.resize(kReadChunk);
-    ssize_t got = 0;
     for (;;) {
-      got = ::read(file.fd, buffer.data(), buffer.size());
+      const ssize_t got = ::read(file.fd, buffer.data(), buffer.size());
       if (got < 0 && errno == EINTR) continue;
-      if (got < 0) {
-        error = errno;
-        return false;
-      }
+      if (got < 0) return errno;
       buffer.resize(static_cast<std::size_t>(got));
-      break;
+      return 0;
     }
-    done += buffer.size();
-    // The file may have grown since its size was taken.
-    if (done > kMaxExperimentFileSize) {
-      tooBig = true;
-      return false;
-    }
-    std::string_view bytes(buffer);
-    if (!start.Pass(bytes)) {
-      notOurs = true;
-      return false;
-    }
-    buffer.erase(0, buffer.size() - bytes.size());  // the byte-order mark, if any
-    return got > 0;
   };
-  TSchemaReadOutcome read = ReadWithSchema(next, kTop);
-  if (cancelled) {
-    ClearFaultFlags();
-    TExperimentReadOutcome outcome;
-    outcome.Cancelled = true;
-    return outcome;
-  }
-  if (error != 0) return fail(SystemReason(error, false));
-  if (tooBig) return Fail(TooBig(path));
-  if (notOurs || !start.Found()) return Fail(NotOurs(path));
-  return Interpret(std::move(read), path);
+  return ReadExperimentChunks(next, path, static_cast<std::size_t>(info.st_size), progress);
 }
 
 std::string WriteExperimentFile(const std::string& path, const TExperimentFile& file) {

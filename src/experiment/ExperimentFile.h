@@ -81,6 +81,15 @@ TExperimentReadOutcome ParseExperimentText(std::string_view text, const std::str
 // Told the bytes read so far and the file's size while a file is read; false stops the reading.
 using TReadProgress = std::function<bool(std::size_t done, std::size_t total)>;
 
+// Gives the next bytes of a file in buffer (left empty at its end); returns 0, or the errno of
+// a failed read.
+using TChunkReader = std::function<int(std::string& buffer)>;
+
+// Reads a file's text chunk by chunk, wherever the chunks are cut, as ReadExperimentFile does
+// with a file of total bytes; name is how the messages call the file.
+TExperimentReadOutcome ReadExperimentChunks(const TChunkReader& next, const std::string& name,
+                                            std::size_t total, const TReadProgress& progress = {});
+
 // Reads the file at path; the messages name it by path. Anything but a regular file (a pipe, a
 // device) is refused without waiting for it.
 TExperimentReadOutcome ReadExperimentFile(const std::string& path,

@@ -8,9 +8,10 @@
 namespace orvelta {
 
 std::string PinCaption(const TPinnedRun& pin) {
-  std::string text = pin.Basis;
+  // N first: a legend short of room cuts the end of the text.
+  std::string text = "N = " + std::to_string(pin.Terms) + ": " + pin.Basis;
   if (!pin.Conditions.empty()) text += ", " + pin.Conditions;
-  return text + ", N = " + std::to_string(pin.Terms);
+  return text;
 }
 
 double L2ErrorFigure(std::span<const double> grid, std::span<const double> f,

@@ -20,7 +20,7 @@ struct TPinnedRun {
   std::string Conditions;  // its conditions and parameters (BasisParameters)
   int Terms = 0;           // n of the partial sum pinned
   double Deviation = 0;    // max |S − f| on the grid
-  double L2Error = 0;      // (∫ (S − f)² dx)^½ by the trapezoid rule on the grid
+  double L2Error = 0;      // ‖S − f‖: the page's weighted figure, else the trapezoid rule
   double CoefficientSum = 0;
   std::vector<double> Grid;  // increasing, at least two points
   std::vector<double> Sums;  // S at each grid point
@@ -28,7 +28,7 @@ struct TPinnedRun {
   bool operator==(const TPinnedRun&) const = default;
 };
 
-// "<basis>, <conditions>, N = <terms>": how a legend and the table name a pinned run.
+// "N = <terms>: <basis>, <conditions>": how a legend names a pinned run.
 std::string PinCaption(const TPinnedRun& pin);
 
 // (∫ (s − f)² dx)^½ over the grid by the trapezoid rule; 0 for fewer than two points.

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <iterator>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -41,7 +42,7 @@ class TSchemaSax {
                   std::to_string(kMaxSkippedElements) + " элементов");
     frame.Next = nullptr;  // an unknown member: skipped
     const std::span<const TSchemaMember> members = frame.Schema->Members;
-    for (std::size_t i = 0; i < members.size(); ++i) {
+    for (std::size_t i = 0; i < members.size() && i < 64; ++i) {
       if (key != members[i].Key) continue;
       const std::uint64_t bit = std::uint64_t{1} << i;
       // nlohmann would keep the last of two values silently; a file must say one thing.
@@ -170,41 +171,35 @@ class TSchemaSax {
 
 constexpr const char* kNulByte = "в файле есть нулевой байт";
 
-template <typename Iterator>
-TSchemaReadOutcome Read(Iterator first, Iterator last, const TSchema& top) {
-  TSchemaSax sax(top);
-  TSchemaReadOutcome outcome;
-  if (Json::sax_parse(first, last, &sax, Json::input_format_t::json, true)) {
-    outcome.Value = std::move(sax.Root());
-  } else {
-    outcome.Detail = sax.Detail();
-    outcome.OutOfRange = sax.OutOfRange();
-  }
-  return outcome;
-}
-
-// The bytes of a feed one at a time, as the SAX parser takes them. A NUL byte ends the input
-// (the parser would take it for the end) and is remembered, so that the file is refused.
+// The bytes of the input one at a time, as the SAX parser takes them, chunk after chunk. The
+// parser would take a NUL byte for the end of the text, so the input ends before it and the
+// file is refused as soon as the parser asks for it; an error found earlier is reported as it
+// is, so the outcome does not depend on where the chunks are cut.
 struct TFeedState {
-  explicit TFeedState(const TByteFeed& next) : Next(next) {}
-  const TByteFeed& Next;
-  std::string Buffer;
+  explicit TFeedState(std::function<bool(std::string_view&)> next) : Next(std::move(next)) {}
+  std::function<bool(std::string_view&)> Next;
+  std::string_view Chunk;
   std::size_t At = 0;
   bool Ended = false;
-  bool Nul = false;
+  bool NulAhead = false;    // the chunk was cut at a NUL byte
+  bool NulReached = false;  // and the parser asked for it
 
   bool Available() {
-    while (At == Buffer.size() && !Ended) {
-      Buffer.clear();
+    while (At == Chunk.size() && !Ended) {
+      if (NulAhead) {
+        NulReached = Ended = true;
+        break;
+      }
       At = 0;
-      if (!Next(Buffer)) {
+      Chunk = {};
+      if (!Next(Chunk)) {
         Ended = true;
-      } else if (std::memchr(Buffer.data(), '\0', Buffer.size())) {
-        Nul = Ended = true;
-        Buffer.clear();
+      } else if (const std::size_t nul = Chunk.find('\0'); nul != std::string_view::npos) {
+        Chunk = Chunk.substr(0, nul);
+        NulAhead = true;
       }
     }
-    return At < Buffer.size();
+    return At < Chunk.size();
   }
 };
 
@@ -217,7 +212,7 @@ class TFeedIterator {
   using reference = const char&;
 
   explicit TFeedIterator(TFeedState* state = nullptr) : state_(state) {}
-  reference operator*() const { return state_->Buffer[state_->At]; }
+  reference operator*() const { return state_->Chunk[state_->At]; }
   TFeedIterator& operator++() {
     ++state_->At;
     return *this;
@@ -234,18 +229,43 @@ class TFeedIterator {
   TFeedState* state_;
 };
 
+TSchemaReadOutcome ReadFeed(TFeedState& state, const TSchema& top) {
+  TSchemaSax sax(top);
+  TSchemaReadOutcome outcome;
+  const bool read = Json::sax_parse(TFeedIterator(&state), TFeedIterator(), &sax,
+                                    Json::input_format_t::json, true);
+  if (state.NulReached) return {std::nullopt, kNulByte};
+  if (read) {
+    outcome.Value = std::move(sax.Root());
+  } else {
+    outcome.Detail = sax.Detail();
+    outcome.OutOfRange = sax.OutOfRange();
+  }
+  return outcome;
+}
+
 }  // namespace
 
 TSchemaReadOutcome ReadWithSchema(std::string_view bytes, const TSchema& top) {
-  if (std::memchr(bytes.data(), '\0', bytes.size())) return {std::nullopt, kNulByte};
-  return Read(bytes.data(), bytes.data() + bytes.size(), top);
+  bool given = false;
+  TFeedState state([&](std::string_view& chunk) {
+    if (given) return false;
+    given = true;
+    chunk = bytes;
+    return true;
+  });
+  return ReadFeed(state, top);
 }
 
 TSchemaReadOutcome ReadWithSchema(const TByteFeed& next, const TSchema& top) {
-  TFeedState state(next);
-  TSchemaReadOutcome outcome = Read(TFeedIterator(&state), TFeedIterator(), top);
-  if (state.Nul) return {std::nullopt, kNulByte};
-  return outcome;
+  std::string buffer;
+  TFeedState state([&](std::string_view& chunk) {
+    buffer.clear();
+    if (!next(buffer)) return false;
+    chunk = buffer;
+    return true;
+  });
+  return ReadFeed(state, top);
 }
 
 const char* JsonKindName(const nlohmann::json& value) noexcept {

@@ -227,17 +227,19 @@ inline bool ComputeStep(const EvalStep& step, const double* v, double x, double&
     case kStepPowerWhole:
       r = PowerWhole(a, step.C);
       break;
+    // The true values at every finite a: beyond 2^63, where the x87 instructions give up, the
+    // library reduces the argument exactly (Payne–Hanek); ±∞ is an invalid operation.
     case opSin:
-      r = std::fabs(a) >= kInteger64Limit ? 0 : Sin(Ext(a));
+      r = Sin(Ext(a));
       break;
     case opCos:
-      r = std::fabs(a) >= kInteger64Limit ? 0 : Cos(Ext(a));
+      r = Cos(Ext(a));
       break;
     case opTan:
-      r = std::fabs(a) >= kInteger64Limit ? QuietNaN() : std::tan(Ext(a));
+      r = std::tan(Ext(a));
       break;
     case opCot:
-      r = std::fabs(a) >= kInteger64Limit ? QuietNaN() : 1 / std::tan(Ext(a));
+      r = 1 / std::tan(Ext(a));
       break;
     case opExp:
       r = std::exp(Ext(a));

@@ -30,6 +30,11 @@ constexpr Extended kHalfPiHigh = 1.5707963267341256141662597656250L;
 constexpr Extended kHalfPiLow = 6.077100506506192601475144e-11L;
 constexpr Extended kEps = std::numeric_limits<Extended>::epsilon();
 constexpr Extended kTiny = std::numeric_limits<Extended>::min();
+// D(0) within this share of its terms counts as zero. The entries are decimal numbers rounded
+// to doubles, each off by up to 2^-53 of itself, so D(0) of what the user typed (−1.3 and 0.3,
+// say, which cancel) lies within 3·2^-53 of its terms of D(0) of the doubles; a zero eigenvalue
+// taken for a tiny one of ±1e-16 changes the series by no more than that.
+constexpr Extended kDecimalZero = 4 * 0x1p-53L;
 // Geometric splitting reaches any exponent in ~15 halvings and a full mantissa in 64 more; the
 // cap only guards against a broken invariant.
 constexpr int kMaxSteps = 400;
@@ -155,7 +160,7 @@ NonPositive CountNonPositive(const Problem& p) {
     }
   }
 
-  // D(0), zero to rounding exactly when λ = 0 is an eigenvalue (eigenfunction b1 + a1·x).
+  // D(0), zero exactly when λ = 0 is an eigenvalue (eigenfunction b1 + a1·x).
   const Extended terms[3] = {p.a1 * p.a2 * p.L, p.a1 * p.b2, p.b1 * p.a2};
   const Extended d0 = terms[0] + terms[1] + terms[2];
   const Extended scale = std::fabs(terms[0]) + std::fabs(terms[1]) + std::fabs(terms[2]);
@@ -175,11 +180,11 @@ NonPositive CountNonPositive(const Problem& p) {
       negatives = 1;
       break;
     case 0:  // Θ(0+) = 0: λ_0 may be of either sign
-      zero = std::fabs(d0) <= 16 * kEps * scale;
+      zero = std::fabs(d0) <= kDecimalZero * scale;
       negatives = !zero && oddNegatives ? 1 : 0;
       break;
     default:  // Θ(0+) = π, both ends h < 0: λ_0 < 0, λ_1 of either sign
-      zero = std::fabs(d0) <= 16 * kEps * scale;
+      zero = std::fabs(d0) <= kDecimalZero * scale;
       negatives = zero || oddNegatives ? 1 : 2;
       break;
   }

@@ -16,6 +16,10 @@ constexpr Extended kSeriesTheta = 1e-6L;
 constexpr int kMillerMinimum = 8;
 constexpr int kMillerMaximum = 30;
 
+// From here the upward recurrence of i_k is stable to the last orders: the solution it must
+// not pick up is e^{−2θ} smaller, and the steps (2k + 1)/θ stay below 1/8 for k < 16.
+constexpr Extended kUpwardTheta = 256;
+
 }  // namespace
 
 void SphericalBesselJ(Extended theta, int count, Extended* j) {
@@ -57,6 +61,69 @@ void SphericalBesselJ(Extended theta, int count, Extended* j) {
   }
   const Extended norm = std::fabs(j0) >= std::fabs(j1) ? j0 / j[0] : j1 / j[1];
   for (int k = 0; k < count; ++k) j[k] *= norm;
+}
+
+void ScaledSphericalBesselI(Extended theta, int count, Extended* i) {
+  if (count <= 0) return;
+  if (theta < kSeriesTheta) {
+    // i_k(θ) = θ^k/(2k + 1)!!·(1 + θ²/(2(2k + 3)) + …)  (DLMF 10.53.3)
+    const Extended scale = std::exp(-theta);
+    Extended power = 1;
+    for (int k = 0; k < count; ++k) {
+      i[k] = scale * power * (1 + theta * theta / (2 * (2 * k + 3)));
+      power *= theta / (2 * k + 3);
+    }
+    return;
+  }
+  const Extended inverse = 1 / theta;
+  const Extended decay = std::exp(-2 * theta);
+  // e^{−θ}·sinh θ/θ and e^{−θ}·(cosh θ/θ − sinh θ/θ²), DLMF 10.49.8
+  const Extended i0 = -std::expm1(-2 * theta) * inverse / 2;
+  if (theta >= kUpwardTheta) {
+    i[0] = i0;
+    if (count > 1) i[1] = (1 + decay) * inverse / 2 - i0 * inverse;
+    for (int k = 1; k + 1 < count; ++k) i[k + 1] = i[k - 1] - (2 * k + 1) * inverse * i[k];
+    return;
+  }
+  // i_{k−1} = (2k + 1)/θ·i_k + i_{k+1}: every term positive, from zero far above the last
+  // order wanted. The start's error falls like (i_start/i_k)², and i_n/i_0 ≈ e^{−n²/(2θ)} while
+  // n < θ, so √(64θ) orders beyond the last leave it below e^{−32} at every θ < 256.
+  const int extra = kMillerMinimum + static_cast<int>(std::ceil(std::sqrt(64 * theta)));
+  Extended above = 0, here = 1e-30L;
+  for (int k = count + extra; k >= 1; --k) {
+    const Extended below = (2 * k + 1) * inverse * here + above;
+    above = here;
+    here = below;
+    if (k - 1 < count) i[k - 1] = here;
+    if (here > 1e300L) {
+      for (int n = k - 1; n < count; ++n) i[n] *= 1e-300L;
+      above *= 1e-300L;
+      here *= 1e-300L;
+    }
+  }
+  const Extended norm = i0 / i[0];
+  for (int k = 0; k < count; ++k) i[k] *= norm;
+}
+
+Extended ExponentialIntegral(const TSampledFunction& f, Extended kappa) {
+  Extended total = 0;
+  Extended iv[panel::kSamples];
+  const Extended rate = std::fabs(kappa);
+  for (const TSamplePanel& p : f.panels) {
+    const Extended half = (Extended(p.v) - p.u) / 2;
+    ScaledSphericalBesselI(rate * half, panel::kSamples, iv);
+    // e^{κ(m − anchor)}·i_j(±θ) = e^{−|κ|·d}·(±1)^j·e^{−θ}·i_j(θ), d the panel's distance
+    // from the anchor; t → −t turns the odd P_j for κ < 0.
+    const Extended distance = kappa > 0 ? Extended(f.b) - p.v : Extended(p.u) - f.a;
+    Extended even = 0, odd = 0;
+    for (int k = 0; k < panel::kSamples; k += 2) {
+      even += p.a[k] * iv[k];
+      odd += p.a[k + 1] * iv[k + 1];
+    }
+    const Extended sum = kappa > 0 ? even + odd : even - odd;
+    total += 2 * half * std::exp(-rate * distance) * sum;
+  }
+  return total;
 }
 
 long double WeightedNodeCount(const TSampledFunction& f, Extended rate, bool gradedAtA) {

@@ -14,6 +14,20 @@ namespace orvelta {
 // 18.17.19), so the cost per panel is one sine, one cosine and sixteen spherical Bessel values.
 Extended SineIntegral(const TSampledFunction& f, Extended omega, Extended phi);
 
+// ∫_a^b p(x)·e^{κ(x − anchor)} dx, exact for the piecewise polynomial p, where anchor is b for
+// κ > 0 and a for κ < 0, so that the weight never exceeds 1: the mode of a negative eigenvalue
+// decaying from one end. On a panel, ∫_{−1}^{1} P_j(t)·e^{θt} dt = 2·i_j(θ) (the modified
+// spherical Bessel function, DLMF 10.47.7 with 18.17.19), so the cost per panel is one
+// exponential and sixteen values, whatever κ: no rule has to follow a weight that changes by
+// e^{10⁹} across a panel.
+Extended ExponentialIntegral(const TSampledFunction& f, Extended kappa);
+
+// e^{−θ}·i_0(θ) … e^{−θ}·i_{count−1}(θ) for θ ≥ 0 and count ≤ panel::kSamples, all positive
+// and at most 1/(2θ): the series below θ = 1e-6, the upward recurrence i_{k+1} = i_{k−1} −
+// (2k + 1)/θ·i_k (DLMF 10.51.4) from θ = 256, and Miller's backward recurrence normalised by
+// e^{−θ}·i_0 = (1 − e^{−2θ})/(2θ) between.
+void ScaledSphericalBesselI(Extended theta, int count, Extended* i);
+
 // j_0(θ) … j_{count−1}(θ) for θ ≥ 0 and count ≤ panel::kSamples (DLMF 10.51.1: upwards where
 // that is stable, θ ≥ count; otherwise Miller's backward recurrence normalised by j_0 or j_1).
 void SphericalBesselJ(Extended theta, int count, Extended* j);

@@ -17,6 +17,7 @@
 
 #include "core/MathError.h"
 #include "experiment/Experiment.h"
+#include "experiment/Parseval.h"
 #include "experiment/PartialSums.h"
 #include "experiment/basis/Basis.h"
 #include "expr/MathParser.h"
@@ -36,27 +37,13 @@ struct TRow {
   double c = 0, root = kNaN, lambda = kNaN, norm2 = 0, normalised = 0, share = kNaN;
 };
 
-// ∫ w·f² over the basis' interval by the adaptive Gauss rule; for Chebyshev in the angle,
-// x = cos θ, where the weight 1/√(1 − x²) dx becomes dθ and √(1 − x²) dx becomes sin²θ dθ.
+// ‖f‖² of the run's formula, NaN when it does not compile or faults.
 double NormSquared(const TSeriesTerms& terms, const QString& formula) {
   TMathFunction f;
   if (f.Parse(formula.toStdString()) != prOk) return kNaN;
-  const TSeriesBasis& b = terms.Basis();
-  constexpr double kEps = 1e-12;
   try {
-    if (b.Basis == kChebyshevBasis) {
-      const auto g = [&](double theta) -> Extended {
-        const Extended v = f.Evaluate(std::cos(theta), 0, 0), s = std::sin(theta);
-        return b.FirstKind ? v * v : v * v * s * s;
-      };
-      return GaussIntegral(g, 0, static_cast<double>(kPi), kEps);
-    }
-    const TInterval r = terms.Interval();
-    const auto g = [&](double x) -> Extended {
-      const Extended v = f.Evaluate(x, 0, 0);
-      return terms.Weight(x) * v * v;
-    };
-    return GaussIntegral(g, r.A, r.B, kEps);
+    return WeightedNormSquared([&f](double x) -> Extended { return f.Evaluate(x, 0, 0); },
+                               terms);
   } catch (const MathError&) {
     ClearFaultFlags();
     return kNaN;

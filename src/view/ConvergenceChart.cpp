@@ -41,42 +41,53 @@ void SetTitle(QChart* chart, const QString& subtitle) {
                subtitle.toHtmlEscaped()));
 }
 
-void ReplaceAxes(QChart* chart, bool linearTerms, double nMax, double low, double high) {
-  for (QAbstractAxis* axis : chart->axes()) {
-    for (QAbstractSeries* series : chart->series()) series->detachAxis(axis);
-    chart->removeAxis(axis);
-    delete axis;
-  }
-  QAbstractAxis* x = nullptr;
-  if (linearTerms) {
-    auto* axis = new QValueAxis(chart);
-    axis->setRange(0, std::max(2.0, nMax));
-    axis->setLabelFormat(QStringLiteral("%d"));
-    x = axis;
-  } else {
-    auto* axis = new QLogValueAxis(chart);
-    axis->setBase(10);
-    axis->setRange(1, std::max(10.0, std::pow(10.0, std::ceil(std::log10(nMax)))));
-    axis->setLabelFormat(QStringLiteral("%.0f"));
-    axis->setMinorTickCount(8);
-    x = axis;
-  }
-  x->setTitleText(QStringLiteral("n"));
+// The axes are made once and kept: n on a logarithmic axis and on a linear one, only one of
+// them attached and shown at a time, and the logarithmic error axis. (Axes removed from a chart
+// on screen leave their labels behind in Qt Charts 6.4.)
+void MakeAxes(QChart* chart) {
+  auto* logTerms = new QLogValueAxis(chart);
+  logTerms->setObjectName(QStringLiteral("LogTermAxis"));
+  logTerms->setBase(10);
+  logTerms->setLabelFormat(QStringLiteral("%.0f"));
+  logTerms->setMinorTickCount(8);
+  logTerms->setTitleText(QStringLiteral("n"));
+  auto* linearTerms = new QValueAxis(chart);
+  linearTerms->setObjectName(QStringLiteral("LinearTermAxis"));
+  linearTerms->setLabelFormat(QStringLiteral("%.0f"));
+  linearTerms->setTitleText(QStringLiteral("n"));
   auto* y = new QLogValueAxis(chart);
+  y->setObjectName(QStringLiteral("ErrorAxis"));
   y->setBase(10);
   y->setLabelFormat(QStringLiteral("%.0E"));
   y->setTitleText(QCoreApplication::translate("ConvergenceChart", "погрешность"));
+  chart->addAxis(logTerms, Qt::AlignBottom);
+  chart->addAxis(linearTerms, Qt::AlignBottom);
+  chart->addAxis(y, Qt::AlignLeft);
+  for (QAbstractSeries* series : chart->series()) series->attachAxis(y);
+}
+
+void FitAxes(QChart* chart, bool linearTerms, double nMax, double low, double high) {
+  auto* logTerms = chart->findChild<QLogValueAxis*>(QStringLiteral("LogTermAxis"));
+  auto* linear = chart->findChild<QValueAxis*>(QStringLiteral("LinearTermAxis"));
+  auto* y = chart->findChild<QLogValueAxis*>(QStringLiteral("ErrorAxis"));
+  QAbstractAxis* shown = linearTerms ? static_cast<QAbstractAxis*>(linear) : logTerms;
+  QAbstractAxis* hidden = linearTerms ? static_cast<QAbstractAxis*>(logTerms) : linear;
+  for (QAbstractSeries* series : chart->series()) {
+    if (series->attachedAxes().contains(hidden)) series->detachAxis(hidden);
+    if (!series->attachedAxes().contains(shown)) series->attachAxis(shown);
+  }
+  hidden->setVisible(false);
+  shown->setVisible(true);
+  if (linearTerms) {
+    linear->setRange(0, std::max(2.0, nMax));
+  } else {
+    logTerms->setRange(1, std::max(10.0, nMax));
+  }
   if (!(low > 0 && low <= high)) low = 1e-17, high = 1;
   const double bottom = std::pow(10.0, std::floor(std::log10(low)));
   // A decade above the largest value keeps a constant error of 1 off the frame.
   const double top = std::pow(10.0, std::ceil(std::log10(high * 1.5)));
   y->setRange(bottom, top > bottom ? top : bottom * 10);
-  chart->addAxis(x, Qt::AlignBottom);
-  chart->addAxis(y, Qt::AlignLeft);
-  for (QAbstractSeries* series : chart->series()) {
-    series->attachAxis(x);
-    series->attachAxis(y);
-  }
 }
 
 QList<QPointF> Positive(const std::vector<double>& values) {
@@ -107,7 +118,8 @@ QChart* CreateConvergenceChart() {
   current->setMarkerSize(9);
   current->setColor(QColor(0, 150, 0));
   chart->addSeries(current);
-  ReplaceAxes(chart, false, 10, 1e-3, 1);
+  MakeAxes(chart);
+  FitAxes(chart, false, 10, 1e-3, 1);
   SetTitle(chart, QString());
   return chart;
 }
@@ -125,8 +137,8 @@ QScatterSeries* CurrentTermSeries(QChart* chart) {
 }
 
 bool ConvergenceLinearTerms(const QChart* chart) {
-  const auto axes = chart->axes(Qt::Horizontal);
-  return !axes.isEmpty() && qobject_cast<QValueAxis*>(axes.first()) != nullptr;
+  const auto* linear = chart->findChild<QValueAxis*>(QStringLiteral("LinearTermAxis"));
+  return linear && linear->isVisible();
 }
 
 QString ConvergenceSubtitle(const QChart* chart) {
@@ -151,7 +163,7 @@ void FillConvergenceChart(QChart* chart, const TConvergence& convergence, int n)
   const bool linear = convergence.Coefficients.Kind == TDecayKind::Geometric;
   MaxErrorSeries(chart)->replace(max);
   L2ErrorSeries(chart)->replace(l2);
-  ReplaceAxes(chart, linear, static_cast<double>(convergence.Curve.MaxError.size()), low, high);
+  FitAxes(chart, linear, static_cast<double>(convergence.Curve.MaxError.size()), low, high);
   SetTitle(chart, QString::fromStdString(convergence.Diagnosis));
   MarkConvergenceTerm(chart, convergence, n);
 }

@@ -1,6 +1,7 @@
 #include "view/DisplaySampler.h"
 
 #include <algorithm>
+#include <chrono>
 #include <stdexcept>
 
 #include "core/MathError.h"
@@ -8,6 +9,12 @@
 #include "experiment/PartialSums.h"
 
 namespace orvelta {
+
+namespace {
+
+constexpr std::chrono::milliseconds kNormTimeLimit{150};
+
+}  // namespace
 
 TDisplaySampler::TDisplaySampler() = default;
 TDisplaySampler::~TDisplaySampler() = default;
@@ -26,11 +33,22 @@ bool TDisplaySampler::Reset(std::shared_ptr<const TRunResults> results,
     FTerms = orvelta::SeriesTerms(*FResults);
     if (!FTerms) return false;
     FFormulas.assign(FPool.Workers(), compiled);
-    const auto f = [this](double x) -> Extended { return FFormulas[0].Evaluate(x, 0.0, 0.0); };
+    // ‖f‖² by quadrature on the window's thread, within kNormTimeLimit: a formula dear enough to
+    // need longer (a high-degree polynomial of x) leaves the share unknown rather than the
+    // window waiting.
+    struct TTooDear {};
+    const auto start = std::chrono::steady_clock::now();
+    long evaluations = 0;
+    const auto f = [&](double x) -> Extended {
+      if (++evaluations % 64 == 0 && std::chrono::steady_clock::now() - start > kNormTimeLimit)
+        throw TTooDear{};
+      return FFormulas[0].Evaluate(x, 0.0, 0.0);
+    };
     try {
       FNormSquared = WeightedNormSquared(f, *FTerms);
     } catch (const std::runtime_error&) {
       ClearFaultFlags();  // f faults somewhere in the interval: no share to show
+    } catch (const TTooDear&) {
     }
   } catch (const std::exception&) {
     ClearFaultFlags();

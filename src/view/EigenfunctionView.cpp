@@ -13,6 +13,7 @@
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
+#include <exception>
 
 #include "core/MathError.h"
 #include "experiment/Experiment.h"
@@ -141,7 +142,7 @@ TEigenfunctionView::TEigenfunctionView(QWidget* parent) : QWidget(parent) {
   FFunctions->setObjectName(QStringLiteral("EigenChart"));
   FFunctions->setRenderHint(QPainter::Antialiasing);
   FCharacteristic = new QChartView(NewChart(tr("Характеристическое уравнение и его корни"),
-                                            QStringLiteral("μ"), tr("F(μ), нормированная")),
+                                            QStringLiteral("μ"), QStringLiteral("F")),
                                    this);
   FCharacteristic->setObjectName(QStringLiteral("CharacteristicChart"));
   FCharacteristic->setRenderHint(QPainter::Antialiasing);
@@ -205,6 +206,8 @@ void TEigenfunctionView::showEvent(QShowEvent* event) {
 void TEigenfunctionView::Fill() {
   FDirty = false;
   FMarked.clear();
+  FGramDone = false;
+  ++FGeneration;
   FunctionChart()->removeAllSeries();
   CharacteristicChart()->removeAllSeries();
   FModes->clear();
@@ -221,8 +224,31 @@ void TEigenfunctionView::Fill() {
   const TSeriesTerms& terms = *shared;
   DrawFunctions(terms);
   DrawCharacteristic(terms);
+  // The check takes up to a second for a hundred Bessel terms: it runs beside the window, on
+  // the run's own terms, and a newer run's check replaces it.
   const std::size_t n = std::min<std::size_t>(terms.Count(), kOrthogonalityTerms);
-  const TGram gram = Gram(terms, n);
+  FOrthogonality->setText(tr("Проверка ортогональности…"));
+  const int generation = ++FGeneration;
+  FGramThread = std::jthread([this, shared, n, generation](std::stop_token stop) {
+    TGram gram;
+    try {
+      gram = Gram(*shared, n, stop);
+    } catch (const std::exception&) {
+      gram.Terms = -1;
+    }
+    if (stop.stop_requested()) return;
+    QMetaObject::invokeMethod(
+        this, [this, gram, generation] { ShowGram(gram, generation); }, Qt::QueuedConnection);
+  });
+}
+
+void TEigenfunctionView::ShowGram(const TGram& gram, int generation) {
+  if (generation != FGeneration) return;
+  FGramDone = true;
+  if (gram.Terms < 0) {
+    FOrthogonality->setText(tr("Проверку ортогональности не удалось выполнить"));
+    return;
+  }
   FOrthogonality->setText(tr("max |⟨φ_j, φ_k⟩| при j ≠ k среди первых %1 нормированных функций: %2 "
                              "(max |‖φ_k‖² − 1|: %3)")
                               .arg(gram.Terms)
@@ -313,37 +339,41 @@ void TEigenfunctionView::DrawCharacteristic(const TSeriesTerms& terms) {
   }
   right = right * 1.08 + 0.5;
 
-  // F divided by an envelope, so that every oscillation shows at the same height: the
-  // trigonometric F is √(P² + Q²)·sin(μ + θ) with P = a1a2L² − b1b2μ², Q = Lμ(a1b2 + a2b1), and on
-  // the negative branch, μ = iκ, F/i = (a1a2L² + b1b2κ²)·sh κ + Lκ(a1b2 + a2b1)·ch κ is at most
-  // (|P| + |Q|)·ch κ with P, Q its two coefficients; a Bessel J_ν(z) decays as √(2/(πz)).
-  const Extended L = b.Len;
+  // F/μ (Bessel: F/z^ν) over an envelope, so that every oscillation shows at the same height
+  // and μ = 0 is a root only for a zero mode: F is zero there for every condition, F/μ tends to
+  // L·(a1a2L + a1b2 + a2b1), which vanishes exactly with the eigenvalue 0 (and F/z^ν to
+  // (a + bν/L)/(2^ν·Γ(ν+1)), zero exactly with the x^ν term). With P = a1a2L² − b1b2μ² and
+  // S = L(a1b2 + a2b1), F/μ = P·sin μ/μ + S·cos μ is at most |P|/max(1, μ) + |S| in size; on
+  // the negative branch μ = iκ, F/(iκ) = P₋·sh κ/κ + S·ch κ with
+  // P₋ = a1a2L² + b1b2κ² is at most |P₋|·sh κ/κ + |S|·ch κ. J_ν(z)/z^ν decays as z^{−ν−1/2}.
+  const Extended L = b.Len, nu = b.Order;
   const auto curve = [&](Extended mu) -> Extended {
     if (bessel) {
       const Extended z = std::max<Extended>(mu, 1);
-      const Extended envelope =
-          std::sqrt(2 / (kPi * z)) * (std::fabs(b.A1) + std::fabs(b.B1) * z / L);
-      return terms.Characteristic(mu) / envelope;
+      const Extended envelope = std::pow(z, -nu) * std::sqrt(2 / (kPi * z)) *
+                                (std::fabs(b.A1) + std::fabs(b.B1) * std::max(z, nu + 1) / L);
+      return terms.Characteristic(mu) / std::pow(mu, nu) / envelope;
     }
-    const Extended kappa = std::fabs(mu);
-    const Extended sum = b.A1 * b.B2 + b.A2 * b.B1;
-    if (mu >= 0) {
-      const Extended P = b.A1 * b.A2 * L * L - b.B1 * b.B2 * mu * mu, Q = L * mu * sum;
-      const Extended envelope = std::sqrt(P * P + Q * Q);
-      return envelope > 0 ? terms.Characteristic(mu) / envelope : 0;
+    const Extended S = L * (b.A1 * b.B2 + b.A2 * b.B1);
+    if (mu > 0) {
+      const Extended P = b.A1 * b.A2 * L * L - b.B1 * b.B2 * mu * mu;
+      const Extended scaled = P / std::max<Extended>(1, mu);
+      const Extended envelope = std::fabs(scaled) + std::fabs(S);
+      return envelope > 0 ? terms.Characteristic(mu) / mu / envelope : 0;
     }
-    const Extended P = b.A1 * b.A2 * L * L + b.B1 * b.B2 * kappa * kappa, Q = L * kappa * sum;
-    const Extended value = P * std::sinh(kappa) + Q * std::cosh(kappa);
-    const Extended envelope = (std::fabs(P) + std::fabs(Q)) * std::cosh(kappa);
-    return envelope > 0 ? value / envelope : 0;
+    const Extended kappa = -mu;
+    const Extended P = b.A1 * b.A2 * L * L + b.B1 * b.B2 * kappa * kappa;
+    const Extended shc = kappa > 0 ? std::sinh(kappa) / kappa : 1;  // sh κ/κ, 1 at κ = 0
+    const Extended envelope = std::fabs(P) * shc + std::fabs(S) * std::cosh(kappa);
+    return envelope > 0 ? (P * shc + S * std::cosh(kappa)) / envelope : 0;
   };
   auto* line = new QLineSeries(chart);
   line->setObjectName(QStringLiteral("CharacteristicSeries"));
-  line->setName(bessel ? QStringLiteral("F(z)") : QStringLiteral("F(μ)"));
+  line->setName(bessel ? QStringLiteral("F(z)/z^ν") : QStringLiteral("F(μ)/μ"));
   QList<QPointF> points;
   for (int i = 0; i <= kCharacteristicPoints; ++i) {
     const double mu = left + (right - left) * i / kCharacteristicPoints;
-    if (bessel && mu <= 0) continue;
+    if (bessel && mu <= 1e-3) continue;
     points.append({mu, static_cast<double>(curve(mu))});
   }
   line->replace(points);
@@ -362,7 +392,8 @@ void TEigenfunctionView::DrawCharacteristic(const TSeriesTerms& terms) {
   FModes->setText(names.join(QLatin1Char('\n')));
 }
 
-TEigenfunctionView::TGram TEigenfunctionView::Gram(const TSeriesTerms& terms, std::size_t n) {
+TEigenfunctionView::TGram TEigenfunctionView::Gram(const TSeriesTerms& terms, std::size_t n,
+                                                   std::stop_token stop) {
   std::vector<std::size_t> used;
   std::vector<Extended> scale;
   for (std::size_t k = 0; k < n; ++k) {
@@ -373,11 +404,13 @@ TEigenfunctionView::TGram TEigenfunctionView::Gram(const TSeriesTerms& terms, st
   gram.Terms = static_cast<int>(used.size());
   const std::vector<TNode> nodes = GramNodes(terms, PhaseSpan(terms, n));
   const std::size_t m = used.size();
-  std::vector<Extended> values(nodes.size() * m);
-  for (std::size_t i = 0; i < nodes.size(); ++i)
-    for (std::size_t j = 0; j < m; ++j)
-      values[i * m + j] = terms.Value(used[j], nodes[i].x) * scale[j];
-  for (std::size_t j = 0; j < m; ++j) {
+  std::vector<Extended> values(nodes.size() * m), row(n);
+  for (std::size_t i = 0; i < nodes.size(); ++i) {
+    if (stop.stop_requested()) return gram;
+    terms.Values(nodes[i].x, row);
+    for (std::size_t j = 0; j < m; ++j) values[i * m + j] = row[used[j]] * scale[j];
+  }
+  for (std::size_t j = 0; j < m && !stop.stop_requested(); ++j) {
     for (std::size_t k = j; k < m; ++k) {
       Extended sum = 0;
       for (std::size_t i = 0; i < nodes.size(); ++i)

@@ -7,6 +7,8 @@
 // level of rounding.
 #include <QWidget>
 #include <memory>
+#include <stop_token>
+#include <thread>
 #include <vector>
 
 QT_BEGIN_NAMESPACE
@@ -47,7 +49,10 @@ class TEigenfunctionView : public QWidget {
     double OffDiagonal = 0, Diagonal = 0;
     int Terms = 0;
   };
-  static TGram Gram(const TSeriesTerms& terms, std::size_t n);
+  // Stops early (leaving a partial result) when stop is requested.
+  static TGram Gram(const TSeriesTerms& terms, std::size_t n, std::stop_token stop = {});
+  // The check for the results shown has ended and its line is written.
+  bool OrthogonalityDone() const { return FGramDone; }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -56,6 +61,7 @@ class TEigenfunctionView : public QWidget {
   void Fill();
   void DrawFunctions(const TSeriesTerms& terms);
   void DrawCharacteristic(const TSeriesTerms& terms);
+  void ShowGram(const TGram& gram, int generation);
 
   std::shared_ptr<const TRunResults> FResults;
   bool FDirty = false;
@@ -65,6 +71,10 @@ class TEigenfunctionView : public QWidget {
   QChartView* FCharacteristic = nullptr;
   QLabel* FOrthogonality = nullptr;
   QLabel* FModes = nullptr;
+  int FGeneration = 0;  // the results the check in flight belongs to
+  bool FGramDone = false;
+  // Last member: joined first when the view goes, before the widgets it reports to.
+  std::jthread FGramThread;
 };
 
 }  // namespace orvelta

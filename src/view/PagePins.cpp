@@ -3,6 +3,7 @@
 // of the n on the slider.
 #include <QSplitter>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "experiment/Experiment.h"
 #include "experiment/PinnedRun.h"
@@ -56,14 +57,19 @@ QWidget* TPageFrame::BuildResultSide(QWidget* parent) {
     if (!refusal.isEmpty()) Messages().ShowMessage(this, refusal);
   });
   connect(FPinBoard, &TPinBoard::PinsChanged, this, [this] { SetModified(true); });
+  connect(FResultView, &TResultView::ParsevalChanged, this,
+          [this] { FPinBoard->SetCurrent(CurrentRun()); });
   return side;
 }
 
 std::optional<TPinnedRun> TPageFrame::CurrentRun() const {
   const TRunResults* results = FResultView->Results();
   if (!results) return std::nullopt;
-  return PinOf(*results, FResultView->Sums(), FResultView->Terms(), FResultView->Deviation(),
-               FResultView->CoefficientSum());
+  TPinnedRun pin = PinOf(*results, FResultView->Sums(), FResultView->Terms(),
+                         FResultView->Deviation(), FResultView->CoefficientSum());
+  // The L² error the page shows beside its figures (with the basis' weight), where it has one.
+  if (std::isfinite(FResultView->L2Error())) pin.L2Error = FResultView->L2Error();
+  return pin;
 }
 
 QString TPageFrame::PinCurrent() {

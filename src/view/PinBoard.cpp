@@ -9,6 +9,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "experiment/ExperimentFile.h"
 #include "view/MessageSink.h"
@@ -70,7 +71,6 @@ TPinBoard::TPinBoard(QWidget* parent) : QWidget(parent) {
   FTable->setSelectionMode(QAbstractItemView::SingleSelection);
   FTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   FTable->horizontalHeader()->setSectionResizeMode(Conditions, QHeaderView::Stretch);
-  FTable->setMinimumHeight(FTable->verticalHeader()->defaultSectionSize() * 3);
 
   auto* buttons = new QHBoxLayout;
   buttons->setContentsMargins(6, 0, 6, 0);
@@ -108,8 +108,9 @@ QString TPinBoard::AddPin(const TPinnedRun& pin) {
     return tr("Нет результатов: сначала выполните расчёт");
   if (FPins.size() >= kMaxPinCount)
     return tr("Закреплено уже %1 расчётов: уберите один, чтобы закрепить новый").arg(kMaxPinCount);
-  // Curves on different intervals share no axis: the comparison would mislead.
-  const TPinnedRun* here = FCurrent ? &*FCurrent : FPins.empty() ? nullptr : &FPins.front();
+  // Curves on different intervals share no axis: the comparison would mislead. The pins fix
+  // the interval once there are some; before, the run shown does.
+  const TPinnedRun* here = !FPins.empty() ? &FPins.front() : FCurrent ? &*FCurrent : nullptr;
   if (here && !SameInterval(*here, pin))
     return tr("Расчёт на отрезке %1 нельзя закрепить на графике отрезка %2: сравнивать можно "
               "только расчёты на одном отрезке")
@@ -137,7 +138,7 @@ void TPinBoard::SetPins(std::vector<TPinnedRun> pins) {
 
 void TPinBoard::SetCurrent(std::optional<TPinnedRun> current) {
   FCurrent = std::move(current);
-  Refresh();
+  RefreshTable();  // the slider moves often; the pins' curves stay
 }
 
 void TPinBoard::AddPinShowingRefusal(const TPinnedRun& pin) {
@@ -156,7 +157,12 @@ void TPinBoard::FillOtherRunsMenu(QMenu* menu) {
 }
 
 void TPinBoard::Refresh() {
-  // The curves: one series per pin, rebuilt whole (there are at most a handful).
+  RefreshCurves();
+  RefreshTable();
+}
+
+void TPinBoard::RefreshCurves() {
+  // One series per pin, rebuilt whole when the pins change (there are at most sixteen).
   if (FChart) {
     for (QLineSeries* series : FSeries) {
       FChart->removeSeries(series);
@@ -183,8 +189,10 @@ void TPinBoard::Refresh() {
       FSeries.push_back(series);
     }
   }
+}
 
-  // The table: the pins in order, then the run shown now.
+void TPinBoard::RefreshTable() {
+  // The pins in order, then the run shown now.
   const int pins = static_cast<int>(FPins.size());
   FTable->setRowCount(pins + (FCurrent ? 1 : 0));
   const auto fill = [this](int row, const TPinnedRun& run, const QColor& colour, bool current) {
@@ -208,6 +216,10 @@ void TPinBoard::Refresh() {
   for (int i = 0; i < pins; ++i) fill(i, FPins[static_cast<std::size_t>(i)], PinColour(i), false);
   if (FCurrent) fill(pins, *FCurrent, QColor(0x2c, 0xa0, 0x2c), true);
   FTable->setVisible(pins > 0);
+  // Room for the header and up to four rows, so the current run's row is in view.
+  const int rows = std::min(FTable->rowCount(), 4);
+  FTable->setMinimumHeight(FTable->horizontalHeader()->sizeHint().height() +
+                           rows * FTable->verticalHeader()->defaultSectionSize() + 4);
   FPinButton->setEnabled(FCurrent.has_value());
   FRemove->setEnabled(FTable->currentRow() >= 0 && FTable->currentRow() < pins);
   FRemoveAll->setEnabled(pins > 0);

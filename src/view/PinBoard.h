@@ -56,6 +56,8 @@ class TPinBoard : public QWidget {
 
  private:
   void Refresh();
+  void RefreshCurves();
+  void RefreshTable();
   void AddPinShowingRefusal(const TPinnedRun& pin);
 
   std::vector<TPinnedRun> FPins;

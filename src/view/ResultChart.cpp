@@ -20,6 +20,7 @@
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -29,9 +30,9 @@
 #include "core/AtomicFile.h"
 #include "experiment/Convergence.h"
 #include "experiment/Experiment.h"
-#include "view/CoreText.h"
 #include "experiment/SpectrumFloor.h"
 #include "view/ConvergenceChart.h"
+#include "view/CoreText.h"
 #include "view/DisplaySampler.h"
 #include "view/NumberText.h"
 #include "view/SvgText.h"
@@ -151,6 +152,17 @@ QValueAxis* NewValueAxis(QChart* chart, Qt::Alignment alignment, const QString& 
   return axis;
 }
 
+// A bottom and a left axis with their titles, shared by every series given.
+void AttachAxes(QChart* chart, std::initializer_list<QAbstractSeries*> series, const QString& x,
+                const QString& y) {
+  QValueAxis* bottom = NewValueAxis(chart, Qt::AlignBottom, x);
+  QValueAxis* left = NewValueAxis(chart, Qt::AlignLeft, y);
+  for (QAbstractSeries* one : series) {
+    one->attachAxis(bottom);
+    one->attachAxis(left);
+  }
+}
+
 QLineSeries* AddLine(QChart* chart, const char* name, const QString& title, QColor colour,
                      qreal width) {
   auto* series = new QLineSeries(chart);
@@ -252,12 +264,7 @@ QChart* CreateResultChart() {
   const TCurveColours colours = CurveColours(chart);
   QLineSeries* f = AddLine(chart, "Series1", Tr(kFunctionTitle), colours.F, 4.0);
   QLineSeries* s = AddLine(chart, "Series2", Tr(kSumTitle), colours.S, 1.5);
-  QValueAxis* x = NewValueAxis(chart, Qt::AlignBottom, QStringLiteral("x"));
-  QValueAxis* y = NewValueAxis(chart, Qt::AlignLeft, QStringLiteral("f, S"));
-  for (QLineSeries* series : {f, s}) {
-    series->attachAxis(x);
-    series->attachAxis(y);
-  }
+  AttachAxes(chart, {f, s}, QStringLiteral("x"), QStringLiteral("f, S"));
   return chart;
 }
 
@@ -275,16 +282,14 @@ QChart* CreateSpectrumChart() {
   auto* points = new QScatterSeries(chart);
   points->setObjectName(QStringLiteral("SpectrumSeries"));
   points->setName(QCoreApplication::translate(
-      "orvelta::ResultChart", "log₁₀|c<sub>k</sub>|, нулевые коэффициенты не показаны"));
+      "orvelta::ResultChart",
+      "log₁₀|c<sub>k</sub>|; нулевые и ниже уровня округления не показаны"));
   points->setMarkerShape(QScatterSeries::MarkerShapeCircle);
   points->setMarkerSize(6);
   points->setColor(CurveColours(chart).Points);
   points->setBorderColor(CurveColours(chart).PointBorder);
   chart->addSeries(points);
-  QValueAxis* k = NewValueAxis(chart, Qt::AlignBottom, QStringLiteral("k"));
-  QValueAxis* y = NewValueAxis(chart, Qt::AlignLeft, QStringLiteral("log₁₀|c<sub>k</sub>|"));
-  points->attachAxis(k);
-  points->attachAxis(y);
+  AttachAxes(chart, {points}, QStringLiteral("k"), QStringLiteral("log₁₀|c<sub>k</sub>|"));
   return chart;
 }
 
@@ -297,10 +302,7 @@ QChart* CreateErrorChart() {
                                                                      "Погрешность |S(x) − f(x)|"));
   QLineSeries* e = AddLine(chart, "ErrorSeries", QStringLiteral("|S(x) − f(x)|"),
                            CurveColours(chart).Error, 1.5);
-  QValueAxis* x = NewValueAxis(chart, Qt::AlignBottom, QStringLiteral("x"));
-  QValueAxis* y = NewValueAxis(chart, Qt::AlignLeft, QStringLiteral("|S − f|"));
-  e->attachAxis(x);
-  e->attachAxis(y);
+  AttachAxes(chart, {e}, QStringLiteral("x"), QStringLiteral("|S − f|"));
   return chart;
 }
 

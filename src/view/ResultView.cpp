@@ -139,8 +139,9 @@ TResultView::TResultView(QWidget* parent) : QWidget(parent) {
 
   auto* top = new QHBoxLayout;
   top->setContentsMargins(4, 2, 4, 0);
-  top->addWidget(FTabs);
-  top->addStretch();
+  // The tab bar takes the free width, so that every view's tab is in sight on a wide window.
+  FTabs->setExpanding(false);
+  top->addWidget(FTabs, 1);
   top->addWidget(FReset);
   auto* bottom = new QHBoxLayout;
   bottom->setContentsMargins(6, 0, 6, 2);
@@ -530,7 +531,11 @@ void TResultView::DrawSeries(QChart* chart) {
   }
   const TDisplayCurve& curve = FSampler->Curve();
   const TSeriesTerms& terms = *FSampler->SeriesTerms();
-  FGibbs->Show(MeasureGibbs(curve.X, curve.F, curve.S, ForcedZeros(terms)));
+  // An end's forced zero counts only where the curve reaches that end (not at a zoom's edge).
+  TForcedZeros zeros = ForcedZeros(terms);
+  zeros.Left = zeros.Left && !curve.X.empty() && curve.X.front() == terms.Interval().A;
+  zeros.Right = zeros.Right && !curve.X.empty() && curve.X.back() == terms.Interval().B;
+  FGibbs->Show(MeasureGibbs(curve.X, curve.F, curve.S, zeros));
   const bool term = FPlay->ShowTerm() && FTerms >= 1;
   FTermSeries->setVisible(term);
   if (term) {
@@ -557,20 +562,19 @@ void TResultView::DrawConvergence(QChart* chart) {
   if (!FConvergence) {
     try {
       FConvergence = std::make_unique<TConvergence>(AnalyseConvergence(*FResults, TWorkerPool()));
+      // The diagnosis in the interface's language: its fragments go through the translator.
+      FConvergence->Diagnosis = DiagnosisText(
+          FConvergence->Coefficients, FConvergence->RawCoefficients, FConvergence->LastNonzero,
+          static_cast<long>(FResults->Coefficients.size()), FResults->Basis,
+          [](const char* fragment) {
+            return QCoreApplication::translate("ConvergenceDiagnosis", fragment).toStdString();
+          });
     } catch (const std::invalid_argument&) {
       // Results whose basis is unknown cannot be summed again: an empty view says so.
       FConvergence = std::make_unique<TConvergence>();
       FConvergence->Diagnosis =
           tr("базис этих результатов неизвестен: сходимость не вычислить").toStdString();
     }
-  }
-  if (FResults->Basis.Known) {
-    // The diagnosis in the interface's language: its fragments go through the translator.
-    FConvergence->Diagnosis = DiagnosisText(
-        FConvergence->Coefficients, FConvergence->RawCoefficients, FConvergence->LastNonzero,
-        FResults->Basis, [](const char* fragment) {
-          return QCoreApplication::translate("ConvergenceDiagnosis", fragment).toStdString();
-        });
   }
   FillConvergenceChart(chart, *FConvergence, FTerms);
 }

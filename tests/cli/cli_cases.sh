@@ -5,6 +5,8 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 # A disk that is always full, for the cases of an output that cannot be written.
 ln -s /dev/full "$workdir/full.svg"
 ln -s /dev/full "$workdir/full.png"
+# A pipe that nobody writes to nor reads from: it must neither block nor be taken for a file.
+mkfifo "$workdir/pipe.qnd"
 while IFS='|' read -r status pattern arguments; do
   [[ -z "$status" || "$status" == \#* ]] && continue
   eval "args=($arguments)"
@@ -20,6 +22,12 @@ done <<'CASES'
 0|^0.333333333333333333342$|eval "1/x" 3
 0|^2.3187378362263190[0-9]*e-2869$|eval "BesselJ(1000,x)" 1
 3|error: division-by-zero|eval "1/x" 0
+3|^error: overflow$|eval "1e39" 1
+0|^-4$|eval "-x^2" 2
+0|^-9$|eval -- "-x^2" 3
+0|^-1$|eval "x" -- -1
+2|^error: eval needs a formula text and at least one point$|eval "x"
+0|^0 prOk$|parse -- "-x^2"
 3|Первый аргумент должен быть положительным|eval "LegendreP(1.5,x)" 0.5
 1|Встречена неизвестная функция или оператор|eval "sin(x)" 1
 0|deviation: [0-9.]+E-[0-9][0-9]$|run
@@ -48,7 +56,19 @@ done <<'CASES'
 1|Ошибка. Кол-во узлов в сетке должно быть положительным|run --open saved.qnd --nodes 0
 1|^Не удалось открыть файл «missing.qnd»: файл не найден$|run --open missing.qnd
 1|не является файлом эксперимента$|run --open "$cli"
-4|^Не удалось сохранить файл «no-such-folder/x.qnd»: папка не найдена$|run --save no-such-folder/x.qnd
+4|^could not write the output: no-such-folder/x.qnd: No such file or directory$|run --save no-such-folder/x.qnd
+4|^could not write the output: pipe.qnd: No such device or address$|run --save pipe.qnd
+1|^Не удалось открыть файл «pipe.qnd»: это не обычный файл, а канал или устройство$|run --open pipe.qnd
+1|^Не удалось открыть файл «/dev/zero»: это не обычный файл, а канал или устройство$|run --open /dev/zero
+2|^error: --open needs a file name$|run --open ""
+2|^error: --save needs a file name$|run --save ""
+2|^error: --plot needs a file name$|run --plot ""
+# Texts an experiment file cannot keep are refused before the run, whichever basis they are of.
+4|^could not write the output: bad.qnd: текст поля «LenEdit» содержит управляющий знак$|run --length $'1\n2' --save bad.qnd
+4|^entry: Edit5 \(--bessel-b\)$|run --bessel-b $'0\t' --save bad.qnd
+4|«FuncEdit» длиннее 32767 знаков$|run --function "$(head -c 40001 /dev/zero | tr '\0' x)" --save bad.qnd
+# The temporary name of a 240-character name once passed the 255 bytes a name may have.
+0|deviation|run --save "$(head -c 236 /dev/zero | tr '\0' a).qnd"
 2|chart: the chart file must end in .svg or .png|run --plot chart.txt
 # P_100000 costs half a millisecond a value and needs more samples than the budget allows: on
 # four workers the run would spend over 200 s before failing, far from the minute (on all 15
@@ -80,6 +100,36 @@ if [[ $status -eq 4 && "$output" == "could not write the output: standard output
 else
   failed=$((failed + 1))
   echo "FAILED: eval to a full standard output: status $status, \"$output\""
+fi
+# A help text that cannot be written is a failure too.
+status=0
+output=$("$cli" --help 2>&1 >/dev/full) || status=$?
+if [[ $status -eq 4 && "$output" == "could not write the output: standard output" ]]; then
+  passed=$((passed + 1))
+else
+  failed=$((failed + 1))
+  echo "FAILED: --help to a full standard output: status $status, \"$output\""
+fi
+# A reader that stops early (| head -1) ends the program as it ends cat or grep: status 141
+# from SIGPIPE, and not a word on stderr.
+"$cli" run --format csv --nodes 200000 2>"$workdir/pipe-err" | head -1 >/dev/null
+statuses=${PIPESTATUS[0]}
+if [[ "$statuses" == 141 && ! -s "$workdir/pipe-err" ]]; then
+  passed=$((passed + 1))
+else
+  failed=$((failed + 1))
+  echo "FAILED: orvelta-cli run | head -1: status $statuses, stderr: $(head -3 "$workdir/pipe-err")"
+fi
+# Past the file size limit the save fails with its reason instead of the program being killed,
+# and its temporary file goes.
+status=0
+output=$(cd "$workdir" && ulimit -f 64 && "$cli" run --nodes 20000 --save limited.qnd 2>&1 >/dev/null) ||
+  status=$?
+if [[ $status -eq 4 && "$output" == "could not write the output: limited.qnd: File too large" ]]; then
+  passed=$((passed + 1))
+else
+  failed=$((failed + 1))
+  echo "FAILED: --save past the file size limit: status $status, \"$output\""
 fi
 # A failed write leaves no temporary file beside its target.
 if leftovers=$(find "$workdir" -name '.*.tmp-*') && [[ -z "$leftovers" ]]; then

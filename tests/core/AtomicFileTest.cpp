@@ -109,5 +109,44 @@ TEST_F(AtomicFileTest, FailureHalfWayKeepsTheOldFile) {
   EXPECT_EQ(Names(), std::vector<std::string>{"chart.png"});
 }
 
+// The temporary name once passed 255 bytes beside a long target name, so the save failed.
+TEST_F(AtomicFileTest, LongestNamesCanBeWritten) {
+  std::string cyrillic;
+  for (int i = 0; i < 127; ++i) cyrillic += "ж";  // 254 bytes
+  for (const std::string& name :
+       {std::string(240, 'a') + ".svg", std::string(255, 'b'), cyrillic}) {
+    EXPECT_EQ(WriteFileWhole(Path(name), "bytes"), "") << name.size() << " bytes";
+    EXPECT_EQ(Read(Path(name)), "bytes");
+    const std::string temporary = TemporaryName(name, 4000000000u);
+    EXPECT_LE(temporary.size(), 255u);
+    EXPECT_NE(static_cast<unsigned char>(temporary[temporary.find(".tmp-") - 1]) & 0xC0, 0xC0)
+        << "cut inside a character";
+  }
+}
+
+// A signal that ends the program during a write: its handler removes the temporary file. Here
+// the signal is the file size limit's, which arrives in the middle of the write.
+void RemoveAndLeave(int) {
+  RemovePendingTemporaries();
+  ::_exit(7);
+}
+
+TEST_F(AtomicFileTest, SignalDuringTheWriteLeavesNoTemporary) {
+  Write(Path("lab.qnd"), "old");
+  EXPECT_EXIT(
+      {
+        std::signal(SIGXFSZ, RemoveAndLeave);
+        struct rlimit limited {};
+        ::getrlimit(RLIMIT_FSIZE, &limited);
+        limited.rlim_cur = 4096;
+        ::setrlimit(RLIMIT_FSIZE, &limited);
+        WriteFileWhole(Path("lab.qnd"), std::string(100000, 'x'));
+        ::_exit(0);
+      },
+      ::testing::ExitedWithCode(7), "");
+  EXPECT_EQ(Names(), std::vector<std::string>{"lab.qnd"});
+  EXPECT_EQ(Read(Path("lab.qnd")), "old");
+}
+
 }  // namespace
 }  // namespace orvelta

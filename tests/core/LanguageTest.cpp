@@ -202,6 +202,8 @@ TEST(MessageCatalogueTest, EveryRussianTextOfTheCoreHasAnEnglishRow) {
       std::ifstream in(entry.path());
       std::stringstream text;
       text << in.rdbuf();
+      // A file that marks its fragments for lupdate is translated through the window's .ts.
+      if (text.str().find("QT_TRANSLATE_NOOP") != std::string::npos) continue;
       for (const std::string& literal : RussianLiterals(text.str())) {
         ++checked;
         bool covered = false;

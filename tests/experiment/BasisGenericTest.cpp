@@ -182,6 +182,26 @@ TEST_P(BasisGeneric, DisplayGridSumsTheSameTermsAsSingleValues) {
   }
 }
 
+// Every positive root of a family with a characteristic function is a simple zero of it: F
+// changes sign across a relative step of 1e-9 and is far smaller at the root than beside it.
+// The closed cases' roots ω_k·L count too.
+TEST_P(BasisGeneric, RootsAreZerosOfTheCharacteristicFunction) {
+  const TRunResults r = RunWith(GetParam().texts, 8, 10);
+  ASSERT_TRUE(r.Terms);
+  const TSeriesTerms& terms = *r.Terms;
+  if (!terms.HasCharacteristic()) {
+    EXPECT_FALSE(terms.Root(0).has_value()) << "a family without F has no roots either";
+    return;
+  }
+  for (std::size_t k = 0; k < terms.Count(); ++k) {
+    if (terms.Mode(k) != TTermMode::Oscillating || *terms.Root(k) == 0) continue;
+    const Extended mu = *terms.Root(k), step = mu * 1e-9L;
+    const Extended below = terms.Characteristic(mu - step), above = terms.Characteristic(mu + step);
+    EXPECT_LT(below * above, 0) << "k = " << k << ", root " << static_cast<double>(mu);
+    EXPECT_LT(std::fabs(terms.Characteristic(mu)), 1e-3L * std::fabs(below - above)) << "k = " << k;
+  }
+}
+
 // The forecast against the run it forecasts, on one worker (a loaded machine shares many
 // workers unevenly, one hardly) and both timed as the least of three, so that a moment of load
 // slows neither. Sizes make the forecast's own stages the bulk of the run.

@@ -193,6 +193,18 @@ INSTANTIATE_TEST_SUITE_P(
               TEntry::Edit4),
         Passes("Bessel mixed condition with a zero eigenvalue passes", kBesselBasis,
                {{kEdit4, "-0.7"}, {kEdit5, "1"}}),
+        // a·L/b + ν = 0 as typed, below 0 by a unit of rounding in binary.
+        Passes("Bessel zero eigenvalue in decimal, below it in binary", kBesselBasis,
+               {{kEdit4, "-0.1"}, {kEdit5, "1"}, {kLabeledEdit3, "3"}, {kLabeledEdit4, "0.3"}}),
+        Passes("Bessel zero eigenvalue in decimal, short interval", kBesselBasis,
+               {{kEdit4, "-0.2"}, {kEdit5, "1"}, {kLabeledEdit3, "1.5"}, {kLabeledEdit4, "0.3"}}),
+        Passes("Bessel zero eigenvalue in decimal, long interval", kBesselBasis,
+               {{kEdit4, "-0.1"}, {kEdit5, "1"}, {kLabeledEdit3, "7"}, {kLabeledEdit4, "0.7"}}),
+        Fails("Bessel negative eigenvalue beyond the rounding of the entries", kBesselBasis,
+              {{kEdit4, "-0.1000001"}, {kEdit5, "1"}, {kLabeledEdit3, "3"}, {kLabeledEdit4, "0.3"}},
+              "Ошибка. При a·L/b + ν < 0 у задачи есть отрицательное собственное значение; "
+              "такие граничные условия не поддерживаются",
+              TEntry::Edit4),
         Passes("Bessel basis ignores the trigonometric page", kBesselBasis,
                {{kEditA1, "?"}, {kLenEdit, "0"}}),
         // The polynomial bases read no page of their own.

@@ -150,7 +150,14 @@ def trig_case(args):
         if lam == 0:
             return lambda x: b1 + a1 * x
         k = mp.sqrt(-lam)
-        return lambda x: b1 * k * mp.cosh(k * x) + a1 * mp.sinh(k * x)
+        mu = k * L
+        if mu <= 1:
+            return lambda x: b1 * mp.cosh(k * x) + a1 * mp.sinh(k * x) / k
+        # p·e^(−κ(L−x)) + q·e^(−κx) from the left condition, the larger of p, q being 1
+        A, B = (b1 * k + a1) * mp.exp(mu), b1 * k - a1
+        d = A if abs(A) >= abs(B) else B
+        p, q = A / d, B / d
+        return lambda x: p * mp.exp(-k * (L - x)) + q * mp.exp(-k * x)
 
     out = []
     for k in INDICES:

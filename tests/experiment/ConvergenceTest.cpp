@@ -109,6 +109,19 @@ INSTANTIATE_TEST_SUITE_P(
             SeriesTexts("(0.25-Abs(x-0.5))*Hev(0.25-Abs(x-0.5))", kBesselBasis, "1", "0", "0"), 100,
             2000, TDecayKind::Algebraic, 2, 0.25, "излом"}));
 
+// Zero or too few coefficients: the line says what can be said, no more.
+TEST(DiagnosisTest, FewOrZeroCoefficientsClaimNoLaw) {
+  // N = 1 in sines is the k = 0 term alone, which is 0: f is not 0 for all that.
+  const TConvergence zero = AnalyseConvergence(RunSeries(SeriesTexts("Sin(pi*x)", 0), 1, 10));
+  EXPECT_EQ(zero.Diagnosis, "все коэффициенты равны нулю: f ортогональна первым 1 функциям базиса");
+  // Three nonzero coefficients of 1/(2 − x) are all a run with N = 3 has: no finite sum.
+  const TConvergence few =
+      AnalyseConvergence(RunSeries(SeriesTexts("1/(2-x)", kChebyshevBasis), 3, 10));
+  EXPECT_EQ(few.LastNonzero, 2);
+  EXPECT_EQ(few.Diagnosis,
+            "членов ряда слишком мало, чтобы судить об убывании коэффициентов: увеличьте N");
+}
+
 TEST(DiagnosisTest, FiniteSumIsExactFromItsLastTerm) {
   const TRunResults r = RunSeries(Chebyshev("x^3-x"), 30, 200);
   const TConvergence conv = AnalyseConvergence(r);
@@ -131,9 +144,9 @@ TEST(DiagnosisTest, FragmentsGoThroughTheTranslator) {
     if (text.rfind("f аналитична в эллипсе", 0) == 0) return "analytic in an ellipse";
     return text;
   };
-  EXPECT_EQ(DiagnosisText(fit, fit, 40, chebyshev, english),
+  EXPECT_EQ(DiagnosisText(fit, fit, 40, 60, chebyshev, english),
             "geometric decay rho^-k, rho = 1,80: analytic in an ellipse; погрешность ~ ρ^−n");
-  EXPECT_EQ(DiagnosisText(fit, fit, 40, chebyshev),
+  EXPECT_EQ(DiagnosisText(fit, fit, 40, 60, chebyshev),
             "геометрическое убывание ρ^−k, ρ ≈ 1,80: f аналитична в эллипсе с фокусами ±1 и суммой "
             "полуосей ρ; погрешность ~ ρ^−n");
 }

@@ -19,6 +19,12 @@
 #include "support/TempFolder.h"
 
 namespace orvelta {
+
+// An entry's row in a test's name: its control's name (found by argument lookup here).
+void PrintTo(const TEntryRow& row, std::ostream* os) {
+  *os << row.Name;
+}
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -227,6 +233,9 @@ TEST(FileFormat, UnknownKeysAreIgnoredAndMissingEntriesReadAsInitialTexts) {
 TEST(FileFormat, ByteOrderMarkInFrontIsAccepted) {
   const std::string text = "\xEF\xBB\xBF" + ExperimentText(TExperimentFile{});
   EXPECT_TRUE(ParseExperimentText(text, "a.qnd").File);
+  // Only whole and in front.
+  EXPECT_FALSE(ParseExperimentText("\xEF\xBB" + text.substr(3), "a.qnd").File);
+  EXPECT_FALSE(ParseExperimentText(" " + text, "a.qnd").File);
 }
 
 TEST(FileFormat, NumberBeyondTheDoubleRangeLeavesNoFaultFlag) {
@@ -275,6 +284,24 @@ TEST_P(FileRefused, WithItsMessageNamingTheFile) {
   const TExperimentReadOutcome read = ParseExperimentText(GetParam().text, "a.qnd");
   EXPECT_FALSE(read.File);
   EXPECT_EQ(read.Message, std::string("Файл «a.qnd» ") + GetParam().message);
+}
+
+// Read from a file, the text comes in chunks; the outcome must not depend on where they are cut
+// (a byte-order mark split in two, a key or a number across two chunks).
+TEST_P(FileRefused, TheSameWhereverTheChunksAreCut) {
+  const std::string& text = GetParam().text;
+  for (const std::size_t chunk : {std::size_t{1}, std::size_t{3}, std::size_t{4096}}) {
+    std::size_t at = 0;
+    const TExperimentReadOutcome read = ReadExperimentChunks(
+        [&](std::string& buffer) {
+          buffer = text.substr(at, chunk);
+          at += buffer.size();
+          return 0;
+        },
+        "a.qnd", text.size());
+    EXPECT_FALSE(read.File) << chunk;
+    EXPECT_EQ(read.Message, std::string("Файл «a.qnd» ") + GetParam().message) << chunk;
+  }
 }
 
 constexpr const char* kNotOurs = "не является файлом эксперимента";
@@ -461,6 +488,12 @@ TEST_F(TempFolder, MissingFileAndFolderAreNamedInTheMessage) {
   const std::string nowhere = Path("no-such-folder/a.qnd");
   EXPECT_EQ(WriteExperimentFile(nowhere, TExperimentFile{}),
             "Не удалось сохранить файл «" + nowhere + "»: папка не найдена");
+  // The system's own text for it ("No such device or address") would stand untranslated.
+  const std::string pipe = Path("pipe.qnd");
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  EXPECT_EQ(
+      WriteExperimentFile(pipe, TExperimentFile{}),
+      "Не удалось сохранить файл «" + pipe + "»: канал или устройство, которое никто не читает");
 }
 
 // A pipe would block the open until someone writes to it, a device would be read for ever.

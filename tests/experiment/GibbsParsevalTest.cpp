@@ -63,6 +63,18 @@ TEST(GibbsTest, ConstantAgainstDirichletConditionsOvershootsAtBothEnds) {
   }
 }
 
+// A falling step in cosines: no end is forced, and the overshoot stands on the higher, left
+// side of the jump.
+TEST(GibbsTest, FallingStepOvershootsOnTheHigherSide) {
+  const TRunResults r =
+      RunSeries(SeriesTexts("1-Hev(x-0.5)", kTrigonometricBasis, "0", "1", "0", "1"), 400, 40000);
+  const std::vector<TGibbsMark> marks = MeasureGibbs(r.Grid, r.FValues, r.Sums, Zeros(r));
+  ASSERT_EQ(marks.size(), 1u);
+  EXPECT_LT(marks[0].PeakX, 0.5);
+  EXPECT_GT(marks[0].PeakY, 1);
+  EXPECT_NEAR(marks[0].Share, kGibbsLimit, 2e-3);
+}
+
 TEST(GibbsTest, NoMarkWithoutAJump) {
   for (const char* f : {"Sin(pi*x)", "0.5-Abs(x-0.5)"}) {
     const TRunResults r = RunSeries(SeriesTexts(f, kTrigonometricBasis), 50, 2000);

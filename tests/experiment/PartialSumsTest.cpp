@@ -9,6 +9,7 @@
 #include "experiment/Experiment.h"
 #include "experiment/PartialSums.h"
 #include "experiment/RunContext.h"
+#include "support/RunSupport.h"
 
 namespace orvelta {
 namespace {
@@ -27,31 +28,8 @@ void PrintTo(const SumCase& c, std::ostream* os) {
   *os << c.why;
 }
 
-TEntryTexts Texts(const char* f, int basis, const char* a1, const char* b1, const char* a2,
-                  const char* b2) {
-  TEntryTexts t;
-  t.FuncEdit = f;
-  t.Basis = basis;
-  if (basis == kBesselBasis) {
-    t.Edit4 = a1;
-    t.Edit5 = b1;
-  } else {
-    t.EditA1 = a1;
-    t.EditB1 = b1;
-    t.EditA2 = a2;
-    t.EditB2 = b2;
-  }
-  return t;
-}
-
-TRunResults RunWith(TEntryTexts texts, int n, int m) {
-  texts.CountEdit = std::to_string(n);
-  texts.GraphEdit = std::to_string(m);
-  TExperiment page;
-  TRunOutcome outcome = page.Calculate(texts);
-  EXPECT_TRUE(outcome.Check.Ok) << outcome.Check.Message;
-  return outcome.Results ? *outcome.Results : TRunResults{};
-}
+using testing_support::RunSeries;
+using testing_support::SeriesTexts;
 
 double LargestDifference(const std::vector<double>& a, const std::vector<double>& b) {
   double d = 0;
@@ -65,8 +43,8 @@ class PartialSumsCase : public ::testing::TestWithParam<SumCase> {};
 TEST_P(PartialSumsCase, FewerTermsEqualARunWithThatManyTerms) {
   const SumCase& c = GetParam();
   constexpr int kTerms = 12, kFewer = 5, kGrid = 1000;
-  const TRunResults full = RunWith(c.texts, kTerms, kGrid);
-  const TRunResults fewer = RunWith(c.texts, kFewer, kGrid);
+  const TRunResults full = RunSeries(c.texts, kTerms, kGrid);
+  const TRunResults fewer = RunSeries(c.texts, kFewer, kGrid);
   ASSERT_EQ(full.Grid.size(), fewer.Grid.size());
   std::vector<double> sums(full.Grid.size());
   PartialSums(full, kFewer, sums);
@@ -76,7 +54,7 @@ TEST_P(PartialSumsCase, FewerTermsEqualARunWithThatManyTerms) {
 }
 
 TEST_P(PartialSumsCase, AllTermsGiveTheRunsSumsAndNoneGiveZero) {
-  const TRunResults full = RunWith(GetParam().texts, 7, 50);
+  const TRunResults full = RunSeries(GetParam().texts, 7, 50);
   std::vector<double> sums(full.Grid.size(), 1.0);
   PartialSums(full, full.Coefficients.size(), sums);
   EXPECT_EQ(sums, full.Sums);
@@ -87,7 +65,7 @@ TEST_P(PartialSumsCase, AllTermsGiveTheRunsSumsAndNoneGiveZero) {
 
 // Blocks that start inside a resynchronisation segment must continue the same rotation.
 TEST_P(PartialSumsCase, BlocksOfAContextGiveTheSameBits) {
-  const TRunResults full = RunWith(GetParam().texts, 12, 3000);
+  const TRunResults full = RunSeries(GetParam().texts, 12, 3000);
   std::vector<double> alone(full.Grid.size()), shared(full.Grid.size());
   PartialSums(full, 9, alone);
   auto zero = [](double) -> Extended { return 0; };
@@ -99,27 +77,28 @@ TEST_P(PartialSumsCase, BlocksOfAContextGiveTheSameBits) {
 INSTANTIATE_TEST_SUITE_P(
     Bases, PartialSumsCase,
     ::testing::Values(
-        SumCase{"Dirichlet sines", Texts("x*(1-x)+Hev(x-0.3)", 0, "1", "0", "1", "0"), 0},
-        SumCase{"quarter-wave sines", Texts("x*(1-x)", 0, "1", "0", "0", "1"), 0},
-        SumCase{"Neumann cosines with the mean term", Texts("x", 0, "0", "1", "0", "1"), 0},
-        SumCase{"quarter-wave cosines", Texts("x*x", 0, "0", "1", "1", "0"), 0},
-        SumCase{"Robin, positive eigenvalues", Texts("x", 0, "1", "1", "1", "1"), 1e-14},
-        SumCase{"Robin with a zero eigenvalue", Texts("x", 0, "1", "1", "-1", "2"), 1e-14},
-        SumCase{"Robin with a negative eigenvalue", Texts("x", 0, "-2", "1", "1", "1"), 1e-14},
+        SumCase{"Dirichlet sines", SeriesTexts("x*(1-x)+Hev(x-0.3)", 0, "1", "0", "1", "0"), 0},
+        SumCase{"quarter-wave sines", SeriesTexts("x*(1-x)", 0, "1", "0", "0", "1"), 0},
+        SumCase{"Neumann cosines with the mean term", SeriesTexts("x", 0, "0", "1", "0", "1"), 0},
+        SumCase{"quarter-wave cosines", SeriesTexts("x*x", 0, "0", "1", "1", "0"), 0},
+        SumCase{"Robin, positive eigenvalues", SeriesTexts("x", 0, "1", "1", "1", "1"), 1e-14},
+        SumCase{"Robin with a zero eigenvalue", SeriesTexts("x", 0, "1", "1", "-1", "2"), 1e-14},
+        SumCase{"Robin with a negative eigenvalue", SeriesTexts("x", 0, "-2", "1", "1", "1"),
+                1e-14},
         // Gauss rules of 5 and 12 nodes both give the exact coefficients of a cubic.
-        SumCase{"Legendre", Texts("x*x*x-x", 1, "", "", "", ""), 1e-15},
-        SumCase{"Chebyshev T", Texts("x*x*x-x", 2, "", "", "", ""), 1e-15},
-        SumCase{"Bessel zeros of J", Texts("x*(1-x)", 3, "1", "0", "", ""), 0},
-        SumCase{"Bessel zeros of J'", Texts("x*(1-x)", 3, "0", "1", "", ""), 0},
-        SumCase{"Bessel mixed condition", Texts("x", 3, "1", "1", "", ""), 0},
-        SumCase{"Bessel with the x^nu term", Texts("x", 3, "-0.7", "1", "", ""), 0}));
+        SumCase{"Legendre", SeriesTexts("x*x*x-x", 1, "", "", "", ""), 1e-15},
+        SumCase{"Chebyshev T", SeriesTexts("x*x*x-x", 2, "", "", "", ""), 1e-15},
+        SumCase{"Bessel zeros of J", SeriesTexts("x*(1-x)", 3, "1", "0", "", ""), 0},
+        SumCase{"Bessel zeros of J'", SeriesTexts("x*(1-x)", 3, "0", "1", "", ""), 0},
+        SumCase{"Bessel mixed condition", SeriesTexts("x", 3, "1", "1", "", ""), 0},
+        SumCase{"Bessel with the x^nu term", SeriesTexts("x", 3, "-0.7", "1", "", ""), 0}));
 
 // The 4-node sums for U do not integrate a cubic exactly, so a run with N = 4 is no reference
 // here; the 9-term run has the exact coefficients, and its first four already give f.
 TEST(PartialSums, ChebyshevSecondKindAndRejectsMoreTermsThanTheRun) {
-  TEntryTexts t = Texts("x*x*x-x", kChebyshevBasis, "", "", "", "");
+  TEntryTexts t = SeriesTexts("x*x*x-x", kChebyshevBasis, "", "", "", "");
   t.FirstKind = false;
-  const TRunResults full = RunWith(t, 9, 100);
+  const TRunResults full = RunSeries(t, 9, 100);
   std::vector<double> sums(full.Grid.size());
   PartialSums(full, 4, sums);
   EXPECT_LE(LargestDifference(sums, full.FValues), 1e-15);

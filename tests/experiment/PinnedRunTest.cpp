@@ -33,7 +33,7 @@ TEST(PinnedRun, CarriesTheFiguresAndCurveOfTheSumShown) {
   EXPECT_EQ(pin.Sums, r.Sums);
   EXPECT_EQ(pin.Deviation, r.Deviation);
   EXPECT_EQ(pin.CoefficientSum, r.CoefficientSum);
-  EXPECT_EQ(PinCaption(pin), "тригонометрические функции, a1 = 1, b1 = 0, a2 = 1, b2 = 0, L = 1, N = 10");
+  EXPECT_EQ(PinCaption(pin), "N = 10: тригонометрические функции, a1 = 1, b1 = 0, a2 = 1, b2 = 0, L = 1");
   // The sine series of x: ‖x − S_N‖² = 1/3 − Σ c_k²/2 by Parseval (the norm of sin is 1/2); the
   // trapezoid rule on 101 points differs from the integral by far less than the figure itself.
   const double parseval = std::sqrt(1.0 / 3 - r.CoefficientSum / 2);

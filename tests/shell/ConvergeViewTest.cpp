@@ -7,6 +7,7 @@
 #include <QChart>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QRegularExpression>
@@ -82,11 +83,11 @@ TEST_F(Converge, DisplayGridIsIndependentOfM) {
 TEST_F(Converge, ZoomResamplesTheVisibleRange) {
   Run("Hev(x-0.5)", 40, 100);
   auto* x = qobject_cast<QValueAxis*>(page.Chart()->axes(Qt::Horizontal).first());
-  x->setRange(0.5, 0.55);
-  QTRY_VERIFY(!S().isEmpty() && S().first().x() >= 0.5 && S().last().x() <= 0.55);
+  x->setRange(0.45, 0.55);
+  QTRY_VERIFY(!S().isEmpty() && S().first().x() >= 0.45 && S().last().x() <= 0.55);
   const QList<QPointF> zoomed = S();
   EXPECT_GE(zoomed.size(), 2 * PlotWidth());
-  EXPECT_NEAR(zoomed[1].x() - zoomed[0].x(), 0.05 / (zoomed.size() - 1), 1e-12)
+  EXPECT_NEAR(zoomed[1].x() - zoomed[0].x(), 0.1 / (zoomed.size() - 1), 1e-12)
       << "a new uniform grid over the visible range, not the old points";
   // The overshoot's true height: the peak of the zoomed curve beats every sample at M = 100.
   double peak = 0;
@@ -95,6 +96,8 @@ TEST_F(Converge, ZoomResamplesTheVisibleRange) {
   for (std::size_t j = 50; j <= 55; ++j) gridPeak = std::max(gridPeak, view->Sums()[j]);
   EXPECT_GT(peak, gridPeak + 0.01);
   EXPECT_NEAR(peak - 1, kGibbsLimit, 0.01);
+  ASSERT_EQ(view->GibbsMarks()->Marks().size(), 1u) << "the step's mark; the zoom's edge is no end";
+  EXPECT_NEAR(view->GibbsMarks()->Marks()[0].PeakY, peak, 1e-15);
   view->ResetZoom();
   QTRY_VERIFY(S().first().x() == 0.0 && S().last().x() == 1.0);
   EXPECT_GE(S().size(), 2 * PlotWidth());
@@ -173,7 +176,15 @@ TEST_F(Converge, ConvergenceViewShowsBothErrorsAndTheDiagnosis) {
 }
 
 TEST_F(Converge, RungeInChebyshevIsGeometricOnALinearAxisOfN) {
+  Run("Hev(x-0.5)", 30, 400);
+  view->SetKind(TChartKind::Convergence);
   Run("1/(1+25*x^2)", 80, 400, kChebyshevBasis);
+  // One axis of n shown and attached, whichever the previous run needed.
+  int shown = 0;
+  for (QAbstractAxis* axis : view->Canvas()->chart()->axes(Qt::Horizontal))
+    shown += axis->isVisible();
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(MaxErrorSeries(view->Canvas()->chart())->attachedAxes().size(), 2);
   view->SetKind(TChartKind::Convergence);
   QChart* chart = view->Canvas()->chart();
   EXPECT_TRUE(ConvergenceLinearTerms(chart));
@@ -228,6 +239,18 @@ TEST_F(Converge, ParsevalShareAndL2ErrorBesideTheFigures) {
   EXPECT_NE(Entry("L2Edit")->text(), QStringLiteral("—"));
   view->SetTerms(2);
   EXPECT_NEAR(view->ParsevalShare(), 8 / (M_PI * M_PI), 1e-7);
+}
+
+// About a millisecond a value, and a jump that the quadrature of f² bisects towards: it would
+// hold the window for seconds, so the share is left unknown instead.
+TEST_F(Converge, DearFormulaLeavesTheShareUnknownWithoutHoldingTheWindow) {
+  QElapsedTimer clock;
+  clock.start();
+  Run("LegendreP(100000,x/1000000)*Hev(x-0.1)", 5, 10, kLegendreBasis);
+  EXPECT_LT(clock.elapsed(), 3000);
+  EXPECT_TRUE(std::isnan(view->ParsevalShare()));
+  EXPECT_EQ(Entry("ParsevalEdit")->text(), QStringLiteral("—"));
+  EXPECT_NE(Entry("L2Edit")->text(), QStringLiteral("—")) << "the grid's L² error needs no f";
 }
 
 }  // namespace

@@ -10,13 +10,16 @@
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QMenu>
+#include <QProgressDialog>
 #include <QRadioButton>
 #include <QSettings>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
+#include "experiment/Experiment.h"
 #include "experiment/ExperimentFile.h"
 #include "shell/Basic.h"
 #include "tests/shell/CapturedMessages.h"
@@ -208,6 +211,26 @@ TEST_F(FileCommands, PipeIsRefusedAtOnce) {
             QStringList{QStringLiteral("Не удалось открыть файл «%1»: это не обычный файл, а канал "
                                        "или устройство")
                             .arg(pipe)});
+}
+
+// A large file is read off the window's thread: the window's timers go on firing meanwhile.
+TEST_F(FileCommands, LargeFileIsReadWhileTheWindowGoesOn) {
+  TExperimentFile file;
+  TEntryTexts texts;
+  texts.GraphEdit = "400000";
+  TExperiment run;
+  file.Results = *run.Calculate(texts).Results;
+  ASSERT_EQ(WriteExperimentFile(Path("large.qnd").toStdString(), file), "");
+  int ticks = 0;
+  QTimer timer;
+  QObject::connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
+  timer.start(1);
+  Open(Path("large.qnd"));
+  timer.stop();
+  ASSERT_EQ(Notebook()->count(), 1);
+  EXPECT_GT(ticks, 0);
+  EXPECT_EQ(Current()->Results()->Results()->Grid.size(), 400001u);
+  EXPECT_EQ(form.findChild<QProgressDialog*>(), nullptr) << "the progress sign goes with the read";
 }
 
 // Run, edit N and the basis (the chart greys), save, reopen: the chart is still grey, and its

@@ -59,6 +59,21 @@ TEST_F(LiveMode, EachEditThatChecksRunsOnce) {
   EXPECT_TRUE(messages.texts.isEmpty());
 }
 
+// An edit while the previous edit's run is still going ends that run and runs the entries as
+// they stand once it has stopped, so what is shown belongs to the last edit.
+TEST_F(LiveMode, AnEditDuringARunRunsTheLatestEntries) {
+  Type("GraphEdit", "20000");
+  Type("CountEdit", "3000");
+  QTest::qWait(0);
+  Type("CountEdit", "3001");
+  // The stopped run is followed by the run of the latest entries.
+  EXPECT_TRUE(QTest::qWaitFor([this] { return !page.Running() && Terms() == 3001u; }, 20000));
+  Settle();
+  EXPECT_EQ(Terms(), 3001u);
+  EXPECT_FALSE(page.Results()->Stale());
+  EXPECT_LE(runs, 2);
+}
+
 TEST_F(LiveMode, ASlowForecastRunsNothing) {
   forecast = TPageFrame::kLiveRunSeconds;
   Type("CountEdit", "12");

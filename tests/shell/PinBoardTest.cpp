@@ -67,6 +67,7 @@ TEST_F(Pins, APinSurvivesALaterRunWithItsCurveAndFigures) {
   TPageFrame* page = NewPage("Hev(x-0.5)", "10");
   const std::vector<double> sums10 = page->Results()->Results()->Sums;
   const double deviation10 = page->Results()->Deviation();
+  const double l2Error10 = page->Results()->L2Error();
   ASSERT_EQ(page->PinCurrent(), QString());
   Set(page, "CountEdit", "40");
   page->Calculate();
@@ -75,9 +76,11 @@ TEST_F(Pins, APinSurvivesALaterRunWithItsCurveAndFigures) {
   EXPECT_EQ(pin.Terms, 10);
   EXPECT_EQ(pin.Sums, sums10);
   EXPECT_EQ(pin.Deviation, deviation10);
+  // The same L² error as the page's figure for N = 10, not a second definition of it.
+  EXPECT_EQ(pin.L2Error, l2Error10);
   ASSERT_EQ(PinSeries(page).size(), 1);
   EXPECT_EQ(PinSeries(page)[0]->count(), static_cast<int>(sums10.size()));
-  EXPECT_TRUE(PinSeries(page)[0]->name().endsWith(QStringLiteral("N = 10")));
+  EXPECT_TRUE(PinSeries(page)[0]->name().startsWith(QStringLiteral("N = 10: ")));
   // The table: the pin, then the run shown now with its own N.
   ASSERT_EQ(page->PinBoard()->Table()->rowCount(), 2);
   EXPECT_EQ(Cell(page, 0, 3), QStringLiteral("10"));
@@ -121,7 +124,7 @@ TEST_F(Pins, RemovedOneByOne) {
   ASSERT_EQ(page->PinBoard()->Pins().size(), 1u);
   EXPECT_EQ(page->PinBoard()->Pins()[0].Terms, 8);
   ASSERT_EQ(PinSeries(page).size(), 1);
-  EXPECT_TRUE(PinSeries(page)[0]->name().endsWith(QStringLiteral("N = 8")));
+  EXPECT_TRUE(PinSeries(page)[0]->name().startsWith(QStringLiteral("N = 8: ")));
   page->PinBoard()->RemovePin(0);
   EXPECT_TRUE(PinSeries(page).isEmpty());
   EXPECT_FALSE(page->PinBoard()->Table()->isVisible());

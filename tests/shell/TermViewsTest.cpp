@@ -13,6 +13,7 @@
 #include <QTabBar>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "experiment/Experiment.h"
 #include "experiment/PartialSums.h"
@@ -151,7 +152,9 @@ TEST(TermViewsRobin, TheNegativeModeIsMarkedApartAndNamed) {
   const QString names = view.findChild<QLabel*>(QStringLiteral("SpecialModeLabel"))->text();
   EXPECT_TRUE(names.startsWith(QStringLiteral("λ_0 = ")));
   EXPECT_TRUE(names.contains(QStringLiteral("отрицательное собственное значение")));
-  EXPECT_TRUE(view.OrthogonalityLabel()->text().contains(QStringLiteral("первых 10")));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return view.OrthogonalityDone(); }, 20000));
+  EXPECT_TRUE(view.OrthogonalityLabel()->text().contains(QStringLiteral("первых 10")))
+      << view.OrthogonalityLabel()->text().toStdString();
 }
 
 TEST(TermViewsTable, FollowsTheSliderAndExports) {

@@ -48,8 +48,9 @@ extern "C" __attribute__((visibility("default"))) std::string OrveltaWritePlot(
   const QByteArray image = RenderResultChart(QString::fromStdString(request.format), results, kind,
                                              caption, request.width, request.height);
   if (image.isEmpty()) return "the chart could not be drawn";
-  return WriteFileWhole(
-      request.path, std::string_view(image.constData(), static_cast<std::size_t>(image.size())));
+  const std::string_view bytes(image.constData(), static_cast<std::size_t>(image.size()));
+  return request.writeFile ? request.writeFile(request.path, bytes)
+                           : WriteFileWhole(request.path, bytes);
 }
 
 // The loader takes the entry by this type; a change of either side fails to compile here.

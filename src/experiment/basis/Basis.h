@@ -83,9 +83,10 @@ class TSeriesTerms {
   // in extended precision and added in order of k to a running sum held as a double, with the
   // run's own arithmetic, so that on the run's grid it gives the run's sums for N = n to the bit.
   // scratch holds at least n values and is the caller's (one per worker). Throws MathError when a
-  // sum is not finite. Use the free SumSeries below for the pool.
+  // sum is not finite. Use the free SumSeries below for the pool. By default the values at
+  // each point, then their sum; a family whose values come cheaper along k sums its own way.
   virtual void SumAt(std::span<const Extended> c, std::span<const double> x, std::span<double> sums,
-                     std::span<Extended> scratch) const = 0;
+                     std::span<Extended> scratch) const;
 
   // ‖φ_k‖² = ∫ w·φ_k² over Interval().
   virtual Extended SquaredNorm(std::size_t k) const = 0;
@@ -142,6 +143,13 @@ std::string BasisDescription(const TSeriesBasis& basis, const TNumberText& numbe
 // One family's run side. The families are stateless singletons reached through kBasisTable.
 class TBasisFamily {
  public:
+  // The family's run and its rebuilding of terms, plain functions of its file.
+  using TRunFunction = void (*)(const TSeriesBasis&, const detail::TRunContext&, TRunResults&);
+  using TRebuildFunction = std::shared_ptr<const TSeriesTerms> (*)(const TSeriesBasis&, std::size_t,
+                                                                   std::span<const double>,
+                                                                   std::span<const double>);
+
+  TBasisFamily(TRunFunction run, TRebuildFunction rebuild) : run_(run), rebuild_(rebuild) {}
   virtual ~TBasisFamily() = default;
 
   // N and M within the family's bounds (N·M bounds the cost of the partial sums); the failure
@@ -160,15 +168,18 @@ class TBasisFamily {
   // eigenvalues as the results keep them (empty for the closed trigonometric cases and the
   // polynomials), and r.Terms. The run then lays out the grid over Domain and sums through
   // r.Terms (RunGridSums).
-  virtual void Run(const TSeriesBasis& basis, const detail::TRunContext& context,
-                   TRunResults& r) const = 0;
+  void Run(const TSeriesBasis& basis, const detail::TRunContext& context, TRunResults& r) const {
+    run_(basis, context, r);
+  }
 
   // The terms of results read back from a file: from the parameters and the stored roots and
   // eigenvalues (doubles, so within rounding of the run's own terms). Throws
   // std::invalid_argument when they keep fewer roots than n terms need.
-  virtual std::shared_ptr<const TSeriesTerms> Rebuild(
-      const TSeriesBasis& basis, std::size_t n, std::span<const double> roots,
-      std::span<const double> eigenvalues) const = 0;
+  std::shared_ptr<const TSeriesTerms> Rebuild(const TSeriesBasis& basis, std::size_t n,
+                                              std::span<const double> roots,
+                                              std::span<const double> eigenvalues) const {
+    return rebuild_(basis, n, roots, eigenvalues);
+  }
 
   // The forecast of the stages after the sampling of f: the coefficients from the samples, the
   // family's own work (the Bessel zeros) and the partial sums, in seconds on this machine.
@@ -191,6 +202,10 @@ class TBasisFamily {
   virtual std::string Legend(const TSeriesBasis& basis, const TNumberText& number) const = 0;
   virtual std::string Parameters(const TSeriesBasis& basis, const TNumberText& number) const = 0;
   virtual std::string Description(const TSeriesBasis& basis, const TNumberText& number) const = 0;
+
+ private:
+  TRunFunction run_;
+  TRebuildFunction rebuild_;
 };
 
 // The grid x_j over the family's domain and the partial sums S_j of all N terms, through

@@ -8,8 +8,6 @@
 
 namespace orvelta {
 
-class TBasisFamily;
-
 // Item indices of the basis selector.
 inline constexpr std::int32_t kTrigonometricBasis = 0;
 inline constexpr std::int32_t kLegendreBasis = 1;
@@ -17,6 +15,8 @@ inline constexpr std::int32_t kChebyshevBasis = 2;
 inline constexpr std::int32_t kBesselBasis = 3;
 // The item a fresh page selects.
 inline constexpr std::int32_t kDefaultBasis = kTrigonometricBasis;
+
+class TBasisFamily;
 
 // Each family's file defines its one.
 const TBasisFamily& TrigonometricFamily() noexcept;

@@ -16,6 +16,7 @@
 #include "numeric/PanelIntegrals.h"
 #include "numeric/QuadratureSteps.h"
 #include "special/BesselMX.h"
+#include "special/BesselModes.h"
 
 namespace orvelta {
 
@@ -65,10 +66,8 @@ Extended BesselNorm(TBesselNorm norm, double nu, Extended L, Extended zk) {
     case TBesselNorm::Mixed:
       break;
   }
-  // (L²/2)·(J'_ν(z)² + (1 − ν²/z²)·J_ν(z)²) with J'_ν = (ν/z)·J_ν − J_{ν+1} (DLMF 10.6.2).
-  const Extended j = BesselJ(nu, zk);
-  const Extended jd = nu / zk * j - BesselJ(nu + 1, zk);
-  return L * L / 2 * (jd * jd + (1 - nu * nu / (zk * zk)) * j * j);
+  // L²·∫₀¹ t·J_ν(z·t)² dt, in a form that keeps its digits as z → 0 beside the zero mode.
+  return L * L * BesselModeNormSquared(nu, zk);
 }
 
 // J_ν(z_k·x/L), with x^ν first when the problem has the eigenvalue 0 (its zero is 0).
@@ -94,17 +93,6 @@ class TBesselTerms final : public TSeriesTerms {
     const std::size_t first = powerTerm_ && !e.empty() ? 1 : 0;
     if (first) e[0] = std::pow(Extended(xd), static_cast<Extended>(nu));
     for (std::size_t k = first; k < e.size(); ++k) e[k] = BesselJ(nu, z_[k] * xd / L);
-  }
-  void SumAt(std::span<const Extended> c, std::span<const double> x, std::span<double> sums,
-             std::span<Extended> scratch) const override {
-    const std::size_t n = c.size();
-    for (std::size_t j = 0; j < x.size(); ++j) {
-      Values(x[j], scratch.first(n));
-      double s = 0.0;
-      for (std::size_t k = 0; k < n; ++k) s = static_cast<double>(s + c[k] * scratch[k]);
-      RequireFinite(s);
-      sums[j] = s;
-    }
   }
   Extended SquaredNorm(std::size_t k) const override { return norms_.at(k); }
   Extended Weight(Extended x) const override { return x; }
@@ -147,12 +135,10 @@ TBesselNorm NormOf(double a, double b, bool powerTerm) {
   return TBesselNorm::Mixed;
 }
 
-// The eigenvalue 0 occurs when a·L/b + ν = 0; validation has refused a·L/b + ν < 0.
+// The eigenvalue 0 occurs when a·L/b + ν = 0 as typed; validation has refused it below 0.
 bool HasPowerTerm(const TSeriesBasis& basis) {
-  const double a = basis.A1, b = basis.B1, nu = basis.Order;
-  const Extended L = basis.Len;
-  const double h = b != 0 ? static_cast<double>(a * L / b) : 0.0;
-  return b != 0 && static_cast<Extended>(h) + nu == 0;
+  return basis.B1 != 0 &&
+         BesselZeroSide(basis.A1, basis.B1, basis.Len, basis.Order) == TBesselZeroSide::Zero;
 }
 
 }  // namespace
@@ -164,8 +150,9 @@ void RunBessel(const TSeriesBasis& basis, const TRunContext& context, TRunResult
   const int n = p.N;
   TArray& c = r.Coefficients;
   std::vector<double> z(static_cast<std::size_t>(n), 0.0);
-  const double h = b != 0 ? static_cast<double>(a * L / b) : 0.0;
   const bool powerTerm = HasPowerTerm(basis);
+  // The zero mode's condition is h = −ν exactly, whatever the doubles make of a·L/b.
+  const double h = powerTerm ? -nu : b != 0 ? static_cast<double>(a * L / b) : 0.0;
   const int first = powerTerm ? 1 : 0;
 
   // The zeros first (they fix the norms), then f sampled once, then each coefficient from the
@@ -214,7 +201,8 @@ void RunBessel(const TSeriesBasis& basis, const TRunContext& context, TRunResult
 }
 
 std::shared_ptr<const TSeriesTerms> RebuildBessel(const TSeriesBasis& basis, std::size_t n,
-                                                  std::span<const double> roots) {
+                                                  std::span<const double> roots,
+                                                  std::span<const double>) {
   if (roots.size() < n)
     throw std::invalid_argument("PartialSums: the run kept fewer zeros than terms");
   std::vector<double> z(roots.begin(), roots.begin() + static_cast<std::ptrdiff_t>(n));
@@ -230,6 +218,15 @@ std::shared_ptr<const TSeriesTerms> RebuildBessel(const TSeriesBasis& basis, std
 }  // namespace detail
 
 namespace {
+
+// The Bessel coefficients cost one J_ν-weighted integral each, and the zeros grow dear; N·M
+// bounds the J_ν values of the partial sums.
+constexpr std::int32_t kMaxBesselTermCount = 1000;
+constexpr std::int64_t kMaxBesselWork = 10000000;
+// A J_ν costs about ν/50 times more above ν = 50 (its recurrences run up to the order), so
+// above that order both bounds shrink by the factor ν/50; orders beyond 1000 are refused.
+constexpr double kMaxBesselOrder = 1000;
+constexpr double kBesselOrderCostUnit = 50;
 
 // Above the cost unit the Bessel bounds shrink with the order, so a run of a high order ends
 // within seconds as a low-order one does.
@@ -249,6 +246,8 @@ std::optional<TCheckOutcome> CheckBesselCost(std::int32_t n, std::int32_t m, dou
 
 class TBesselFamily final : public TBasisFamily {
  public:
+  TBesselFamily() : TBasisFamily(detail::RunBessel, detail::RebuildBessel) {}
+
   std::optional<TCheckOutcome> CheckSize(std::int32_t n, std::int32_t m) const override {
     if (n > kMaxBesselTermCount)
       return Fail("Ошибка. Для функций Бесселя кол-во членов ряда должно быть не больше " +
@@ -258,10 +257,10 @@ class TBesselFamily final : public TBasisFamily {
   }
   std::optional<TCheckOutcome> CheckEntries(const TEntryTexts& texts,
                                             TExperiment& page) const override {
-    if (auto failure = ReadReal(texts.Edit4, page.FA1, TEntry::Edit4, "a")) return failure;
-    if (auto failure = ReadReal(texts.Edit5, page.FB1, TEntry::Edit5, "b")) return failure;
-    if (page.FA1 == 0.0 && page.FB1 == 0.0)
-      return Fail(kError, TEntry::Unchanged, BothZeroDetail("a·y(L) + b·y′(L) = 0"));
+    if (auto failure =
+            ReadCondition({texts.Edit4, page.FA1, TEntry::Edit4, "a"},
+                          {texts.Edit5, page.FB1, TEntry::Edit5, "b"}, "a·y(L) + b·y′(L) = 0"))
+      return failure;
     if (auto failure = ReadLength(texts.LabeledEdit3, page.FLen, TEntry::LabeledEdit3))
       return failure;
     if (!ReadRealEntry(texts.LabeledEdit4, page.FOrder))
@@ -275,8 +274,7 @@ class TBesselFamily final : public TBasisFamily {
     // With a·L/b + ν < 0 the problem has a negative eigenvalue, whose eigenfunction is I_ν
     // rather than J_ν; the basis of this page has no such member.
     if (page.FB1 != 0.0) {
-      const double h = static_cast<double>(static_cast<Extended>(page.FA1) * page.FLen / page.FB1);
-      if (static_cast<Extended>(h) + page.FOrder < 0)
+      if (BesselZeroSide(page.FA1, page.FB1, page.FLen, page.FOrder) == TBesselZeroSide::Below)
         return Fail(
             "Ошибка. При a·L/b + ν < 0 у задачи есть отрицательное собственное "
             "значение; такие граничные условия не поддерживаются",
@@ -286,16 +284,6 @@ class TBesselFamily final : public TBasisFamily {
   }
   std::int64_t MaxWork() const override { return kMaxBesselWork; }
   TInterval Domain(const TSeriesBasis& b) const override { return {0.0, b.Len}; }
-
-  void Run(const TSeriesBasis& basis, const detail::TRunContext& context,
-           TRunResults& r) const override {
-    detail::RunBessel(basis, context, r);
-  }
-  std::shared_ptr<const TSeriesTerms> Rebuild(const TSeriesBasis& basis, std::size_t n,
-                                              std::span<const double> roots,
-                                              std::span<const double>) const override {
-    return detail::RebuildBessel(basis, n, roots);
-  }
 
   // z_k ≈ (k + ν/2 + 3/4)·π (McMahon, DLMF 10.21.19) serves every condition: the J_ν values of
   // the weights, the zero searches on one worker and the N·(M + 1) values of the sums.

@@ -23,6 +23,9 @@ inline constexpr double kRecurrenceSeconds =
 // forecast of a Robin run came out seven times the run).
 inline constexpr double kPolynomialValueSeconds = 1e-8;
 inline constexpr double kTrigValueSeconds = 6e-8;
+// A root of the trigonometric general case: about 1 µs measured (a few Newton steps of a few
+// arctangents), counted at ten times that for a root that needs its bisection safeguard.
+inline constexpr double kEigenRootSeconds = 1e-5;
 // A zero of the Bessel basis takes a few tens of J_ν values (bracket, then Newton steps).
 inline constexpr double kZeroSearchValues = 40;
 

@@ -200,6 +200,16 @@ void RunChebyshev(const TSeriesBasis& basis, const TRunContext& context, TRunRes
   r.Terms = std::make_shared<TChebyshevTerms>(basis, r.Coefficients.size());
 }
 
+// The polynomials need only the basis to be rebuilt.
+template <class Terms>
+std::shared_ptr<const TSeriesTerms> RebuildPolynomial(const TSeriesBasis& basis, std::size_t n,
+                                                      std::span<const double>,
+                                                      std::span<const double>) {
+  return std::make_shared<Terms>(basis, n);
+}
+constexpr TBasisFamily::TRebuildFunction RebuildLegendre = RebuildPolynomial<TLegendreTerms>;
+constexpr TBasisFamily::TRebuildFunction RebuildChebyshev = RebuildPolynomial<TChebyshevTerms>;
+
 }  // namespace detail
 
 namespace {
@@ -208,6 +218,7 @@ constexpr const char* kInterval = "[−1, 1]";
 
 class TPolynomialFamily : public TBasisFamily {
  public:
+  using TBasisFamily::TBasisFamily;
   std::optional<TCheckOutcome> CheckEntries(const TEntryTexts&, TExperiment&) const override {
     return std::nullopt;  // the polynomials read no entry of their own
   }
@@ -217,33 +228,35 @@ class TPolynomialFamily : public TBasisFamily {
   std::string Parameters(const TSeriesBasis&, const TNumberText&) const override {
     return kInterval;
   }
+
+ protected:
+  // The coefficient stage's work (units of unitSeconds, within budget), the N·(M + 1)
+  // recurrence steps of the sums, both on the workers, then the exact N-node rule's N values
+  // of f and its own steps on one worker.
+  static TCost PolynomialCost(const TCostInputs& in, double work, long double budget,
+                              double unitSeconds, double ruleSteps) {
+    const double n = in.Page.FTermCount, points = in.Page.FNodeCount + 1.0;
+    const auto counted = cost::Work(work, budget, in.Samples != nullptr);
+    if (!counted) return {0, true};
+    return {(*counted * unitSeconds + n * points * cost::kPolynomialValueSeconds) / in.Workers +
+                n * in.FSeconds + ruleSteps * cost::kPolynomialValueSeconds,
+            false};
+  }
 };
 
 class TLegendreFamily final : public TPolynomialFamily {
  public:
-  void Run(const TSeriesBasis& basis, const detail::TRunContext& context,
-           TRunResults& r) const override {
-    detail::RunLegendre(basis, context, r);
-  }
-  std::shared_ptr<const TSeriesTerms> Rebuild(const TSeriesBasis& basis, std::size_t n,
-                                              std::span<const double>,
-                                              std::span<const double>) const override {
-    return std::make_shared<detail::TLegendreTerms>(basis, n);
-  }
+  TLegendreFamily() : TPolynomialFamily(detail::RunLegendre, detail::RebuildLegendre) {}
+
   // The rule's nodes times N recurrence steps; the exact N-node rule, which runs only for an f
   // that may be a polynomial of low degree, is counted always (N values of f, N² steps).
   TCost Cost(const TCostInputs& in) const override {
-    const double n = in.Page.FTermCount, points = in.Page.FNodeCount + 1.0;
-    const double nodes =
-        in.Samples ? static_cast<double>(WeightedNodeCount(*in.Samples, n, false))
-                   : in.CutShortPanels * (panel::kSamples + panel::kFine) +
-                         panel::kFine * n * static_cast<double>(kPi / kSubPanelPhase);
-    const auto work = cost::Work(nodes * n, kRecurrenceBudget, in.Samples != nullptr);
-    if (!work) return {0, true};
-    return {(*work * cost::kRecurrenceSeconds + n * points * cost::kPolynomialValueSeconds) /
-                    in.Workers +
-                n * in.FSeconds + n * n * cost::kPolynomialValueSeconds,
-            false};
+    const double n = in.Page.FTermCount;
+    const double nodes = in.Samples
+                             ? static_cast<double>(WeightedNodeCount(*in.Samples, n, false))
+                             : in.CutShortPanels * (panel::kSamples + panel::kFine) +
+                                   panel::kFine * n * static_cast<double>(kPi / kSubPanelPhase);
+    return PolynomialCost(in, nodes * n, kRecurrenceBudget, cost::kRecurrenceSeconds, n * n);
   }
   std::string Legend(const TSeriesBasis&, const TNumberText&) const override {
     return "полиномы Лежандра";
@@ -255,25 +268,13 @@ class TLegendreFamily final : public TPolynomialFamily {
 
 class TChebyshevFamily final : public TPolynomialFamily {
  public:
-  void Run(const TSeriesBasis& basis, const detail::TRunContext& context,
-           TRunResults& r) const override {
-    detail::RunChebyshev(basis, context, r);
-  }
-  std::shared_ptr<const TSeriesTerms> Rebuild(const TSeriesBasis& basis, std::size_t n,
-                                              std::span<const double>,
-                                              std::span<const double>) const override {
-    return std::make_shared<detail::TChebyshevTerms>(basis, n);
-  }
+  TChebyshevFamily() : TPolynomialFamily(detail::RunChebyshev, detail::RebuildChebyshev) {}
+
   // The cosine moments F_0 … F_{N+1} from the panels, then the N-node rule's N values of f.
   TCost Cost(const TCostInputs& in) const override {
-    const double n = in.Page.FTermCount, points = in.Page.FNodeCount + 1.0;
-    const auto work =
-        cost::Work(cost::Panels(in.Samples, in.CutShortPanels) * (n + 2), kMomentBudget, in.Samples != nullptr);
-    if (!work) return {0, true};
-    return {
-        (*work * cost::kMomentSeconds + n * points * cost::kPolynomialValueSeconds) / in.Workers +
-            n * in.FSeconds,
-        false};
+    const double panels = cost::Panels(in.Samples, in.CutShortPanels);
+    return PolynomialCost(in, panels * (in.Page.FTermCount + 2.0), kMomentBudget,
+                          cost::kMomentSeconds, 0);
   }
   std::string Legend(const TSeriesBasis& b, const TNumberText&) const override {
     return b.FirstKind ? "многочлены Чебышева 1-го рода" : "многочлены Чебышева 2-го рода";

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "core/MathError.h"
 #include "experiment/Experiment.h"
 #include "experiment/basis/Basis.h"
 
@@ -14,6 +15,18 @@ std::string PlainNumber(double value) {
   char text[32];
   std::snprintf(text, sizeof text, "%.15g", value);
   return text;
+}
+
+void TSeriesTerms::SumAt(std::span<const Extended> c, std::span<const double> x,
+                         std::span<double> sums, std::span<Extended> scratch) const {
+  const std::size_t n = c.size();
+  for (std::size_t j = 0; j < x.size(); ++j) {
+    Values(x[j], scratch.first(n));
+    double s = 0.0;
+    for (std::size_t k = 0; k < n; ++k) s = static_cast<double>(s + c[k] * scratch[k]);
+    RequireFinite(s);
+    sums[j] = s;
+  }
 }
 
 void SumSeries(const TSeriesTerms& terms, std::span<const Extended> c, std::span<const double> x,

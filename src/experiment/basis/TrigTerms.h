@@ -1,25 +1,31 @@
 #pragma once
-// One eigenfunction of the trigonometric basis in the form its values are computed from, shared
-// by the run and the partial sums of fewer terms so that both evaluate it the same way.
+// One eigenfunction of the trigonometric basis in the form its values are computed from: the
+// run builds them, its TSeriesTerms keep them for every later sum.
 #include <cmath>
-#include <cstddef>
-#include <vector>
 
 #include "core/Extended.h"
 #include "core/SinCos.h"
-
-namespace orvelta {
-struct TRunResults;
-}
+#include "numeric/ModeNorms.h"
 
 namespace orvelta::detail {
 
 struct TTrigTerm {
   enum Kind : unsigned char { Sine, Cosine, Linear, Exponential } kind = Sine;
-  Extended omega = 0;     // Sine, Cosine: frequency; Exponential: κ
-  Extended phase = 0;     // Sine: the phase φ of sin(ωx + φ)
-  Extended p = 0, q = 0;  // Linear: p + q·x; Exponential: p·e^{κx} + q·e^{−κx}
+  Extended omega = 0;            // Sine, Cosine: frequency; Exponential: κ
+  Extended phase = 0;            // Sine: the phase φ of sin(ωx + φ)
+  Extended p = 0, q = 0;         // Linear: p + q·x
+  THyperbolicMode hyperbolic{};  // Exponential: the mode of λ = −κ² on [0, length]
+  Extended length = 0;
 };
+
+// The mode of λ = −(μ/L)² < 0 (see ModeNorms.h for its forms and scale).
+inline TTrigTerm ExponentialTerm(Extended mu, Extended a1, Extended b1, Extended a2, Extended b2,
+                                 Extended L) {
+  TTrigTerm t{TTrigTerm::Exponential, mu / L};
+  t.hyperbolic = HyperbolicMode(mu, a1, b1, a2, b2, L);
+  t.length = L;
+  return t;
+}
 
 inline Extended TermValue(const TTrigTerm& t, Extended x) {
   switch (t.kind) {
@@ -30,13 +36,9 @@ inline Extended TermValue(const TTrigTerm& t, Extended x) {
     case TTrigTerm::Linear:
       return t.p + t.q * x;
     case TTrigTerm::Exponential:
-      return t.p * std::exp(t.omega * x) + t.q * std::exp(-t.omega * x);
+      return HyperbolicModeValue(t.hyperbolic, t.length, x);
   }
   return 0;
 }
-
-// The first n eigenfunctions of a finished trigonometric run, rebuilt from its parameters and
-// roots in the forms the run used. Throws std::invalid_argument when it kept fewer roots.
-std::vector<TTrigTerm> TrigTerms(const TRunResults& r, std::size_t n);
 
 }  // namespace orvelta::detail

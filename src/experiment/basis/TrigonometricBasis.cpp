@@ -37,15 +37,14 @@ struct TTrigIntegral {
 };
 
 // λ > 0: X = sin(μx/L + φ) with tan φ = μ·b1/(a1·L) (φ = π/2 when a1 = 0), which meets the
-// left condition; its squared norm is L·(1 + R)/2 once μ meets the right one.
+// left condition; its squared norm L·(1 + R)/2 cancels as μ → 0, so it comes from the form
+// that does not (ModeNorms.h).
 TTrigIntegral PositiveTerm(const TRunParams& p, Extended mu, TTrigTerm& t) {
-  const Extended L = p.Len, a1 = p.A1, b1 = p.B1, a2 = p.A2, b2 = p.B2;
-  const Extended mu2 = mu * mu;
+  const Extended L = p.Len, a1 = p.A1, b1 = p.B1;
   const Extended phase = a1 != 0 ? std::atan(mu * b1 / (a1 * L)) : kHalfPi;
   t = TTrigTerm{a1 != 0 ? TTrigTerm::Sine : TTrigTerm::Cosine, mu / L, phase};
-  const Extended R = L * (b1 * a2 + a1 * b2) * (mu2 * b1 * b2 + a1 * a2 * L * L) /
-                     ((mu2 * b1 * b1 + L * L * a1 * a1) * (mu2 * b2 * b2 + L * L * a2 * a2));
-  return {TTrigIntegral::SinePhase, mu / L, phase, 2 / (L * (1 + R)), L * (1 + R) / 2};
+  const Extended norm = SineModeNormSquared(mu, a1, b1, L);
+  return {TTrigIntegral::SinePhase, mu / L, phase, 1 / norm, norm};
 }
 
 // λ = 0: X = b1 + a1·x; ∫₀^L X² = L·((b1 + a1·L/2)² + a1²·L²/12), a sum of squares.
@@ -57,29 +56,28 @@ TTrigIntegral ZeroTerm(const TRunParams& p, TTrigTerm& t) {
   return {TTrigIntegral::Linear, 0, 0, 1 / norm, norm};
 }
 
-// λ = −κ², κ = μ/L: X = b1·κ·cosh κx + a1·sinh κx = A·e^{κx} + B·e^{−κx} with A = (b1κ + a1)/2,
-// B = (b1κ − a1)/2. In this form ∫₀^L X² = A²·(e^{2μ} − 1)/(2κ) + 2ABL + B²·(1 − e^{−2μ})/(2κ)
-// cancels little: the cross term is at most 2/e of the other two together.
+// λ = −κ², κ = μ/L: the centred form near μ = 0, the decaying one beyond (ModeNorms.h).
 TTrigIntegral NegativeTerm(const TRunParams& p, Extended mu, TTrigTerm& t) {
-  const Extended L = p.Len, a1 = p.A1, b1 = p.B1;
-  const Extended kappa = mu / L;
-  const Extended A = (b1 * kappa + a1) / 2, B = (b1 * kappa - a1) / 2;
-  t = TTrigTerm{TTrigTerm::Exponential, kappa, 0, A, B};
-  const Extended norm = A * A * std::expm1(2 * mu) / (2 * kappa) + 2 * A * B * L -
-                        B * B * std::expm1(-2 * mu) / (2 * kappa);
-  return {TTrigIntegral::Exponential, kappa, 0, 1 / norm, norm};
+  t = ExponentialTerm(mu, p.A1, p.B1, p.A2, p.B2, p.Len);
+  const Extended norm = t.hyperbolic.normSquared;
+  return {TTrigIntegral::Exponential, t.omega, 0, 1 / norm, norm};
 }
 
-// The coefficient from the sampled f: exact moments for the sines, the 64-point pieces for the
-// linear and exponential eigenfunctions.
+// The coefficient from the sampled f: exact moments for the sines and for the decaying
+// exponentials (whose rate may be 1e9 over a panel), the panels' own rules for the line and the
+// centred hyperbolic mode, which vary by at most e across [0, L].
 Extended Coefficient(const TSampledFunction& f, const TTrigIntegral& in, const TTrigTerm& t) {
   switch (in.kind) {
     case TTrigIntegral::None:
       return 0;
     case TTrigIntegral::SinePhase:
       return in.factor * SineIntegral(f, in.omega, in.phase);
-    case TTrigIntegral::Linear:
     case TTrigIntegral::Exponential:
+      if (t.hyperbolic.form == THyperbolicMode::Decaying)
+        return in.factor * (t.hyperbolic.p * ExponentialIntegral(f, in.omega) +
+                            t.hyperbolic.q * ExponentialIntegral(f, -in.omega));
+      break;
+    case TTrigIntegral::Linear:
       break;
   }
   auto weight = [&t](Extended x) { return TermValue(t, x); };
@@ -149,13 +147,7 @@ class TTrigTerms final : public TSeriesTerms {
         sums[j] = ProgressionSumAt(c.data(), n, sine, omega_.data(), step, x[j]);
       return;
     }
-    for (std::size_t j = 0; j < x.size(); ++j) {
-      Values(x[j], scratch.first(n));
-      double s = 0.0;
-      for (std::size_t k = 0; k < n; ++k) s = static_cast<double>(s + c[k] * scratch[k]);
-      RequireFinite(s);
-      sums[j] = s;
-    }
+    TSeriesTerms::SumAt(c, x, sums, scratch);
   }
 
   Extended SquaredNorm(std::size_t k) const override { return norms_.at(k); }
@@ -362,43 +354,53 @@ void ProgressionSums(const TRunContext& context, bool sine, const Extended* omeg
 
 namespace {
 
+// N·M bounds the partial sums: a rotation along k for the pure cases, a reduced sine otherwise.
+constexpr std::int64_t kMaxTrigonometricWork = 100000000;
+
+// The family and conditions of each case, for a student, in the order of TTrigCase.
+constexpr const char* kCaseDescriptions[] = {
+    "синусы sin(kπx/L), условия Дирихле: y(0) = 0, y(L) = 0",
+    "синусы sin((2k+1)πx/(2L)), смешанные условия: y(0) = 0, y′(L) = 0",
+    "косинусы cos(kπx/L), условия Неймана: y′(0) = 0, y′(L) = 0",
+    "косинусы cos((2k+1)πx/(2L)), смешанные условия: y′(0) = 0, y(L) = 0",
+    // One description on two lines.
+    // NOLINTNEXTLINE(bugprone-suspicious-missing-comma)
+    "собственные функции задачи y″ + λy = 0, условия Робена: a1·y(0) − b1·y′(0) = 0, "
+    "a2·y(L) + b2·y′(L) = 0",
+};
+
 class TTrigonometricFamily final : public TBasisFamily {
  public:
+  TTrigonometricFamily() : TBasisFamily(detail::RunTrigonometric, detail::RebuildTrigonometric) {}
+
   std::optional<TCheckOutcome> CheckEntries(const TEntryTexts& texts,
                                             TExperiment& page) const override {
-    if (auto failure = ReadReal(texts.EditA1, page.FA1, TEntry::EditA1, "a1")) return failure;
-    if (auto failure = ReadReal(texts.EditB1, page.FB1, TEntry::EditB1, "b1")) return failure;
-    if (page.FA1 == 0.0 && page.FB1 == 0.0)
-      return Fail(kError, TEntry::Unchanged, BothZeroDetail("a1·y(0) − b1·y′(0) = 0"));
-    if (auto failure = ReadReal(texts.EditA2, page.FA2, TEntry::EditA2, "a2")) return failure;
-    if (auto failure = ReadReal(texts.EditB2, page.FB2, TEntry::EditB2, "b2")) return failure;
-    if (page.FA2 == 0.0 && page.FB2 == 0.0)
-      return Fail(kError, TEntry::Unchanged, BothZeroDetail("a2·y(L) + b2·y′(L) = 0"));
+    if (auto failure =
+            ReadCondition({texts.EditA1, page.FA1, TEntry::EditA1, "a1"},
+                          {texts.EditB1, page.FB1, TEntry::EditB1, "b1"}, "a1·y(0) − b1·y′(0) = 0"))
+      return failure;
+    if (auto failure =
+            ReadCondition({texts.EditA2, page.FA2, TEntry::EditA2, "a2"},
+                          {texts.EditB2, page.FB2, TEntry::EditB2, "b2"}, "a2·y(L) + b2·y′(L) = 0"))
+      return failure;
     return ReadLength(texts.LenEdit, page.FLen, TEntry::LenEdit);
   }
   std::int64_t MaxWork() const override { return kMaxTrigonometricWork; }
   TInterval Domain(const TSeriesBasis& b) const override { return {0.0, b.Len}; }
 
-  void Run(const TSeriesBasis& basis, const detail::TRunContext& context,
-           TRunResults& r) const override {
-    detail::RunTrigonometric(basis, context, r);
-  }
-  std::shared_ptr<const TSeriesTerms> Rebuild(const TSeriesBasis& basis, std::size_t n,
-                                              std::span<const double> roots,
-                                              std::span<const double> eigen) const override {
-    return detail::RebuildTrigonometric(basis, n, roots, eigen);
-  }
-
-  // A sine's panel moment per coefficient and panel; the four pure cases sum by rotations,
-  // every other case forms each sine anew.
+  // A sine's panel moment per coefficient and panel (the exponential modes' moments cost as
+  // much); the four pure cases sum by rotations, every other case finds its roots one by one on
+  // the run's thread and forms each sine anew.
   TCost Cost(const TCostInputs& in) const override {
     const TExperiment& page = in.Page;
     const double n = page.FTermCount, points = page.FNodeCount + 1.0;
-    const auto work = cost::Work(cost::Panels(in.Samples, in.CutShortPanels) * n, kMomentBudget, in.Samples);
+    const auto work =
+        cost::Work(cost::Panels(in.Samples, in.CutShortPanels) * n, kMomentBudget, in.Samples);
     if (!work) return {0, true};
     const bool closedForm = detail::CaseOf(page.SeriesBasis()) != detail::TTrigCase::General;
     const double value = closedForm ? cost::kPolynomialValueSeconds : cost::kTrigValueSeconds;
-    return {(*work * cost::kMomentSeconds + n * points * value) / in.Workers, false};
+    const double roots = closedForm ? 0 : n * cost::kEigenRootSeconds;
+    return {roots + (*work * cost::kMomentSeconds + n * points * value) / in.Workers, false};
   }
 
   std::string Legend(const TSeriesBasis&, const TNumberText&) const override {
@@ -409,26 +411,7 @@ class TTrigonometricFamily final : public TBasisFamily {
            ", b2 = " + number(b.B2) + ", L = " + number(b.Len);
   }
   std::string Description(const TSeriesBasis& b, const TNumberText& number) const override {
-    const char* kind = "";
-    switch (detail::CaseOf(b)) {
-      case detail::TTrigCase::Dirichlet:
-        kind = "синусы sin(kπx/L), условия Дирихле: y(0) = 0, y(L) = 0";
-        break;
-      case detail::TTrigCase::SineQuarter:
-        kind = "синусы sin((2k+1)πx/(2L)), смешанные условия: y(0) = 0, y′(L) = 0";
-        break;
-      case detail::TTrigCase::Neumann:
-        kind = "косинусы cos(kπx/L), условия Неймана: y′(0) = 0, y′(L) = 0";
-        break;
-      case detail::TTrigCase::CosineQuarter:
-        kind = "косинусы cos((2k+1)πx/(2L)), смешанные условия: y′(0) = 0, y(L) = 0";
-        break;
-      case detail::TTrigCase::General:
-        kind =
-            "собственные функции задачи y″ + λy = 0, условия Робена: a1·y(0) − b1·y′(0) = 0, "
-            "a2·y(L) + b2·y′(L) = 0";
-        break;
-    }
+    const char* kind = kCaseDescriptions[static_cast<int>(detail::CaseOf(b))];
     return std::string(kind) + "; " + Parameters(b, number);
   }
 };
