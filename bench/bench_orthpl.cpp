@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "numeric/LegendreMX.h"
 #include "special/OrthplMX.h"
 
 namespace {

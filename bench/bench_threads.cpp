@@ -1,4 +1,4 @@
-// Whole runs on 1, 4 and all threads: the four runs compared side by side with NumPy/SciPy
+// Whole runs on 1, 2, 4 and all threads: the four runs compared side by side with NumPy/SciPy
 // (bench/compare_numpy.py), the two runs with a one-second target, and the largest runs the
 // limits let through. Then the Legendre partial sums per term against the bound of one
 // dependent x87 multiply-add chain.
@@ -43,7 +43,7 @@ void BM_RunThreads(benchmark::State& state) {
 
 void RunArgs(benchmark::internal::Benchmark* b) {
   b->ArgNames({"run", "N", "M", "threads"});
-  for (int threads : {1, 4, 0}) {
+  for (int threads : {1, 2, 4, 0}) {
     // The four runs.
     b->Args({kLegendre, 1000, 100000, threads});
     b->Args({kChebyshevT, 1000, 100000, threads});
@@ -59,6 +59,20 @@ void RunArgs(benchmark::internal::Benchmark* b) {
   }
 }
 BENCHMARK(BM_RunThreads)->Apply(RunArgs)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The Legendre coefficient stage alone (one grid interval) on 1, 2 and all threads, up to the
+// N = 10000 whose target is 0.2 s on all cores; the f of the comparison is smooth, so the exact
+// N-point rule runs as well as the moments.
+void BM_LegendreCoefficientStage(benchmark::State& state) {
+  const auto threads = static_cast<unsigned>(state.range(1));
+  TimeCalculate(state, Texts(kLegendre, static_cast<int>(state.range(0)), 1), threads);
+  state.counters["threads"] = threads ? threads : orvelta::DefaultThreadCount();
+}
+BENCHMARK(BM_LegendreCoefficientStage)
+    ->ArgNames({"N", "threads"})
+    ->ArgsProduct({{1000, 3000, 10000}, {1, 2, 0}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // The Legendre sums per term: a run with N terms on M + 1 points minus the same run with one
 // term isolates the N·(M + 1) terms of the sums (the coefficients cost the same in both when

@@ -15,6 +15,7 @@ cli=${ORVELTA_CLI:-build/src/cli/orvelta-cli}
 limit=${LIMIT:-2}
 declare -A outcome=()
 slow=0
+slowest=0
 
 # One case per line: the options of a run. A coefficient is 0, or ± 10^u with u uniform in
 # [−9, 9]; L is 10^u with u in [−3, 3]; f from a few shapes, smooth and rough.
@@ -51,6 +52,7 @@ while read -r line; do
     *) kind="status-$status" ;;
   esac
   outcome[$kind]=$((${outcome[$kind]:-0} + 1))
+  if [[ $kind == accepted ]] && ((micros > slowest)); then slowest=$micros; fi
   if [[ $kind == fault && ${SHOW_FAULTS:-0} == 1 ]]; then
     echo "FAULT: orvelta-cli run $line"
     echo "  $output" | head -2
@@ -63,5 +65,6 @@ while read -r line; do
 done <<<"$cases"
 
 for kind in "${!outcome[@]}"; do echo "$kind: ${outcome[$kind]}"; done | sort
+echo "slowest accepted run: $((slowest / 1000)) ms"
 echo "runs over ${limit} s or hung: $slow of $count"
 ((slow == 0))

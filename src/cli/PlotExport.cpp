@@ -14,6 +14,7 @@ namespace orvelta::cli {
 
 namespace {
 
+#ifdef ORVELTA_PLOT_PLUGIN
 // The image format named by the file's extension, in lower case ("" without one).
 std::string Extension(const std::string& path) {
   const std::size_t dot = path.rfind('.');
@@ -24,7 +25,6 @@ std::string Extension(const std::string& path) {
   return extension;
 }
 
-#ifdef ORVELTA_PLOT_PLUGIN
 // The plugin lies at a fixed place relative to this program (the build tree and the install
 // keep the same layout), so neither the environment nor the working folder can choose what is
 // loaded: the path is absolute and dlopen searches nothing.

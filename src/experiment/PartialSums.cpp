@@ -33,7 +33,7 @@ void PartialSums(const TRunResults& r, std::size_t n, std::span<double> sums,
     return;
   }
   const std::span<const Extended> c(r.Coefficients.data(), n);
-  SumSeries(*terms, c, r.Grid, sums, pool);
+  SumSeriesOnGrid(*terms, c, r.Grid, sums, pool);
 }
 
 void PartialSums(const TRunResults& r, std::size_t n, std::span<double> sums,

@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "numeric/RealTransforms.h"
+
 namespace orvelta {
 
 namespace {
@@ -79,11 +81,24 @@ void AddAllRows(std::int64_t n, const TArray& table, const G* g, First first, St
   }
 }
 
+TChebyshevMethod MethodFor(int N) {
+  return N >= kChebyshevTransformFrom ? TChebyshevMethod::Transform : TChebyshevMethod::Direct;
+}
+
 }  // namespace
+
+void ChebyshevTCoefficients(int N, TArray& C, TRealFunction f) {
+  ChebyshevTCoefficients(N, C, f, MethodFor(N));
+}
+
+void ChebyshevUCoefficients(int N, TArray& C, TRealFunction f) {
+  ChebyshevUCoefficients(N, C, f, MethodFor(N));
+}
 
 // C[0] = (1/N)·Σ_k f(x_k), C[i] = (2/N)·Σ_k f(x_k)·cos(iθ_k), θ_k = (2k + 1)π/(2N), the midpoint
 // rule in θ for (2/π)∫ f(cos θ)·cos iθ dθ (discrete orthogonality of T_i, DLMF 18.40(ii)).
-void ChebyshevTCoefficients(int N, TArray& C, TRealFunction f) {
+// Σ_k f(x_k)·cos(iθ_k) is half the type-II cosine transform of the values.
+void ChebyshevTCoefficients(int N, TArray& C, TRealFunction f, TChebyshevMethod method) {
   if (N <= 0) return;
   RequireLength(N, C, "ChebyshevTCoefficients: C shorter than N");
   const std::int64_t n = N, period = 4 * n;
@@ -93,16 +108,23 @@ void ChebyshevTCoefficients(int N, TArray& C, TRealFunction f) {
   for (std::int64_t k = 0; k < n; ++k) {
     values[k] = static_cast<double>(f(static_cast<double>(cosTable[2 * k + 1])));
   }
-  // row i: angle index (2k + 1)·i mod 4N, advanced by 2i per node
-  AddAllRows(
-      n, cosTable, values.data(), [&](std::int64_t i) { return i % period; },
-      [&](std::int64_t i) { return (2 * i) % period; }, C.data());
+  if (method == TChebyshevMethod::Transform) {
+    TArray y(values.begin(), values.end());
+    RealTransform(TTransform::CosineII, y.data(), y.size());
+    for (std::int64_t i = 0; i < n; ++i) C[i] += y[i] / 2;
+  } else {
+    // row i: angle index (2k + 1)·i mod 4N, advanced by 2i per node
+    AddAllRows(
+        n, cosTable, values.data(), [&](std::int64_t i) { return i % period; },
+        [&](std::int64_t i) { return (2 * i) % period; }, C.data());
+  }
   for (std::int64_t i = 0; i < n; ++i) C[i] = (i == 0 ? 1 : 2) * C[i] / N;
 }
 
 // C[i] = (2/N)·Σ_k f(x_k)·sin((i + 1)θ_k)·sin θ_k, the midpoint rule in θ for
-// (2/π)∫ f(cos θ)·sin((i + 1)θ)·sin θ dθ. sin φ = cos(φ - π/2) reads the same table.
-void ChebyshevUCoefficients(int N, TArray& C, TRealFunction f) {
+// (2/π)∫ f(cos θ)·sin((i + 1)θ)·sin θ dθ. sin φ = cos(φ - π/2) reads the same table. The sum over
+// k is half the type-II sine transform of 2·f(x_k)·sin θ_k.
+void ChebyshevUCoefficients(int N, TArray& C, TRealFunction f, TChebyshevMethod method) {
   if (N <= 0) return;
   RequireLength(N, C, "ChebyshevUCoefficients: C shorter than N");
   const std::int64_t n = N, period = 4 * n;
@@ -113,11 +135,17 @@ void ChebyshevUCoefficients(int N, TArray& C, TRealFunction f) {
     const Extended v = 2 * f(static_cast<double>(cosTable[2 * k + 1]));
     weighted[k] = v * cosTable[(2 * k + 1 - n + period) % period];
   }
-  // row i: angle index (2k + 1)(i + 1) - N mod 4N, advanced by 2(i + 1) per node
   TArray sums(N, 0.0L);
-  AddAllRows(
-      n, cosTable, weighted.data(), [&](std::int64_t i) { return (i + 1 - n + period) % period; },
-      [&](std::int64_t i) { return (2 * (i + 1)) % period; }, sums.data());
+  if (method == TChebyshevMethod::Transform) {
+    sums = weighted;
+    RealTransform(TTransform::SineII, sums.data(), sums.size());
+    for (Extended& s : sums) s /= 2;
+  } else {
+    // row i: angle index (2k + 1)(i + 1) - N mod 4N, advanced by 2(i + 1) per node
+    AddAllRows(
+        n, cosTable, weighted.data(), [&](std::int64_t i) { return (i + 1 - n + period) % period; },
+        [&](std::int64_t i) { return (2 * (i + 1)) % period; }, sums.data());
+  }
   for (std::int64_t i = 0; i < n; ++i) C[i] += sums[i] / N;
 }
 

@@ -64,45 +64,6 @@ TLegendreNodes LegendreNodes(const TSampledFunction& g, int N) {
   return out;
 }
 
-void AddLegendreMoments(const TLegendreNodes& nodes, std::size_t begin, std::size_t end, int N,
-                        Extended* sums) {
-  // The recurrence's ratios once per call rather than two divisions per step; two nodes side by
-  // side, since each recurrence is a chain of dependent x87 operations.
-  std::vector<Extended> a(static_cast<std::size_t>(std::max(N, 2))), b(a.size());
-  for (int i = 2; i < N; ++i) {
-    a[i] = orthpl::LegendreRatioA(i);
-    b[i] = orthpl::LegendreRatioB(i);
-  }
-  std::size_t j = begin;
-  for (; j + 1 < end; j += 2) {
-    const Extended x = nodes.x[j], w = nodes.w[j], y = nodes.x[j + 1], v = nodes.w[j + 1];
-    Extended p0 = 1, p1 = x, q0 = 1, q1 = y;
-    sums[0] += w + v;
-    if (N > 1) sums[1] += w * x + v * y;
-    for (int i = 2; i < N; ++i) {
-      const Extended pn = orthpl::LegendreRatioStep(a[i], b[i], x, p1, p0);
-      const Extended qn = orthpl::LegendreRatioStep(a[i], b[i], y, q1, q0);
-      sums[i] += w * pn + v * qn;
-      p0 = p1;
-      p1 = pn;
-      q0 = q1;
-      q1 = qn;
-    }
-  }
-  for (; j < end; ++j) {
-    const Extended x = nodes.x[j], w = nodes.w[j];
-    Extended p0 = 1, p1 = x;
-    sums[0] += w;
-    if (N > 1) sums[1] += w * x;
-    for (int i = 2; i < N; ++i) {
-      const Extended next = orthpl::LegendreRatioStep(a[i], b[i], x, p1, p0);
-      sums[i] += w * next;
-      p0 = p1;
-      p1 = next;
-    }
-  }
-}
-
 bool RulesAgree(const TArray& rule, const TArray& integral, Extended tolerance) {
   for (std::size_t i = 0; i < rule.size(); ++i)
     if (!(std::fabs(rule[i] - integral[i]) <= tolerance)) return false;

@@ -24,9 +24,7 @@ struct TLegendreNodes {
   std::vector<Extended> x, w;
 };
 TLegendreNodes LegendreNodes(const TSampledFunction& g, int N);
-// sums[i] += Σ w·P_i(x) over the nodes begin … end − 1, i = 0 … N − 1 (one recurrence per node).
-void AddLegendreMoments(const TLegendreNodes& nodes, std::size_t begin, std::size_t end, int N,
-                        Extended* sums);
+// Their sums Σ w·P_i(x) are AddLegendreColumnSums (LegendreMX.h).
 
 // Whether the discrete values of the N-node rules may stand for the integrals: they agree with
 // them to tolerance·scale in every coefficient (as for f a polynomial of degree below N, where

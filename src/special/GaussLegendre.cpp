@@ -1,4 +1,4 @@
-// The Gauss–Legendre rule and the Legendre coefficients of a function by that rule.
+// The Gauss–Legendre rule.
 #include <cmath>
 #include <stdexcept>
 
@@ -12,17 +12,6 @@ namespace orvelta {
 namespace {
 
 using namespace orthpl;
-
-// Ratios (2k - 1)/k and (k - 1)/k of the Legendre recurrence for k = 0..n (0 and 1 unused).
-struct LegendreRatios {
-  explicit LegendreRatios(int n) : a(n + 1), b(n + 1) {
-    for (int k = 2; k <= n; ++k) {
-      a[k] = LegendreRatioA(k);
-      b[k] = LegendreRatioB(k);
-    }
-  }
-  TArray a, b;
-};
 
 struct LegendrePair {
   Extended pn, pn1;  // P_n(z), P_{n-1}(z)
@@ -111,32 +100,6 @@ void GaussLegendreRule(TArray& X, TArray& W) {
     gauss_legendre::AsymptoticRule(X, W);
   } else {
     gauss_legendre::NewtonRule(X, W);
-  }
-}
-
-// c_i = (2i + 1)/2 · Σ_j W_j·f(X_j)·P_i(X_j). The loops run node-outer so that f is called once
-// per node and all P_i(X_j) come from one pass; each C[i] still receives its terms in node order.
-void LegendreCoefficients(int N, TArray& C, TRealFunction f) {
-  if (N <= 0) return;
-  if (C.size() < static_cast<std::size_t>(N)) {
-    throw std::invalid_argument("LegendreCoefficients: C shorter than N");
-  }
-  TArray X(N), W(N);
-  GaussLegendreRule(X, W);
-  // Each ratio serves all N nodes here, so a table pays for its loads.
-  const LegendreRatios ratios(N);
-  for (int j = 0; j < N; ++j) {
-    const Extended x = X[j], w = W[j];
-    const Extended fx = f(static_cast<double>(x));
-    Extended p0 = 1, p1 = x;
-    C[0] += p0 * (fx * 1 * w) / 2;
-    if (N > 1) C[1] += p1 * (fx * 3 * w) / 2;
-    for (int i = 2; i < N; ++i) {
-      const Extended p = LegendreRatioStep(ratios.a[i], ratios.b[i], x, p1, p0);
-      C[i] += p * (fx * (2 * static_cast<Extended>(i) + 1) * w) / 2;
-      p0 = p1;
-      p1 = p;
-    }
   }
 }
 

@@ -25,8 +25,6 @@ void ChebyshevUValues(int count, Extended x, Extended* values);
 // 20 nodes on; nodes hold to about an ulp, weights to about (8 + 2√n) eps relative (2.3e-17 at
 // n = 10⁵). Throws std::invalid_argument when W is shorter.
 void GaussLegendreRule(TArray& X, TArray& W);
-// Adds the Legendre coefficients c_0..c_{N-1} of f on [-1, 1] (N-point Gauss rule) into C;
-// f is called once per node. Throws std::invalid_argument when C is shorter than N.
-void LegendreCoefficients(int N, TArray& C, TRealFunction f);
+// The Legendre coefficients of a function by this rule are in numeric/LegendreMX.h.
 
 }  // namespace orvelta

@@ -15,12 +15,9 @@
 #include <limits>
 #include <vector>
 
-#include "core/MathError.h"
 #include "experiment/Experiment.h"
-#include "experiment/Parseval.h"
 #include "experiment/PartialSums.h"
 #include "experiment/basis/Basis.h"
-#include "expr/MathParser.h"
 #include "numeric/adaptive/IntegrateMX.h"
 #include "view/ErrorReport.h"
 #include "view/MessageSink.h"
@@ -36,19 +33,6 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 struct TRow {
   double c = 0, root = kNaN, lambda = kNaN, norm2 = 0, normalised = 0, share = kNaN;
 };
-
-// ‖f‖² of the run's formula, NaN when it does not compile or faults.
-double NormSquared(const TSeriesTerms& terms, const QString& formula) {
-  TMathFunction f;
-  if (f.Parse(formula.toStdString()) != prOk) return kNaN;
-  try {
-    return WeightedNormSquared([&f](double x) -> Extended { return f.Evaluate(x, 0, 0); },
-                               terms);
-  } catch (const MathError&) {
-    ClearFaultFlags();
-    return kNaN;
-  }
-}
 
 }  // namespace
 
@@ -163,9 +147,9 @@ TCoefficientTable::TCoefficientTable(QWidget* parent) : QWidget(parent) {
 TCoefficientTable::~TCoefficientTable() = default;
 
 void TCoefficientTable::ShowResults(std::shared_ptr<const TRunResults> results,
-                                    const QString& formula) {
+                                    std::optional<double> normSquared) {
   FResults = std::move(results);
-  FFormula = formula;
+  FNormSquared = normSquared;
   FTerms = FResults ? static_cast<int>(FResults->Coefficients.size()) : 0;
   FDirty = true;
   if (isVisible()) Fill();
@@ -192,7 +176,7 @@ void TCoefficientTable::Fill() {
   const TSeriesTerms* terms =
       shared && shared->Count() == FResults->Coefficients.size() ? shared.get() : nullptr;
   const bool known = terms != nullptr;
-  const double norm2f = known ? NormSquared(*terms, FFormula) : kNaN;
+  const double norm2f = known && FNormSquared ? *FNormSquared : kNaN;
   rows.resize(FResults->Coefficients.size());
   Extended cumulative = 0;
   for (std::size_t k = 0; k < rows.size(); ++k) {
@@ -216,12 +200,6 @@ void TCoefficientTable::Fill() {
   FTable->setColumnHidden(TCoefficientModel::Lambda, !FModel->Roots());
   FNote->setText(std::isnan(norm2f) ? tr("‖f‖² не удалось вычислить: доли не показаны")
                                     : tr("‖f‖² = %1").arg(ShownNumber(norm2f)));
-  FNote->setProperty("normSquared", norm2f);
-}
-
-double TCoefficientTable::FunctionNormSquared() const {
-  if (FDirty) const_cast<TCoefficientTable*>(this)->Fill();
-  return FNote->property("normSquared").toDouble();
 }
 
 QString TCoefficientTable::Text(QChar separator) const {

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QWidget>
 #include <memory>
+#include <optional>
 
 QT_BEGIN_NAMESPACE
 class QLabel;
@@ -24,8 +25,9 @@ class TCoefficientTable : public QWidget {
   explicit TCoefficientTable(QWidget* parent = nullptr);
   ~TCoefficientTable() override;
 
-  // The run's results and the formula of f, for ‖f‖²; nothing is computed until shown.
-  void ShowResults(std::shared_ptr<const TRunResults> results, const QString& formula);
+  // The run's results and ‖f‖² (none when f could not be integrated in time: the shares are
+  // then left out); nothing is computed until shown.
+  void ShowResults(std::shared_ptr<const TRunResults> results, std::optional<double> normSquared);
   // The n of the partial sum shown: rows k ≥ n are greyed.
   void SetTerms(int n);
 
@@ -36,8 +38,6 @@ class TCoefficientTable : public QWidget {
   void Copy() const;
   // Writes the CSV, whole or not at all; returns "" or the reason.
   QString ExportTo(const QString& path) const;
-  // ‖f‖² as the shares use it; NaN when f could not be integrated.
-  double FunctionNormSquared() const;
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -47,7 +47,7 @@ class TCoefficientTable : public QWidget {
   QString Text(QChar separator) const;
 
   std::shared_ptr<const TRunResults> FResults;
-  QString FFormula;
+  std::optional<double> FNormSquared;
   int FTerms = 0;
   bool FDirty = false;
   TCoefficientModel* FModel = nullptr;

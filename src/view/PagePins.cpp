@@ -8,6 +8,7 @@
 #include "experiment/Experiment.h"
 #include "experiment/PinnedRun.h"
 #include "view/CoefficientTable.h"
+#include "view/DisplaySampler.h"
 #include "view/EigenfunctionView.h"
 #include "view/Main.h"
 #include "view/MessageSink.h"
@@ -47,7 +48,7 @@ QWidget* TPageFrame::BuildResultSide(QWidget* parent) {
     const auto& results = FResultView->SharedResults();
     if (results != FPanelResults) {
       FPanelResults = results;
-      FCoefficients->ShowResults(results, FResultView->Caption().Formula);
+      FCoefficients->ShowResults(results, FResultView->Display().NormSquared());
       FEigenfunctions->ShowResults(results);
     }
     FCoefficients->SetTerms(n);

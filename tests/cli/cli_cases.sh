@@ -20,6 +20,7 @@ done <<'CASES'
 3|error: overflow|parse "1e39"
 0|^0.5$|eval "1/x" 2
 0|^0.333333333333333333342$|eval "1/x" 3
+0|^-0.9270631660486503852|eval "Sin(x)" 1e19
 0|^2.3187378362263190[0-9]*e-2869$|eval "BesselJ(1000,x)" 1
 3|error: division-by-zero|eval "1/x" 0
 3|^error: overflow$|eval "1e39" 1

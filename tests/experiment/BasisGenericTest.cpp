@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -143,11 +144,11 @@ TEST_P(BasisGeneric, TermsAreOrthogonalWithTheirNorms) {
   }
 }
 
-// The slider's S_n from the stored terms of an N-term run, with the coefficients of a run with
-// N = n, is that run's sums to the bit: the first n terms of a longer run are the terms of the
-// shorter one (roots, zeros and phases do not depend on N), the grid is the same, and the sums
-// add in the same order with the same arithmetic. An odd M leaves the polynomial pairs one
-// point over; six workers split the grid unlike the run.
+// The slider's S_n from the stored terms of an N-term run (SumSeriesOnGrid, as PartialSums
+// takes it), with the coefficients of a run with N = n, is that run's sums to the bit: the first n
+// terms of a longer run are the terms of the shorter one (roots, zeros and phases do not depend on
+// N), the grid is the same, and the sums add in the same order with the same arithmetic. An odd M
+// leaves the polynomial pairs one point over; six workers split the grid unlike the run.
 TEST_P(BasisGeneric, SumFromStoredTermsEqualsARunWithThatManyTerms) {
   for (const int m : {40, 41}) {
     const TRunResults full = RunWith(GetParam().texts, 14, m);
@@ -156,7 +157,7 @@ TEST_P(BasisGeneric, SumFromStoredTermsEqualsARunWithThatManyTerms) {
       const TRunResults shorter = RunWith(GetParam().texts, n, m, 1);
       ASSERT_EQ(Bits(full.Grid), Bits(shorter.Grid));
       std::vector<double> sums(full.Grid.size());
-      SumSeries(*full.Terms, shorter.Coefficients, full.Grid, sums, TWorkerPool(6));
+      SumSeriesOnGrid(*full.Terms, shorter.Coefficients, full.Grid, sums, TWorkerPool(6));
       EXPECT_EQ(Bits(sums), Bits(shorter.Sums)) << "n = " << n << ", M = " << m;
     }
   }
@@ -202,9 +203,31 @@ TEST_P(BasisGeneric, RootsAreZerosOfTheCharacteristicFunction) {
   }
 }
 
-// The forecast against the run it forecasts, on one worker (a loaded machine shares many
-// workers unevenly, one hardly) and both timed as the least of three, so that a moment of load
-// slows neither. Sizes make the forecast's own stages the bulk of the run.
+// Wall and processor seconds of the calling thread for one call.
+struct TTimed {
+  double wall = 0, cpu = 0;
+};
+
+template <class Call>
+TTimed Timed(Call&& call) {
+  const auto cpuNow = [] {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+  };
+  const auto wallStart = std::chrono::steady_clock::now();
+  const double cpuStart = cpuNow();
+  call();
+  return {std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count(),
+          cpuNow() - cpuStart};
+}
+
+// The forecast against the run it forecasts, on one worker (so both run on the calling
+// thread). The run is timed in the thread's processor time, which the load of other programs
+// does not stretch; the forecast times f and J_ν by the clock, so only a forecast that kept its
+// core (wall within 1.3 times its processor time) counts, the least of three such. A machine
+// too loaded for three of them in eight tries skips the check rather than judge by a stretched
+// clock. Sizes make the forecast's own stages the bulk of the run.
 TEST_P(BasisGeneric, CostEstimateWithinAFactorOfThreeOfTheRun) {
   TEntryTexts t = GetParam().texts;
   const bool bessel = t.Basis == kBesselBasis;
@@ -212,15 +235,19 @@ TEST_P(BasisGeneric, CostEstimateWithinAFactorOfThreeOfTheRun) {
   t.GraphEdit = bessel ? "4000" : "20000";
   TExperiment page;
   ASSERT_TRUE(page.CheckParams(t).Ok);
-  using Clock = std::chrono::steady_clock;
   double estimate = 1e300, measured = 1e300;
-  for (int attempt = 0; attempt < 3; ++attempt) {
-    estimate = std::min(estimate, EstimateRunSeconds(page, 1));
+  int calm = 0;
+  for (int attempt = 0; attempt < 8 && calm < 3; ++attempt) {
+    double forecast = 0;
+    const TTimed timing = Timed([&] { forecast = EstimateRunSeconds(page, 1); });
+    if (timing.wall <= 1.3 * timing.cpu) {
+      estimate = std::min(estimate, forecast);
+      ++calm;
+    }
     TExperiment copy = page;
-    const auto start = Clock::now();
-    (void)copy.Run(nullptr, 1);
-    measured = std::min(measured, std::chrono::duration<double>(Clock::now() - start).count());
+    measured = std::min(measured, Timed([&] { (void)copy.Run(nullptr, 1); }).cpu);
   }
+  if (calm == 0) GTEST_SKIP() << "the machine is too loaded to time the forecast";
   RecordProperty("estimate", std::to_string(estimate));
   RecordProperty("measured", std::to_string(measured));
   EXPECT_LE(estimate, 3 * measured) << "estimate " << estimate << " s, run " << measured << " s";

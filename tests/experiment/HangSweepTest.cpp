@@ -86,5 +86,21 @@ TEST(HangSweep, BoundaryLayerModeHasItsClosedFormCoefficient) {
   EXPECT_NEAR(outcome.Results->Coefficients[0], 200 - 2 / kappa, 1e-12L * 200);
 }
 
+// The second run that hung: a mode with μ = 1e11 clinging to x = L beside two positive ones.
+TEST(HangSweep, SteepModeBesidePositiveOnesEnds) {
+  TEntryTexts t;
+  t.FuncEdit = std::string("1e3");
+  t.CountEdit = std::string("3");
+  t.GraphEdit = std::string("50");
+  t.EditA1 = std::string("1");
+  t.EditB1 = std::string("3.5");
+  t.EditA2 = std::string("-1");
+  t.EditB2 = std::string("1e-9");
+  t.LenEdit = std::string("100");
+  TExperiment page;
+  ASSERT_TRUE(page.CheckParams(t).Ok);
+  EXPECT_EQ(fuzzing::RunResultsFault(page, page.Run(nullptr, 1)), "");
+}
+
 }  // namespace
 }  // namespace orvelta

@@ -9,6 +9,7 @@
 #include "experiment/Experiment.h"
 #include "experiment/PartialSums.h"
 #include "experiment/RunContext.h"
+#include "experiment/basis/Basis.h"
 #include "support/RunSupport.h"
 
 namespace orvelta {
@@ -92,6 +93,42 @@ INSTANTIATE_TEST_SUITE_P(
         SumCase{"Bessel zeros of J'", SeriesTexts("x*(1-x)", 3, "0", "1", "", ""), 0},
         SumCase{"Bessel mixed condition", SeriesTexts("x", 3, "1", "1", "", ""), 0},
         SumCase{"Bessel with the x^nu term", SeriesTexts("x", 3, "-0.7", "1", "", ""), 0}));
+
+// From kTransformTerms terms on the closed cases sum by a transform, below by the rotation: a
+// re-sum of n terms takes the path of a run with N = n on either side of the bound, to the bit.
+TEST(PartialSums, ClosedCasesFollowTheRunsPathAcrossTheTransformBound) {
+  const TEntryTexts t = SeriesTexts("x*(1-x)+Hev(x-0.3)", kTrigonometricBasis, "1", "0", "0", "1");
+  const TRunResults full = RunSeries(t, 150, 1000);
+  for (const int n : {40, 64, 100}) {
+    std::vector<double> sums(full.Grid.size());
+    PartialSums(full, n, sums);
+    EXPECT_EQ(sums, RunSeries(t, n, 1000).Sums) << "n = " << n;
+  }
+}
+
+// A Bessel run's terms keep their values on the run's grid; re-sums from them equal those of
+// terms rebuilt from the roots (as for results read from a file), and a grid of another size
+// still sums point by point.
+TEST(PartialSums, BesselFromTheKeptValuesEqualsBesselFromJ) {
+  const TEntryTexts t = SeriesTexts("x*(1-x)", kBesselBasis, "1", "0", "", "");
+  const TRunResults kept = RunSeries(t, 30, 400);
+  ASSERT_TRUE(kept.Terms);
+  TRunResults bare = kept;
+  bare.Terms.reset();
+  for (const std::size_t n : {0, 1, 17, 29}) {
+    std::vector<double> fromValues(kept.Grid.size()), fromJ(kept.Grid.size());
+    PartialSums(kept, n, fromValues);
+    PartialSums(bare, n, fromJ);
+    EXPECT_EQ(fromValues, fromJ) << "n = " << n;
+  }
+  const TWorkerPool pool(3);
+  std::vector<double> x(251), onGrid(251), pointwise(251);
+  const std::span<const Extended> c(kept.Coefficients.data(), 20);
+  UniformGrid(0.0, 1.0, x);
+  SumSeriesOnGrid(*kept.Terms, c, x, onGrid, pool);
+  SumSeries(*kept.Terms, c, x, pointwise, pool);
+  EXPECT_EQ(onGrid, pointwise);
+}
 
 // The 4-node sums for U do not integrate a cubic exactly, so a run with N = 4 is no reference
 // here; the 9-term run has the exact coefficients, and its first four already give f.

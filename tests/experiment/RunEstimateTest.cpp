@@ -75,7 +75,12 @@ INSTANTIATE_TEST_SUITE_P(
                                 4),
                       OnWorkers(EstimateCase{"DearFunctionLegendreRule", kLegendreBasis,
                                              kDearFunction, "10000", "1000"},
-                                4)),
+                                4),
+                      // --threads 1: the run takes about 84 s on one worker, and a forecast
+                      // that divided by every core once put it at 22 s.
+                      OnWorkers(EstimateCase{"DearFunctionOnOneWorker", kTrigonometricBasis,
+                                             "x*LegendreP(30000,x)", "1008", "47894"},
+                                1)),
     [](const auto& info) { return std::string(info.param.why); });
 
 class FastRunTest : public ::testing::TestWithParam<EstimateCase> {};

@@ -32,6 +32,7 @@ struct ThreadCase {
   const char* a2;
   const char* b2;
   const char* m;
+  const char* n = "40";
 };
 
 void PrintTo(const ThreadCase& c, std::ostream* os) {
@@ -43,7 +44,7 @@ TEntryTexts Texts(const ThreadCase& c) {
   t.FuncEdit = "Exp(x)*Sin(3*x)+Abs(x-0.3)";
   t.Basis = c.basis;
   t.FirstKind = c.firstKind;
-  t.CountEdit = "40";
+  t.CountEdit = c.n;
   t.GraphEdit = c.m;
   if (c.basis == kBesselBasis) {
     t.Edit4 = c.a1;
@@ -95,6 +96,10 @@ INSTANTIATE_TEST_SUITE_P(
         ThreadCase{"sines, Dirichlet", kTrigonometricBasis, true, "1", "0", "1", "0", "2001"},
         ThreadCase{"cosines, Neumann", kTrigonometricBasis, true, "0", "1", "0", "1", "2000"},
         ThreadCase{"general Robin case", kTrigonometricBasis, true, "1", "1", "1", "1", "2000"},
+        // Enough terms for the sums by a transform, and for the Legendre sums in chunks of nodes.
+        ThreadCase{"quarter-wave sines by the transform", kTrigonometricBasis, true, "1", "0", "0",
+                   "1", "2001", "100"},
+        ThreadCase{"Legendre, many terms", kLegendreBasis, true, "1", "0", "1", "0", "999", "300"},
         ThreadCase{"Legendre, odd M", kLegendreBasis, true, "1", "0", "1", "0", "2001"},
         ThreadCase{"Legendre, even M", kLegendreBasis, true, "1", "0", "1", "0", "2000"},
         ThreadCase{"Chebyshev T", kChebyshevBasis, true, "1", "0", "1", "0", "2000"},

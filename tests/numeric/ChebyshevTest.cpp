@@ -28,9 +28,25 @@ using testing_support::Close;
 
 enum class Kind { First, Second };
 
+using TSums = void (*)(int, TArray&, TRealFunction);
+TSums Sums(Kind kind) {
+  return kind == Kind::First ? static_cast<TSums>(ChebyshevTCoefficients)
+                             : static_cast<TSums>(ChebyshevUCoefficients);
+}
+
 TArray Coefficients(Kind kind, int N, TRealFunction f) {
   TArray c(N, 0.0L);
-  (kind == Kind::First ? ChebyshevTCoefficients : ChebyshevUCoefficients)(N, c, f);
+  Sums(kind)(N, c, f);
+  return c;
+}
+
+TArray Coefficients(Kind kind, int N, TRealFunction f, TChebyshevMethod method) {
+  TArray c(N, 0.0L);
+  if (kind == Kind::First) {
+    ChebyshevTCoefficients(N, c, f, method);
+  } else {
+    ChebyshevUCoefficients(N, c, f, method);
+  }
   return c;
 }
 
@@ -143,12 +159,22 @@ INSTANTIATE_TEST_SUITE_P(
                     OrthogonalityCase{Kind::Second, 64, 31},
                     OrthogonalityCase{Kind::Second, 300, 298}));
 
-// The tabulated cosines against the sums taken angle by angle: equal to rounding, where the
-// direct angles (up to 2N·π) carry an error of about N·eps themselves.
-class ChebyshevDirectTest : public testing::TestWithParam<int> {};
+// Both ways against the sums taken angle by angle: equal to rounding, where the direct angles
+// (up to 2N·π) carry an error of about N·eps themselves. The transform's rounding grows only
+// like log N.
+struct DirectCase {
+  int N;
+  TChebyshevMethod method;
+};
+
+void PrintTo(const DirectCase& c, std::ostream* os) {
+  *os << (c.method == TChebyshevMethod::Direct ? "direct" : "transform") << ", N = " << c.N;
+}
+
+class ChebyshevDirectTest : public testing::TestWithParam<DirectCase> {};
 
 TEST_P(ChebyshevDirectTest, EqualsDirectSums) {
-  const int N = GetParam();
+  const auto [N, method] = GetParam();
   int calls = 0;
   const auto f = [&calls](double x) -> Extended {
     ++calls;
@@ -156,7 +182,7 @@ TEST_P(ChebyshevDirectTest, EqualsDirectSums) {
   };
   for (const Kind kind : {Kind::First, Kind::Second}) {
     calls = 0;
-    const TArray fast = Coefficients(kind, N, f);
+    const TArray fast = Coefficients(kind, N, f, method);
     EXPECT_EQ(calls, N) << "f once per node";
     const TArray direct = DirectSums(kind, N, f);
     Extended worst = 0;
@@ -167,12 +193,22 @@ TEST_P(ChebyshevDirectTest, EqualsDirectSums) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, ChebyshevDirectTest, testing::Values(1, 2, 3, 7, 64, 257, 1000));
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, ChebyshevDirectTest, testing::ValuesIn([] {
+      std::vector<DirectCase> cases;
+      // 1 to 3 are the small sizes with their own paths; 257 and 1009 are primes, 1000 and
+      // 1024 a product of small primes and a power of two, which FFTW takes differently.
+      for (const int N : {1, 2, 3, 7, 64, 257, 1000, 1009, 1024})
+        for (const auto method : {TChebyshevMethod::Direct, TChebyshevMethod::Transform})
+          cases.push_back({N, method});
+      return cases;
+    }()));
 
 // The window treats invalid operation, division by zero and overflow flags as errors.
 TEST(ChebyshevCoefficients, RaiseNoFaultFlags) {
   const auto f = [](double x) { return std::sqrt(1 - Extended(x) * x); };
   ClearFaultFlags();
+  // 400 takes the transform.
   for (const int N : {1, 2, 5, 400}) {
     TArray t(N, 0.0L), u(N, 0.0L);
     ChebyshevTCoefficients(N, t, f);
@@ -199,7 +235,7 @@ TEST(ChebyshevCoefficients, ErrorsOfFPassThroughAndShortArraysAreRefused) {
     return x;
   };
   for (const Kind kind : {Kind::First, Kind::Second}) {
-    auto* sums = kind == Kind::First ? ChebyshevTCoefficients : ChebyshevUCoefficients;
+    const TSums sums = Sums(kind);
     TArray c(8, 0.0L), shorter(3, 0.0L);
     EXPECT_THROW(sums(8, c, failing), std::runtime_error);
     const auto one = [](double) -> Extended { return 1; };

@@ -1,12 +1,13 @@
-// AddLegendreMoments against Σ w·P_i(x) by LegendreP node by node. The run hands it chunks of
-// even length (nodes come 16, 32 or 64 to a panel), so the loop that takes a last odd node
-// alone is met only here: odd ranges, ranges that start at an odd node, and N = 1 and 2, where
-// the recurrence does not start.
+// AddLegendreColumnSums against Σ w·P_i(x) by LegendreP node by node. The run hands it node
+// counts that are even (nodes come 16, 32 or 64 to a panel), so a last odd node is met only
+// here: odd ranges, ranges that start at an odd node, and N = 1 and 2, where the recurrence
+// does not start.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
+#include "numeric/LegendreMX.h"
 #include "numeric/PolynomialSeries.h"
 #include "special/OrthplMX.h"
 #include "support/TestSupport.h"
@@ -29,7 +30,8 @@ TEST_P(LegendreMomentsTest, AddsEveryNodeOfTheRange) {
     nodes.w.push_back(0.5L + 0.125L * j);
   }
   std::vector<Extended> sums(static_cast<std::size_t>(c.N), 1.0L);  // added to, not replaced
-  AddLegendreMoments(nodes, c.begin, c.end, c.N, sums.data());
+  AddLegendreColumnSums(nodes.x.data() + c.begin, nodes.w.data() + c.begin, c.end - c.begin, c.N,
+                        sums.data());
   for (int i = 0; i < c.N; ++i) {
     Extended want = 1;
     for (std::size_t j = c.begin; j < c.end; ++j) want += nodes.w[j] * LegendreP(i, nodes.x[j]);

@@ -16,8 +16,10 @@
 #include <QTest>
 
 #include "experiment/Experiment.h"
+#include "experiment/Parseval.h"
 #include "experiment/PartialSums.h"
 #include "experiment/basis/Basis.h"
+#include "expr/MathParser.h"
 #include "view/CoefficientTable.h"
 #include "view/EigenfunctionView.h"
 #include "view/Main.h"
@@ -78,12 +80,20 @@ const TermCase kCases[] = {
     {"Bessel mixed, fractional order", "1-x", kBesselBasis, true, "2", "1", "", "", "1.5"},
 };
 
+// ‖f‖² as the page hands it to the table.
+double NormOf(const TRunResults& r, const char* formula) {
+  TMathFunction f;
+  EXPECT_EQ(f.Parse(formula), prOk);
+  return WeightedNormSquared([&f](double x) -> Extended { return f.Evaluate(x, 0, 0); },
+                             *SeriesTerms(r));
+}
+
 class TermViews : public ::testing::TestWithParam<TermCase> {};
 
 TEST_P(TermViews, TableRowsAreTheRunsCoefficientsRootsAndNorms) {
   const auto r = RunOf(GetParam(), "12");
   TCoefficientTable table;
-  table.ShowResults(r, QString::fromUtf8(GetParam().formula));
+  table.ShowResults(r, NormOf(*r, GetParam().formula));
   const QStringList lines = table.TabText().split('\n', Qt::SkipEmptyParts);
   ASSERT_EQ(lines.size(), 13);
   const bool roots = !r->Roots.empty() || GetParam().basis == kTrigonometricBasis;
@@ -104,7 +114,6 @@ TEST_P(TermViews, TableRowsAreTheRunsCoefficientsRootsAndNorms) {
   // Bessel's inequality, and near equality for these smooth or mildly kinked f.
   EXPECT_LE(lastShare, 1 + 1e-9);
   EXPECT_GT(lastShare, 0.98);
-  EXPECT_GT(table.FunctionNormSquared(), 0);
 }
 
 TEST_P(TermViews, EigenfunctionsAreOrthonormalAndTheRootsAreTheRuns) {
@@ -160,7 +169,7 @@ TEST(TermViewsRobin, TheNegativeModeIsMarkedApartAndNamed) {
 TEST(TermViewsTable, FollowsTheSliderAndExports) {
   const auto r = RunOf(kCases[0], "8");
   TCoefficientTable table;
-  table.ShowResults(r, QStringLiteral("x*(1-x)"));
+  table.ShowResults(r, NormOf(*r, "x*(1-x)"));
   table.show();
   table.SetTerms(3);
   QAbstractItemModel* model = table.Table()->model();
@@ -183,8 +192,7 @@ TEST(TermViewsTable, ShareIsBesselsSumOverTheNormOfF) {
   sine.formula = "Sin(pi*x)";
   const auto r = RunOf(sine, "4");
   TCoefficientTable table;
-  table.ShowResults(r, QStringLiteral("Sin(pi*x)"));
-  EXPECT_NEAR(table.FunctionNormSquared(), 0.5, 1e-12);
+  table.ShowResults(r, 0.5);
   const QStringList lines = table.TabText().split('\n', Qt::SkipEmptyParts);
   EXPECT_EQ(lines[1].split('\t').last(), QStringLiteral("0"));
   EXPECT_NEAR(lines[2].split('\t').last().toDouble(), 1, 1e-9);
@@ -205,6 +213,9 @@ TEST(TermViewsPage, TabsBesideTheChartsAndTheTableFollowsTheSlider) {
   tabs->setCurrentIndex(static_cast<int>(titles.indexOf(QStringLiteral("Коэффициенты"))));
   EXPECT_EQ(page.Results()->CurrentPanel(), page.Coefficients());
   EXPECT_EQ(page.Coefficients()->Table()->model()->rowCount(), 10);
+  // The page hands the table its ‖f‖²: sin πx is carried whole by c_1.
+  const QStringList lines = page.Coefficients()->TabText().split('\n', Qt::SkipEmptyParts);
+  EXPECT_NEAR(lines[2].split('\t').last().toDouble(), 1, 1e-6);
   page.Results()->SetTerms(4);
   QAbstractItemModel* model = page.Coefficients()->Table()->model();
   EXPECT_FALSE(model->index(3, 1).data(Qt::ForegroundRole).isValid());

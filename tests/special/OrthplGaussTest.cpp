@@ -1,7 +1,6 @@
-// The Gauss–Legendre rule and the Legendre coefficients computed with it.
+// The Gauss–Legendre rule.
 #include <gtest/gtest.h>
 
-#include <boost/math/special_functions/bessel.hpp>
 #include <boost/math/special_functions/legendre.hpp>
 #include <boost/multiprecision/cpp_bin_float.hpp>
 #include <cmath>
@@ -155,10 +154,6 @@ TEST(GaussLegendreRule, RaisesNoFaultFlags) {
     Rule rule = MakeRule(n);
     FpBarrier(rule.w.back());
   }
-  TArray c(300, 0.0L);
-  const auto f = [](double x) { return std::cos(Extended(x)); };
-  LegendreCoefficients(300, c, f);
-  FpBarrier(c.back());
   EXPECT_FALSE(RaisedFault().has_value());
 }
 
@@ -170,103 +165,6 @@ TEST(GaussLegendreRule, EmptyRuleAndShortWeights) {
   TArray w4(4, 7.0L);
   GaussLegendreRule(x3, w4);
   EXPECT_EQ(w4[3], 7.0L) << "weights past n are left alone";
-}
-
-// Legendre coefficients.
-
-TArray Coefficients(int N, TRealFunction f) {
-  TArray c(N, 0.0L);
-  LegendreCoefficients(N, c, f);
-  return c;
-}
-
-TEST(LegendreCoefficients, SingleNodeGivesValueAtZero) {
-  const auto f = [](double x) -> Extended { return 3.5L + x; };
-  EXPECT_EQ(Coefficients(1, f)[0], 3.5L);
-}
-
-TEST(LegendreCoefficients, SquareIsAThirdPlusTwoThirdsOfP2) {
-  const auto f = [](double x) -> Extended { return Extended(x) * x; };
-  const TArray c = Coefficients(3, f);
-  EXPECT_TRUE(Close(c[0], 1.0L / 3, kDoubleEps));
-  EXPECT_TRUE(Close(c[1], 0, kDoubleEps));
-  EXPECT_TRUE(Close(c[2], 2.0L / 3, 2 * kDoubleEps));
-}
-
-// Discrete orthogonality: f = P_j with j < N gives the unit vector e_j.
-struct OrthogonalityCase {
-  int N, j;
-};
-
-void PrintTo(const OrthogonalityCase& c, std::ostream* os) {
-  *os << "P_" << c.j << " with " << c.N << " nodes";
-}
-
-class LegendreOrthogonalityTest : public testing::TestWithParam<OrthogonalityCase> {};
-
-TEST_P(LegendreOrthogonalityTest, PolynomialOfDegreeBelowNIsExact) {
-  const auto [N, j] = GetParam();
-  const auto f = [j](double x) { return LegendreP(j, x); };
-  const TArray c = Coefficients(N, f);
-  for (int i = 0; i < N; ++i) {
-    EXPECT_TRUE(Close(c[i], i == j ? 1 : 0, (2 * i + 1) * kDoubleEps)) << "N=" << N << " i=" << i;
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(Degrees, LegendreOrthogonalityTest,
-                         testing::Values(OrthogonalityCase{2, 1}, OrthogonalityCase{5, 0},
-                                         OrthogonalityCase{5, 4}, OrthogonalityCase{30, 17},
-                                         OrthogonalityCase{200, 199}));
-
-// e^x = Σ (2n + 1)·i_n(1)·P_n(x) with i_n(1) = sqrt(π/2)·I_{n+1/2}(1) (the plane-wave
-// expansion of DLMF §10.60 at imaginary argument); 40 nodes give the low coefficients to rounding.
-TEST(LegendreCoefficients, ExponentialAgainstModifiedSphericalBessel) {
-  const auto f = [](double x) { return std::exp(Extended(x)); };
-  const TArray c = Coefficients(40, f);
-  for (int n = 0; n < 20; ++n) {
-    const Reference exact =
-        (2 * n + 1) * boost::multiprecision::sqrt(boost::math::constants::pi<Reference>() / 2) *
-        boost::math::cyl_bessel_i(Reference(n) + Reference(0.5), Reference(1));
-    const Extended want = static_cast<Extended>(exact);
-    EXPECT_TRUE(Close(c[n], want, (2 * n + 1) * kDoubleEps)) << n;
-  }
-}
-
-// The node-outer loop must give each C[i] exactly the sum, in node order, of the defining
-// double loop with single calls; and f is evaluated once per node.
-TEST(LegendreCoefficients, EqualsTheDefiningSumBitForBit) {
-  for (const int N : {1, 2, 3, 8, 33, 120}) {
-    int calls = 0;
-    const auto f = [&calls](double x) -> Extended {
-      ++calls;
-      return std::sin(3 * Extended(x)) + 1 / (2 + Extended(x));
-    };
-    const TArray c = Coefficients(N, f);
-    EXPECT_EQ(calls, N);
-
-    TArray x(N), w(N), direct(N, 0.0L);
-    GaussLegendreRule(x, w);
-    for (int i = 0; i < N; ++i) {
-      for (int j = 0; j < N; ++j) {
-        direct[i] = direct[i] + LegendreP(i, x[j]) * (f(x[j]) * (2 * i + 1) * w[j]) / 2;
-      }
-    }
-    for (int i = 0; i < N; ++i) EXPECT_EQ(c[i], direct[i]) << "N=" << N << " i=" << i;
-  }
-}
-
-TEST(LegendreCoefficients, ErrorsOfFPassThroughAndShortArraysAreRefused) {
-  const auto failing = [](double x) -> Extended {
-    if (x > 0.5) throw std::runtime_error("f failed");
-    return x;
-  };
-  TArray c(10, 0.0L);
-  EXPECT_THROW(LegendreCoefficients(10, c, failing), std::runtime_error);
-  TArray shorter(4, 0.0L);
-  const auto one = [](double) -> Extended { return 1; };
-  EXPECT_THROW(LegendreCoefficients(5, shorter, one), std::invalid_argument);
-  EXPECT_NO_THROW(LegendreCoefficients(0, shorter, one));
-  EXPECT_EQ(shorter[0], 0);
 }
 
 }  // namespace

@@ -88,6 +88,16 @@ class TSeriesTerms {
   virtual void SumAt(std::span<const Extended> c, std::span<const double> x, std::span<double> sums,
                      std::span<Extended> scratch) const;
 
+  // S_n on the uniform grid x_j = a + j·(b − a)/M over Interval() (x as UniformGrid lays it
+  // out), where the family has a faster way than point by point: the closed sines and cosines
+  // by a transform, the Robin case by rotation along x, the Bessel run's own values. False when
+  // it has none, and SumAt serves. The way may depend on n and M only, never on the workers, so
+  // a re-sum of n terms on the run's grid gives what a run with N = n gave, to the bit.
+  virtual bool SumOnUniformGrid(std::span<const Extended> /*c*/, std::span<const double> /*x*/,
+                                std::span<double> /*sums*/, const TWorkerPool& /*pool*/) const {
+    return false;
+  }
+
   // ‖φ_k‖² = ∫ w·φ_k² over Interval().
   virtual Extended SquaredNorm(std::size_t k) const = 0;
   // The weight w(x) of the orthogonality: 1, x, 1/√(1 − x²) or √(1 − x²).
@@ -118,6 +128,10 @@ class TSeriesTerms {
 // the result is the same for any number of them. Allocates one row of n values a worker.
 void SumSeries(const TSeriesTerms& terms, std::span<const Extended> c, std::span<const double> x,
                std::span<double> sums, const TWorkerPool& pool);
+// The same, by the terms' uniform-grid sums where x is the uniform grid over their interval (the
+// run's grid, and the slider's) and the family has them.
+void SumSeriesOnGrid(const TSeriesTerms& terms, std::span<const Extended> c,
+                     std::span<const double> x, std::span<double> sums, const TWorkerPool& pool);
 // The uniform grid x_j = a + j·(b − a)/(P − 1), j = 0 … P − 1, formed as the run forms its grid
 // (in extended precision, rounded to double); P = 1 gives a alone.
 void UniformGrid(double a, double b, std::span<double> x);

@@ -4,6 +4,7 @@
 // the series (for the derivative condition with ν = 0 it is the constant, the mean term).
 #include <cmath>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <vector>
 
@@ -94,6 +95,37 @@ class TBesselTerms final : public TSeriesTerms {
     if (first) e[0] = std::pow(Extended(xd), static_cast<Extended>(nu));
     for (std::size_t k = first; k < e.size(); ++k) e[k] = BesselJ(nu, z_[k] * xd / L);
   }
+  // On the uniform grid the values e_k(x_j) are kept, while N·(M + 1) ≤ kKeptValues, from the
+  // first sum (the run's) for the re-sums of fewer terms: they then add up the kept values
+  // instead of evaluating J_ν again, to the same bits.
+  bool SumOnUniformGrid(std::span<const Extended> c, std::span<const double> x,
+                        std::span<double> sums, const TWorkerPool& pool) const override {
+    const std::size_t count = Count(), n = c.size();
+    if (count * x.size() > kKeptValues) return false;
+    const std::lock_guard lock(keptLock_);
+    if (!kept_.empty() && kept_.size() != count * x.size()) return false;  // another grid
+    const bool fill = kept_.empty();
+    if (fill) kept_.resize(count * x.size());
+    try {
+      pool.ParallelFor(TRunStage::Sums, x.size(),
+                       [&](std::size_t begin, std::size_t end, unsigned) {
+                         for (std::size_t j = begin; j < end; ++j) {
+                           Extended* e = kept_.data() + j * count;
+                           if (fill) Values(x[j], std::span<Extended>(e, count));
+                           double s = 0.0;
+                           for (std::size_t k = 0; k < n; ++k)
+                             s = static_cast<double>(s + c[k] * e[k]);
+                           RequireFinite(s);
+                           sums[j] = s;
+                         }
+                       });
+    } catch (...) {
+      if (fill) kept_.clear();  // a fault or a stop leaves rows unfilled: keep none
+      throw;
+    }
+    return true;
+  }
+
   Extended SquaredNorm(std::size_t k) const override { return norms_.at(k); }
   Extended Weight(Extended x) const override { return x; }
   TInterval Interval() const override { return {0.0, Basis().Len}; }
@@ -119,9 +151,14 @@ class TBesselTerms final : public TSeriesTerms {
   }
 
  private:
+  // 2^21 extended values, 32 MiB: N = 1000 terms on 2000 intervals.
+  static constexpr std::size_t kKeptValues = std::size_t{1} << 21;
+
   std::vector<double> z_;
   bool powerTerm_;
   std::vector<Extended> norms_;
+  mutable std::mutex keptLock_;
+  mutable std::vector<Extended> kept_;  // e_k(x_j) at [j·N + k], empty until the first sum
 };
 
 // The x^ν term's norm ∫₀^L x^{2ν+1} dx = L^{2ν+2}/(2ν+2).

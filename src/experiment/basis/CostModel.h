@@ -17,15 +17,16 @@ inline constexpr double kBudgetSeconds = 30;
 inline constexpr double kMomentSeconds = kBudgetSeconds / static_cast<double>(kMomentBudget);
 inline constexpr double kRecurrenceSeconds =
     kBudgetSeconds / static_cast<double>(kRecurrenceBudget);
-// Per basis value of the partial sums, measured with margin: a polynomial recurrence step or a
-// rotation of the closed-form sines (10⁸ in about a second), an extended-precision sine or
-// cosine of the general case (about 4e-8 s each on one core, counted at 6e-8: at 3e-7 the
-// forecast of a Robin run came out seven times the run).
+// Per basis value of the partial sums, measured with margin: a polynomial recurrence step, a
+// rotation of the sines along k (closed cases) or along x (general case), 10⁸ in about a
+// second; the closed cases' transform is cheaper still.
 inline constexpr double kPolynomialValueSeconds = 1e-8;
-inline constexpr double kTrigValueSeconds = 6e-8;
 // A root of the trigonometric general case: about 1 µs measured (a few Newton steps of a few
 // arctangents), counted at ten times that for a root that needs its bisection safeguard.
 inline constexpr double kEigenRootSeconds = 1e-5;
+// Per grid point of the closed cases' transform, on one worker (bench_trig_sums: 0.3 µs at
+// M = 10⁵, more where 2M has a large prime factor).
+inline constexpr double kTransformPointSeconds = 3e-7;
 // A zero of the Bessel basis takes a few tens of J_ν values (bracket, then Newton steps).
 inline constexpr double kZeroSearchValues = 40;
 

@@ -54,6 +54,16 @@ inline double ProgressionSumAt(const Extended* c, std::size_t n, bool sine, cons
   return s;
 }
 
+// From kTransformTerms terms on a grid of kTransformIntervals or more the closed cases sum on
+// the uniform grid by one fast transform instead (numeric/ClosedTrigSums.h), true to the
+// extended rounding of the sum and rounded to double once. On one thread the transform costs
+// about 0.3 µs a grid point (bench_trig_sums; more where 2M has a large prime factor) and the
+// rotation 7 ns a term and point, so it pays from about 45 terms. The choice depends on N and M
+// alone, never on the workers, so every thread count gives the same bits and a re-sum of n
+// terms takes the path of a run with N = n.
+inline constexpr std::size_t kTransformTerms = 64;
+inline constexpr std::size_t kTransformIntervals = 16;
+
 // The same on the grid x_j = j·span/M of r (Grid and Sums sized M + 1, Coefficients N), the
 // points shared among the workers.
 void ProgressionSums(const TRunContext& context, bool sine, const Extended* omega, Extended step,

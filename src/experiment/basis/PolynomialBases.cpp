@@ -13,6 +13,7 @@
 #include "experiment/basis/Pipelines.h"
 #include "experiment/basis/PolynomialSum.h"
 #include "numeric/ChebyshevMX.h"
+#include "numeric/LegendreMX.h"
 #include "numeric/PanelIntegrals.h"
 #include "numeric/PanelRule.h"
 #include "numeric/PolynomialSeries.h"
@@ -51,9 +52,30 @@ void PreferExactRule(Rule rule, const TSampledFunction& g, TArray& c) {
   if (RulesAgree(values, c, tolerance)) c = values;
 }
 
-// Chunks of the Legendre rule's nodes: a fixed size, so that the partial sums and their order
-// of addition do not depend on the number of workers.
-constexpr std::size_t kLegendreChunk = 2048;
+// The column sums of the Legendre recurrence on all workers; the chunks of nodes depend on the
+// nodes and N alone, so the result does not depend on the number of workers.
+TLegendreSpread LegendreSpread(const TRunContext& context) {
+  return TLegendreSpread{context.Workers(), [&context](std::size_t count, const TBlockBody& body) {
+                           context.ParallelFor(TRunStage::Coefficients, count,
+                                               [&body](std::size_t begin, std::size_t end,
+                                                       unsigned) { body(begin, end); });
+                         }};
+}
+
+// The N-point rule with f at its nodes taken on the workers and its sums shared among them:
+// LegendreCoefficients within rounding, without a serial pass of N² steps.
+void LegendreRuleOnWorkers(const TRunContext& context, const TLegendreSpread& spread, int N,
+                           TArray& c) {
+  TArray X(N), W(N), fx(N);
+  GaussLegendreRule(X, W);
+  context.ParallelFor(TRunStage::Coefficients, X.size(),
+                      [&](std::size_t begin, std::size_t end, unsigned w) {
+                        const TRealFunction f = context.Function(w);
+                        for (std::size_t j = begin; j < end; ++j)
+                          fx[j] = f(static_cast<double>(X[j]));
+                      });
+  LegendreRuleCoefficients(X, W, fx.data(), c, spread);
+}
 
 // The recurrence of the Legendre polynomials with the ratios (2k−1)/k and (k−1)/k tabulated
 // once for all points.
@@ -154,21 +176,13 @@ void RunLegendre(const TSeriesBasis& basis, const TRunContext& context, TRunResu
   const TSampledFunction g = SampleInAngle(context);
   const TLegendreNodes nodes = LegendreNodes(g, p.N);
   RequireWithinBudget(static_cast<long double>(nodes.x.size()) * p.N, kRecurrenceBudget);
-  const std::size_t chunks = (nodes.x.size() + kLegendreChunk - 1) / kLegendreChunk;
-  TArray partial(chunks * count, 0.0L);
-  context.ParallelFor(TRunStage::Coefficients, chunks,
-                      [&](std::size_t begin, std::size_t end, unsigned) {
-                        for (std::size_t q = begin; q < end; ++q)
-                          AddLegendreMoments(nodes, q * kLegendreChunk,
-                                             std::min(nodes.x.size(), (q + 1) * kLegendreChunk),
-                                             p.N, partial.data() + q * count);
-                      });
+  const TLegendreSpread spread = LegendreSpread(context);
   TArray integral(count, 0.0L);
-  for (std::size_t q = 0; q < chunks; ++q)
-    for (std::size_t i = 0; i < count; ++i) integral[i] += partial[q * count + i];
+  AddLegendreColumnSums(nodes.x.data(), nodes.w.data(), nodes.x.size(), p.N, integral.data(),
+                        spread);
   for (std::size_t i = 0; i < count; ++i) integral[i] *= (2 * static_cast<Extended>(i) + 1) / 2;
   r.Coefficients = integral;
-  PreferExactRule([&](TArray& rule) { LegendreCoefficients(p.N, rule, context.Function(0)); }, g,
+  PreferExactRule([&](TArray& rule) { LegendreRuleOnWorkers(context, spread, p.N, rule); }, g,
                   r.Coefficients);
   r.Terms = std::make_shared<TLegendreTerms>(basis, count);
 }

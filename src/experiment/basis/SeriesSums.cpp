@@ -41,6 +41,18 @@ void SumSeries(const TSeriesTerms& terms, std::span<const Extended> c, std::span
   });
 }
 
+void SumSeriesOnGrid(const TSeriesTerms& terms, std::span<const Extended> c,
+                     std::span<const double> x, std::span<double> sums, const TWorkerPool& pool) {
+  if (sums.size() != x.size() || c.size() > terms.Count())
+    throw std::invalid_argument("SumSeries: more coefficients than terms or sums of another size");
+  const TInterval in = terms.Interval();
+  std::vector<double> grid(x.size());
+  UniformGrid(in.A, in.B, grid);
+  if (std::equal(grid.begin(), grid.end(), x.begin()) && terms.SumOnUniformGrid(c, x, sums, pool))
+    return;
+  SumSeries(terms, c, x, sums, pool);
+}
+
 void UniformGrid(double a, double b, std::span<double> x) {
   if (x.empty()) return;
   const std::size_t m = x.size() - 1;
@@ -65,7 +77,7 @@ void RunGridSums(const TBasisFamily& family, std::size_t m, const TWorkerPool& p
   r.Grid.assign(m + 1, 0.0);
   r.Sums.assign(m + 1, 0.0);
   UniformGrid(domain.A, domain.B, r.Grid);
-  SumSeries(*r.Terms, r.Coefficients, r.Grid, r.Sums, pool);
+  SumSeriesOnGrid(*r.Terms, r.Coefficients, r.Grid, r.Sums, pool);
 }
 
 std::string BasisLegend(const TSeriesBasis& basis, const TNumberText& number) {

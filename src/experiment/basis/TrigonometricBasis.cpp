@@ -13,7 +13,9 @@
 #include "experiment/basis/Basis.h"
 #include "experiment/basis/CostModel.h"
 #include "experiment/basis/Pipelines.h"
+#include "experiment/basis/RotatedTrigSums.h"
 #include "experiment/basis/TrigTerms.h"
+#include "numeric/ClosedTrigSums.h"
 #include "numeric/EigenMX.h"
 #include "numeric/PanelIntegrals.h"
 #include "numeric/QuadratureSteps.h"
@@ -148,6 +150,38 @@ class TTrigTerms final : public TSeriesTerms {
       return;
     }
     TSeriesTerms::SumAt(c, x, sums, scratch);
+  }
+
+  // The closed cases by a transform from kTransformTerms terms on, the general case by rotation
+  // along x (RotatedTrigSums.h), both within 1e-16·Σ|c_k| of the direct sums.
+  bool SumOnUniformGrid(std::span<const Extended> c, std::span<const double> x,
+                        std::span<double> sums, const TWorkerPool& pool) const override {
+    const std::size_t n = c.size();
+    if (x.size() < 2) return false;
+    const std::size_t m = x.size() - 1;
+    if (closedForm_ && (n < kTransformTerms || m < kTransformIntervals)) return false;
+    // The extended points the grid was rounded from, as UniformGrid forms them.
+    const Extended L = Basis().Len;
+    std::vector<Extended> t(m + 1);
+    for (std::size_t j = 0; j <= m; ++j) t[j] = static_cast<Extended>(j) * L / m;
+    if (closedForm_) {
+      // The integer families start at ω_0 = 0, the quarter-wave ones at π/(2L).
+      const bool sine = terms_[0].kind == TTrigTerm::Sine, half = omega_[0] != 0;
+      const TTrigFamily family =
+          sine ? (half ? TTrigFamily::SineHalf : TTrigFamily::SineInteger)
+               : (half ? TTrigFamily::CosineHalf : TTrigFamily::CosineInteger);
+      ClosedTrigSums(family, c.data(), omega_.data(), n, m, x.data(), t.data(), sums.data());
+      for (const double s : sums) RequireFinite(s);
+      return true;
+    }
+    const std::size_t segments = (m + kRotationSegment) / kRotationSegment;
+    pool.ParallelFor(TRunStage::Sums, segments, [&](std::size_t first, std::size_t last, unsigned) {
+      const std::size_t begin = first * kRotationSegment;
+      const std::size_t end = std::min(m + 1, last * kRotationSegment);
+      RotatedTrigSums(terms_, c.data(), n, L / m, x.data(), t.data(), begin, end, sums.data());
+      for (std::size_t j = begin; j < end; ++j) RequireFinite(sums[j]);
+    });
+    return true;
   }
 
   Extended SquaredNorm(std::size_t k) const override { return norms_.at(k); }
@@ -389,8 +423,9 @@ class TTrigonometricFamily final : public TBasisFamily {
   TInterval Domain(const TSeriesBasis& b) const override { return {0.0, b.Len}; }
 
   // A sine's panel moment per coefficient and panel (the exponential modes' moments cost as
-  // much); the four pure cases sum by rotations, every other case finds its roots one by one on
-  // the run's thread and forms each sine anew.
+  // much); the sums by rotations, at most a recurrence step's time a term and point, or for the
+  // closed cases from the transform's bound on by the transform, on one worker; the general
+  // case finds its roots one by one on the run's thread.
   TCost Cost(const TCostInputs& in) const override {
     const TExperiment& page = in.Page;
     const double n = page.FTermCount, points = page.FNodeCount + 1.0;
@@ -398,9 +433,12 @@ class TTrigonometricFamily final : public TBasisFamily {
         cost::Work(cost::Panels(in.Samples, in.CutShortPanels) * n, kMomentBudget, in.Samples);
     if (!work) return {0, true};
     const bool closedForm = detail::CaseOf(page.SeriesBasis()) != detail::TTrigCase::General;
-    const double value = closedForm ? cost::kPolynomialValueSeconds : cost::kTrigValueSeconds;
+    const bool transform =
+        closedForm && n >= detail::kTransformTerms && points > detail::kTransformIntervals;
     const double roots = closedForm ? 0 : n * cost::kEigenRootSeconds;
-    return {roots + (*work * cost::kMomentSeconds + n * points * value) / in.Workers, false};
+    const double sums = transform ? points * cost::kTransformPointSeconds
+                                  : n * points * cost::kPolynomialValueSeconds / in.Workers;
+    return {roots + *work * cost::kMomentSeconds / in.Workers + sums, false};
   }
 
   std::string Legend(const TSeriesBasis&, const TNumberText&) const override {
