@@ -19,7 +19,10 @@ fail() {
   failed=1
 }
 
-expected=(bin/orvelta-cli share/applications/orvelta.desktop
+expected=(bin/orvelta-cli share/applications/org.orvelta.Orvelta.desktop
+  share/metainfo/org.orvelta.Orvelta.metainfo.xml share/mime/packages/org.orvelta.Orvelta.xml
+  share/icons/hicolor/scalable/mimetypes/application-x-orvelta-experiment.svg
+  share/doc/orvelta/copyright
   share/icons/hicolor/scalable/apps/orvelta.svg share/man/man1/orvelta-cli.1.gz
   share/orvelta/examples/step.qnd)
 if [[ "$mode" == gui ]]; then

@@ -11,6 +11,7 @@
 #include "cli/Commands.h"
 #include "cli/FreeWords.h"
 #include "cli/RealText.h"
+#include "core/Language.h"
 #include "core/MathError.h"
 #include "expr/DegreeError.h"
 #include "expr/MathParser.h"
@@ -47,7 +48,7 @@ int RunEval(const EvalOptions& options) {
   TMathFunction f;
   try {
     if (const ParseResult code = f.Parse(options.text); code != prOk) {
-      std::cout << ParseMessage(code) << '\n';
+      std::cout << Localized(ParseMessage(code)) << '\n';
       return 1;
     }
   } catch (const MathError& e) {
@@ -63,7 +64,7 @@ int RunEval(const EvalOptions& options) {
       std::cout << "error: " << FaultName(e.Kind()) << '\n';
       status = 3;
     } catch (const DegreeError& e) {
-      std::cout << "error: " << e.what() << '\n';
+      std::cout << "error: " << Localized(e.what()) << '\n';
       status = 3;
     }
   }

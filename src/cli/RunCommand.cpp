@@ -20,6 +20,7 @@
 #include "cli/RealText.h"
 #include "cli/RunMonitor.h"
 #include "core/AtomicFile.h"
+#include "core/Language.h"
 #include "core/MathError.h"
 #include "experiment/Convergence.h"
 #include "experiment/Experiment.h"
@@ -118,7 +119,7 @@ void WriteCsv(const TRunResults& r) {
 bool TakeFromFile(RunOptions& o, const CLI::App& command) {
   const TExperimentReadOutcome read = ReadExperimentFile(o.open);
   if (!read.File) {
-    std::cerr << read.Message << '\n';
+    std::cerr << Localized(read.Message) << '\n';
     return false;
   }
   const TEntryTexts& file = read.File->Texts;
@@ -209,7 +210,8 @@ int Run(RunOptions& o, const CLI::App& command) {
         // A run of minutes would look like a hang; it is refused before it starts.
         const double seconds = ForecastUnlessStopped(page, control, o.threads);
         if (seconds > kRunTimeLimitSeconds) {
-          std::cerr << RunTooLongMessage(seconds) << '\n' << kNoTimeLimitHint << '\n';
+          std::cerr << Localized(RunTooLongMessage(seconds)) << '\n'
+                    << Localized(kNoTimeLimitHint) << '\n';
           return 1;
         }
         monitor.StartRun(seconds);
@@ -217,8 +219,8 @@ int Run(RunOptions& o, const CLI::App& command) {
       if (outcome.Check.Ok) outcome.Results = page.Run(&control, o.threads);
     }
     if (!outcome.Check.Ok) {
-      std::cerr << outcome.Check.Message << '\n';
-      if (!outcome.Check.Detail.empty()) std::cerr << outcome.Check.Detail << '\n';
+      std::cerr << Localized(outcome.Check.Message) << '\n';
+      if (!outcome.Check.Detail.empty()) std::cerr << Localized(outcome.Check.Detail) << '\n';
       if (outcome.Check.Focus != TEntry::Unchanged)
         std::cerr << "entry: " << EntryName(outcome.Check.Focus) << " ("
                   << EntryOption(outcome.Check.Focus) << ")\n";
@@ -245,7 +247,7 @@ int Run(RunOptions& o, const CLI::App& command) {
       std::string failure = ExperimentFileProblem(file);
       if (failure.empty()) failure = WriteFileWhole(o.save, ExperimentText(file));
       if (!failure.empty()) {
-        std::cerr << kWriteFailedMessage << ": " << o.save << ": " << failure << '\n';
+        std::cerr << kWriteFailedMessage << ": " << o.save << ": " << Localized(failure) << '\n';
         return kExitWriteFailed;
       }
     }
@@ -259,17 +261,17 @@ int Run(RunOptions& o, const CLI::App& command) {
     }
     return 0;
   } catch (const RunStopped& e) {
-    std::cerr << e.what() << '\n';
+    std::cerr << Localized(e.what()) << '\n';
     return 130;  // the shell's status for a program ended by Ctrl+C
   } catch (const MathError& e) {
-    std::cerr << e.what() << " (" << FaultName(e.Kind()) << ")\n";
+    std::cerr << Localized(e.what()) << " (" << FaultName(e.Kind()) << ")\n";
     if (const auto* at = dynamic_cast<const EvaluationFault*>(&e))
       std::cerr << "f(x) failed at x = " << at->X << '\n';
   } catch (const DegreeError& e) {
-    std::cerr << e.what() << '\n';
+    std::cerr << Localized(e.what()) << '\n';
   } catch (const std::runtime_error& e) {
     // Lack of memory, or a zero search that did not converge.
-    std::cerr << e.what() << '\n';
+    std::cerr << Localized(e.what()) << '\n';
   }
   return 3;
 }

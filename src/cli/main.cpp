@@ -7,6 +7,7 @@
 #include "cli/Commands.h"
 #include "cli/FreeWords.h"
 #include "core/AtomicFile.h"
+#include "core/Language.h"
 
 namespace {
 
@@ -48,6 +49,8 @@ bool OutputWritten() {
 
 int main(int argc, char** argv) {
   HandleSignals();
+  // The messages follow the locale, as the window's do.
+  orvelta::SetMessageLanguage(orvelta::SystemLanguage());
   CLI::App app{"Orvelta: generalized Fourier series experiments without a window"};
   app.require_subcommand(1);
   int exitCode = 0;

@@ -6,12 +6,12 @@
 
 #include "experiment/Experiment.h"
 
-// The fixed fragments are marked for Qt's lupdate, which reads the macro by its name, so the
-// window can translate them; the core itself knows no Qt and the macro leaves the text as is.
+// The fixed fragments are marked for Qt's lupdate, which reads QT_TRANSLATE_NOOP by its name
+// (not through another macro), so the window can translate them; the core itself knows no Qt and
+// the macro leaves the text as is.
 #ifndef QT_TRANSLATE_NOOP
 #define QT_TRANSLATE_NOOP(scope, text) text
 #endif
-#define FRAGMENT(text) QT_TRANSLATE_NOOP("ConvergenceDiagnosis", text)
 
 namespace orvelta {
 
@@ -59,48 +59,59 @@ class TFragments {
 std::string AlgebraicMeaning(long h, const TFragments& t) {
   // The uniform error of a series with a_k ~ k^−p falls like n^−(p−1), the L² error like
   // n^−(p−1/2) (the tail Σ_{k≥n} a_k and the root of Σ_{k≥n} a_k²).
-  const std::string tail = t(FRAGMENT(" — в равномерной норме погрешность ~ %1, в L² ~ %2"),
-                             {Power("n", h - 2), Power("n", h - 1)});
+  const std::string tail =
+      t(QT_TRANSLATE_NOOP("ConvergenceDiagnosis",
+                          " — в равномерной норме погрешность ~ %1, в L² ~ %2"),
+        {Power("n", h - 2), Power("n", h - 1)});
   if (h <= 1)
-    return t(
-        FRAGMENT("у f особенность сильнее скачка (f не ограничена) — ряд сходится медленно, "
-                 "в равномерной норме не сходится"));
+    return t(QT_TRANSLATE_NOOP(
+        "ConvergenceDiagnosis",
+        "у f особенность сильнее скачка (f не ограничена) — ряд сходится медленно, "
+        "в равномерной норме не сходится"));
   if (h == 2)
     return t(
-        FRAGMENT("у f скачок (или f не удовлетворяет граничному условию) — в равномерной "
-                 "норме ряд не сходится (явление Гиббса), в L² погрешность ~ n^−1/2"));
+        QT_TRANSLATE_NOOP("ConvergenceDiagnosis",
+                          "у f скачок (или f не удовлетворяет граничному условию) — в равномерной "
+                          "норме ряд не сходится (явление Гиббса), в L² погрешность ~ n^−1/2"));
   if (h == 3)
-    return t(FRAGMENT("f непрерывна, но её производная не ограничена (особенность вида x^½)")) +
+    return t(QT_TRANSLATE_NOOP(
+               "ConvergenceDiagnosis",
+               "f непрерывна, но её производная не ограничена (особенность вида x^½)")) +
            tail;
-  if (h == 4) return t(FRAGMENT("излом (скачок производной f′)")) + tail;
+  if (h == 4)
+    return t(QT_TRANSLATE_NOOP("ConvergenceDiagnosis", "излом (скачок производной f′)")) + tail;
   if (h % 2 == 0) {
     const long m = h / 2;  // a jump in the derivative of order m − 1
-    return t(FRAGMENT("f ∈ C^%1, скачок производной порядка %2"),
+    return t(QT_TRANSLATE_NOOP("ConvergenceDiagnosis", "f ∈ C^%1, скачок производной порядка %2"),
              {std::to_string(m - 2), std::to_string(m - 1)}) +
            tail;
   }
   const long m = (h - 1) / 2;  // the m-th derivative behaves like x^½
-  return t(FRAGMENT("f ∈ C^%1, её производная порядка %2 ведёт себя как x^½"),
+  return t(QT_TRANSLATE_NOOP("ConvergenceDiagnosis",
+                             "f ∈ C^%1, её производная порядка %2 ведёт себя как x^½"),
            {std::to_string(m - 1), std::to_string(m)}) +
          tail;
 }
 
 std::string GeometricMeaning(double rho, const TSeriesBasis& basis, const TFragments& t) {
-  const std::string error = t(FRAGMENT("; погрешность ~ ρ^−n"));
+  const std::string error = t(QT_TRANSLATE_NOOP("ConvergenceDiagnosis", "; погрешность ~ ρ^−n"));
   switch (basis.Basis) {
     case kLegendreBasis:
     case kChebyshevBasis:
       // Bernstein: analytic inside the ellipse with foci ±1 and semi-axes summing to ρ.
-      return t(FRAGMENT("f аналитична в эллипсе с фокусами ±1 и суммой полуосей ρ")) + error;
+      return t(QT_TRANSLATE_NOOP("ConvergenceDiagnosis",
+                                 "f аналитична в эллипсе с фокусами ±1 и суммой полуосей ρ")) +
+             error;
     case kTrigonometricBasis: {
       // c_k ~ e^{−ω_k·d} with ω_k ≈ kπ/L: analytic in the strip |Im x| < d = L·ln ρ/π.
       const double d = basis.Len * std::log(rho) / 3.141592653589793;
-      return t(FRAGMENT("f (с её продолжением) аналитична в полосе |Im x| < %1"),
+      return t(QT_TRANSLATE_NOOP("ConvergenceDiagnosis",
+                                 "f (с её продолжением) аналитична в полосе |Im x| < %1"),
                {CommaNumber(d, 2)}) +
              error;
     }
     default:
-      return t(FRAGMENT("f аналитична")) + error;
+      return t(QT_TRANSLATE_NOOP("ConvergenceDiagnosis", "f аналитична")) + error;
   }
 }
 
@@ -124,20 +135,25 @@ std::string DiagnosisText(const TDecayFit& normalised, const TDecayFit& raw, lon
   const TFragments t(translate);
   // Zero coefficients say only that f is orthogonal to those terms (the k = 0 sine is 0 itself).
   if (lastNonzero < 0)
-    return t(FRAGMENT("все коэффициенты равны нулю: f ортогональна первым %1 функциям базиса"),
-             {std::to_string(terms)});
+    return t(
+        QT_TRANSLATE_NOOP("ConvergenceDiagnosis",
+                          "все коэффициенты равны нулю: f ортогональна первым %1 функциям базиса"),
+        {std::to_string(terms)});
   switch (normalised.Kind) {
     case TDecayKind::None:
       // Too few coefficients to fit, none of them zero at the end: nothing to conclude.
       if (lastNonzero + 1 >= terms)
         return t(
-            FRAGMENT("членов ряда слишком мало, чтобы судить об убывании коэффициентов: "
-                     "увеличьте N"));
-      return t(FRAGMENT("коэффициенты после k = %1 равны нулю в пределах округления: f — сумма "
-                        "первых %2 функций базиса, ряд точен с n = %2"),
-               {std::to_string(lastNonzero), std::to_string(lastNonzero + 1)});
+            QT_TRANSLATE_NOOP("ConvergenceDiagnosis",
+                              "членов ряда слишком мало, чтобы судить об убывании коэффициентов: "
+                              "увеличьте N"));
+      return t(
+          QT_TRANSLATE_NOOP("ConvergenceDiagnosis",
+                            "коэффициенты после k = %1 равны нулю в пределах округления: f — сумма "
+                            "первых %2 функций базиса, ряд точен с n = %2"),
+          {std::to_string(lastNonzero), std::to_string(lastNonzero + 1)});
     case TDecayKind::Geometric:
-      return t(FRAGMENT("геометрическое убывание ρ^−k, ρ ≈ %1: "),
+      return t(QT_TRANSLATE_NOOP("ConvergenceDiagnosis", "геометрическое убывание ρ^−k, ρ ≈ %1: "),
                {CommaNumber(normalised.Rate, 2)}) +
              GeometricMeaning(normalised.Rate, basis, t);
     case TDecayKind::Algebraic:

@@ -1,5 +1,6 @@
 #include "shell/About.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -16,7 +17,10 @@ namespace {
 // The window's picture: a square wave and its five-term sine series.
 QPixmap SeriesPicture() {
   constexpr int kSize = 120;
-  QPixmap picture(kSize, kSize);
+  // Drawn at the screen's pixel density, so that it stays crisp at a scale factor of 2.
+  const qreal ratio = qApp->devicePixelRatio();
+  QPixmap picture(QSize(kSize, kSize) * ratio);
+  picture.setDevicePixelRatio(ratio);
   picture.fill(Qt::white);
   QPainter painter(&picture);
   painter.setRenderHint(QPainter::Antialiasing);
@@ -47,7 +51,7 @@ QPixmap SeriesPicture() {
 
 TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("AboutForm"));
-  setWindowTitle(QStringLiteral("О программе"));
+  setWindowTitle(tr("О программе"));
   setFixedSize(474, 321);
   setModal(true);
 
@@ -56,8 +60,8 @@ TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent) {
   picture->setPixmap(SeriesPicture());
   picture->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
 
-  auto* title = new QLabel(
-      QStringLiteral("Лабораторная работа по курсу \"Уравнения математической физики\""), this);
+  auto* title =
+      new QLabel(tr("Лабораторная работа по курсу \"Уравнения математической физики\""), this);
   title->setObjectName(QStringLiteral("TitleLabel"));
   title->setAlignment(Qt::AlignCenter);
   title->setWordWrap(true);
@@ -66,23 +70,22 @@ TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent) {
   bold.setPointSizeF(bold.pointSizeF() * 1.2);
   title->setFont(bold);
 
-  auto* date = new QLabel(QStringLiteral("Дата: 30 июня 2004 года"), this);
+  auto* date = new QLabel(tr("Дата: 30 июня 2004 года"), this);
   date->setObjectName(QStringLiteral("DateLabel"));
-  auto* version = new QLabel(QStringLiteral("Версия: 1.00"), this);
+  auto* version = new QLabel(tr("Версия: 1.00"), this);
   version->setObjectName(QStringLiteral("VersionLabel"));
 
-  auto* credits =
-      new QLabel(QStringLiteral("Разложение функций в обобщённые ряды Фурье:\n"
+  auto* credits = new QLabel(tr("Разложение функций в обобщённые ряды Фурье:\n"
                                 "тригонометрические собственные функции задачи Штурма–Лиувилля,\n"
                                 "полиномы Лежандра и Чебышева, функции Бесселя.\n\n"
                                 "Разработчики: команда «Орвелта»"),
-                 this);
+                             this);
   credits->setObjectName(QStringLiteral("CreditsLabel"));
   credits->setWordWrap(true);
   credits->setFrameShape(QFrame::StyledPanel);
   credits->setMargin(6);
 
-  auto* ok = new QPushButton(QStringLiteral("ОК"), this);
+  auto* ok = new QPushButton(tr("ОК"), this);
   ok->setObjectName(QStringLiteral("OKButton"));
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);

@@ -1,10 +1,12 @@
 #include "shell/Basic.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QLocale>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QSettings>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabWidget>
@@ -16,17 +18,26 @@
 
 #include "experiment/PinnedRun.h"
 #include "experiment/RunControl.h"
-#include "view/ErrorReport.h"
-#include "view/Main.h"
-#include "view/PinBoard.h"
 #include "shell/About.h"
 #include "shell/HelpWindow.h"
+#include "shell/Translations.h"
+#include "view/CoreText.h"
+#include "view/ErrorReport.h"
+#include "view/Main.h"
+#include "view/MessageSink.h"
+#include "view/PinBoard.h"
+#include "view/ResultChart.h"
+#include "view/ResultView.h"
 
 namespace orvelta {
 
 namespace {
 
 using Handler = void (TBasicForm::*)();
+
+constexpr const char* kColourBlindKey = "ColourBlindPalette";
+// The status bar's property holding the run's note last shown, to clear it when the run ends.
+constexpr const char* kRunNoteProperty = "runNote";
 
 // Steps of the progress bar: a tenth of a percent.
 constexpr int kProgressSteps = 1000;
@@ -37,9 +48,11 @@ QString TimeLeftText(double seconds) {
   const QLocale locale;
   // A NaN or a fraction of a second reads as one second.
   const double whole = seconds > 1 ? std::ceil(std::min(seconds, 1e12)) : 1;
-  if (whole <= 90) return QStringLiteral("осталось около %1 с").arg(static_cast<int>(whole));
+  if (whole <= 90)
+    return QCoreApplication::translate("orvelta::TBasicForm", "осталось около %1 с")
+        .arg(static_cast<int>(whole));
   const double minutes = std::round(whole / 60);
-  return QStringLiteral("осталось около %1 мин")
+  return QCoreApplication::translate("orvelta::TBasicForm", "осталось около %1 мин")
       .arg(locale.toString(static_cast<qlonglong>(minutes)));
 }
 
@@ -55,58 +68,69 @@ struct CommandRow {
 
 // Every command in menu order; the menus are "&Файл", "&Правка", "&Справка", then "Запуск".
 constexpr std::array kActions = {
-    CommandRow{"ANew", "&Файл", "Созд&ать", nullptr, "Ctrl+N", "document-new", QStyle::SP_FileIcon},
-    CommandRow{"AOpen", "&Файл", "&Открыть...", nullptr, "Ctrl+O", "document-open",
-               QStyle::SP_DialogOpenButton},
-    CommandRow{"AClose", "&Файл", "Закрыть", nullptr, "", "document-close",
-               QStyle::SP_DialogCloseButton},
-    CommandRow{"ACloseAll", "&Файл", "Закрыть всё", nullptr, "", "", QStyle::SP_DialogCloseButton},
-    CommandRow{"Action3", "&Файл", "&Сохранить", nullptr, "Ctrl+S", "document-save",
-               QStyle::SP_DialogSaveButton},
-    CommandRow{"Action8", "&Файл", "Сохранить как...", nullptr, "", "document-save-as",
-               QStyle::SP_DialogSaveButton},
-    CommandRow{"Action9", "&Файл", "Сохранить всё", nullptr, "", "document-save-all",
-               QStyle::SP_DriveFDIcon},
-    CommandRow{"Action13", "&Файл", "Добавить в проект", nullptr, "", "list-add",
-               QStyle::SP_FileDialogNewFolder},
-    CommandRow{"Action14", "&Файл", "Удалить из проекта", nullptr, "", "list-remove",
-               QStyle::SP_TrashIcon},
-    CommandRow{"Action10", "&Файл", "Пред&варительный просмотр", nullptr, "",
+    CommandRow{"ANew", "&Файл", QT_TRANSLATE_NOOP("orvelta::TBasicForm", "Созд&ать"), nullptr,
+               "Ctrl+N", "document-new", QStyle::SP_FileIcon},
+    CommandRow{"AOpen", "&Файл", QT_TRANSLATE_NOOP("orvelta::TBasicForm", "&Открыть..."), nullptr,
+               "Ctrl+O", "document-open", QStyle::SP_DialogOpenButton},
+    CommandRow{"AClose", "&Файл", QT_TRANSLATE_NOOP("orvelta::TBasicForm", "Закрыть"), nullptr,
+               "Ctrl+W", "document-close", QStyle::SP_DialogCloseButton},
+    CommandRow{"ACloseAll", "&Файл", QT_TRANSLATE_NOOP("orvelta::TBasicForm", "Закрыть всё"),
+               nullptr, "", "", QStyle::SP_DialogCloseButton},
+    CommandRow{"Action3", "&Файл", QT_TRANSLATE_NOOP("orvelta::TBasicForm", "&Сохранить"), nullptr,
+               "Ctrl+S", "document-save", QStyle::SP_DialogSaveButton},
+    CommandRow{"Action8", "&Файл", QT_TRANSLATE_NOOP("orvelta::TBasicForm", "Сохранить как..."),
+               nullptr, "", "document-save-as", QStyle::SP_DialogSaveButton},
+    CommandRow{"Action9", "&Файл", QT_TRANSLATE_NOOP("orvelta::TBasicForm", "Сохранить всё"),
+               nullptr, "", "document-save-all", QStyle::SP_DriveFDIcon},
+    CommandRow{"Action13", "&Файл", QT_TRANSLATE_NOOP("orvelta::TBasicForm", "Добавить в проект"),
+               nullptr, "", "list-add", QStyle::SP_FileDialogNewFolder},
+    CommandRow{"Action14", "&Файл", QT_TRANSLATE_NOOP("orvelta::TBasicForm", "Удалить из проекта"),
+               nullptr, "", "list-remove", QStyle::SP_TrashIcon},
+    CommandRow{"Action10", "&Файл",
+               QT_TRANSLATE_NOOP("orvelta::TBasicForm", "Пред&варительный просмотр"), nullptr, "",
                "document-print-preview", QStyle::SP_FileDialogContentsView},
-    CommandRow{"APrint", "&Файл", "&Печать...", nullptr, "Ctrl+P", "document-print",
-               QStyle::SP_FileDialogDetailedView},
-    CommandRow{"Action7", "&Файл", "В&ыход", nullptr, "Alt+F4", "application-exit",
-               QStyle::SP_DialogCancelButton},
-    CommandRow{"AUndo", "&Правка", "Отменить", nullptr, "Ctrl+Z", "edit-undo",
-               QStyle::SP_ArrowBack},
-    CommandRow{"ARedo", "&Правка", "Вернуть", nullptr, "Ctrl+Y", "edit-redo",
-               QStyle::SP_ArrowForward},
-    CommandRow{"ACut", "&Правка", "Вырезать", nullptr, "Ctrl+X", "edit-cut",
-               QStyle::SP_DialogDiscardButton},
-    CommandRow{"Action11", "&Правка", "Копировать", nullptr, "", "edit-copy",
-               QStyle::SP_FileLinkIcon},
-    CommandRow{"Action15", "&Правка", "Вставить", nullptr, "", "edit-paste",
-               QStyle::SP_DialogApplyButton},
-    CommandRow{"Action16", "&Правка", "Выделить всё", nullptr, "Ctrl+A", "edit-select-all",
-               QStyle::SP_DialogYesButton},
-    CommandRow{"Action17", "&Правка", "Удалить", nullptr, "", "edit-delete", QStyle::SP_TrashIcon},
-    CommandRow{"Action18", "&Правка", "Найти", nullptr, "", "edit-find",
-               QStyle::SP_FileDialogContentsView},
-    CommandRow{"Action19", "&Правка", "Action19", "&Action19", "", "", QStyle::SP_CustomBase},
-    CommandRow{"Action20", "&Правка", "Action20", "A&ction20", "", "", QStyle::SP_CustomBase},
-    CommandRow{"Action21", "&Правка", "Action21", "Ac&tion21", "", "", QStyle::SP_CustomBase},
-    CommandRow{"AHelp", "&Справка", "&Справка по программе", nullptr, "F1", "help-contents",
-               QStyle::SP_DialogHelpButton},
-    CommandRow{"Action6", "&Справка", "Справка по теории", nullptr, "Shift+F1", "help-faq",
-               QStyle::SP_MessageBoxQuestion},
-    CommandRow{"AAbout", "&Справка", "&О программе", nullptr, "", "help-about",
-               QStyle::SP_MessageBoxInformation},
-    CommandRow{"AExecute", "Запуск", "Выполнить", nullptr, "F9", "media-playback-start",
-               QStyle::SP_MediaPlay},
-    CommandRow{"APause", "Запуск", "Приостановить", nullptr, "", "media-playback-pause",
-               QStyle::SP_MediaPause},
-    CommandRow{"AStop", "Запуск", "Остановить", nullptr, "Esc", "media-playback-stop",
-               QStyle::SP_MediaStop},
+    CommandRow{"APrint", "&Файл", QT_TRANSLATE_NOOP("orvelta::TBasicForm", "&Печать..."), nullptr,
+               "Ctrl+P", "document-print", QStyle::SP_FileDialogDetailedView},
+    CommandRow{"Action7", "&Файл", QT_TRANSLATE_NOOP("orvelta::TBasicForm", "В&ыход"), nullptr,
+               "Alt+F4", "application-exit", QStyle::SP_DialogCancelButton},
+    CommandRow{"AUndo", "&Правка", QT_TRANSLATE_NOOP("orvelta::TBasicForm", "Отменить"), nullptr,
+               "Ctrl+Z", "edit-undo", QStyle::SP_ArrowBack},
+    CommandRow{"ARedo", "&Правка", QT_TRANSLATE_NOOP("orvelta::TBasicForm", "Вернуть"), nullptr,
+               "Ctrl+Y", "edit-redo", QStyle::SP_ArrowForward},
+    CommandRow{"ACut", "&Правка", QT_TRANSLATE_NOOP("orvelta::TBasicForm", "Вырезать"), nullptr,
+               "Ctrl+X", "edit-cut", QStyle::SP_DialogDiscardButton},
+    CommandRow{"Action11", "&Правка", QT_TRANSLATE_NOOP("orvelta::TBasicForm", "Копировать"),
+               nullptr, "", "edit-copy", QStyle::SP_FileLinkIcon},
+    CommandRow{"Action15", "&Правка", QT_TRANSLATE_NOOP("orvelta::TBasicForm", "Вставить"), nullptr,
+               "", "edit-paste", QStyle::SP_DialogApplyButton},
+    CommandRow{"Action16", "&Правка", QT_TRANSLATE_NOOP("orvelta::TBasicForm", "Выделить всё"),
+               nullptr, "Ctrl+A", "edit-select-all", QStyle::SP_DialogYesButton},
+    CommandRow{"Action17", "&Правка", QT_TRANSLATE_NOOP("orvelta::TBasicForm", "Удалить"), nullptr,
+               "", "edit-delete", QStyle::SP_TrashIcon},
+    CommandRow{"Action18", "&Правка", QT_TRANSLATE_NOOP("orvelta::TBasicForm", "Найти"), nullptr,
+               "", "edit-find", QStyle::SP_FileDialogContentsView},
+    CommandRow{"Action19", "&Правка", QT_TRANSLATE_NOOP("orvelta::TBasicForm", "Action19"),
+               QT_TRANSLATE_NOOP("orvelta::TBasicForm", "&Action19"), "", "",
+               QStyle::SP_CustomBase},
+    CommandRow{"Action20", "&Правка", QT_TRANSLATE_NOOP("orvelta::TBasicForm", "Action20"),
+               QT_TRANSLATE_NOOP("orvelta::TBasicForm", "A&ction20"), "", "",
+               QStyle::SP_CustomBase},
+    CommandRow{"Action21", "&Правка", QT_TRANSLATE_NOOP("orvelta::TBasicForm", "Action21"),
+               QT_TRANSLATE_NOOP("orvelta::TBasicForm", "Ac&tion21"), "", "",
+               QStyle::SP_CustomBase},
+    CommandRow{"AHelp", "&Справка",
+               QT_TRANSLATE_NOOP("orvelta::TBasicForm", "&Справка по программе"), nullptr, "F1",
+               "help-contents", QStyle::SP_DialogHelpButton},
+    CommandRow{"Action6", "&Справка", QT_TRANSLATE_NOOP("orvelta::TBasicForm", "Справка по теории"),
+               nullptr, "Shift+F1", "help-faq", QStyle::SP_MessageBoxQuestion},
+    CommandRow{"AAbout", "&Справка", QT_TRANSLATE_NOOP("orvelta::TBasicForm", "&О программе"),
+               nullptr, "", "help-about", QStyle::SP_MessageBoxInformation},
+    CommandRow{"AExecute", "Запуск", QT_TRANSLATE_NOOP("orvelta::TBasicForm", "Выполнить"), nullptr,
+               "F9", "media-playback-start", QStyle::SP_MediaPlay},
+    CommandRow{"APause", "Запуск", QT_TRANSLATE_NOOP("orvelta::TBasicForm", "Приостановить"),
+               nullptr, "", "media-playback-pause", QStyle::SP_MediaPause},
+    CommandRow{"AStop", "Запуск", QT_TRANSLATE_NOOP("orvelta::TBasicForm", "Остановить"), nullptr,
+               "Esc", "media-playback-stop", QStyle::SP_MediaStop},
 };
 
 // The commands that have a handler; every other command is shown disabled.
@@ -117,9 +141,15 @@ struct HandlerRow {
 
 // A menu or toolbar entry: an action name, "-" for a separator, or "*" + a submenu's title.
 constexpr std::array<const char*, 18> kFileMenu = {
-    "ANew",     "AOpen",   "AClose", "ACloseAll",        "-",        "Action3",
-    "Action8",  "Action9", "-",      "Action13",         "Action14", "-",
-    "Action10", "APrint",  "-",      "*Временные файлы", "-",        "Action7"};
+    "ANew",     "AOpen",
+    "AClose",   "ACloseAll",
+    "-",        "Action3",
+    "Action8",  "Action9",
+    "-",        "Action13",
+    "Action14", "-",
+    "Action10", "APrint",
+    "-",        "*" QT_TRANSLATE_NOOP("orvelta::TBasicForm", "Временные файлы"),
+    "-",        "Action7"};
 constexpr std::array<const char*, 13> kEditMenu = {
     "AUndo",    "ARedo", "-",        "ACut",     "Action11", "Action15", "Action16",
     "Action17", "-",     "Action18", "Action19", "Action20", "Action21"};
@@ -142,7 +172,7 @@ QMenu* FillMenu(QMenu* menu, const std::array<const char*, N>& items, const TBas
     if (item[0] == '-' && item[1] == '\0') {
       menu->addSeparator();
     } else if (item[0] == '*') {
-      submenu = menu->addMenu(QString::fromUtf8(item + 1));  // filled by the program
+      submenu = menu->addMenu(TBasicForm::tr(item + 1));  // filled by the program
     } else {
       menu->addAction(form.Action(item));
     }
@@ -157,8 +187,10 @@ TBasicForm::TBasicForm(QWidget* parent)
       ChooseFile(ChooseExperimentFile),
       ChooseSaveFile(ChooseExperimentSaveFile) {
   setObjectName(QStringLiteral("BasicForm"));
-  setWindowTitle(QStringLiteral("Орвелта (версия от 16.11.04)"));
+  setWindowTitle(tr("Орвелта (версия от 16.11.04)"));
   resize(792, 536);
+  // Below this the chart's ticks and the view switch would no longer read.
+  setMinimumSize(760, 500);
 
   MainNotebook = new QTabWidget(this);
   MainNotebook->setObjectName(QStringLiteral("MainNotebook"));
@@ -170,6 +202,12 @@ TBasicForm::TBasicForm(QWidget* parent)
           [this](int index) { GuardCommand(this, [this, index] { CloseTab(index); }); });
   setCentralWidget(MainNotebook);
 
+  // The palette chosen last, before the first chart is made.
+  SetChartPalette(QSettings(QStringLiteral("Orvelta"), QStringLiteral("Orvelta"))
+                          .value(QString::fromLatin1(kColourBlindKey))
+                          .toBool()
+                      ? TChartPalette::ColourBlind
+                      : TChartPalette::Standard);
   BuildActions();
   BuildMenus();
   BuildToolbar();
@@ -178,6 +216,7 @@ TBasicForm::TBasicForm(QWidget* parent)
   status->setObjectName(QStringLiteral("StatusBar1"));
   setStatusBar(status);
   LoadRecentFiles();
+  RestoreGeometry();
 
   RunProgress = new QProgressBar(status);
   RunProgress->setObjectName(QStringLiteral("RunProgress"));
@@ -190,6 +229,10 @@ TBasicForm::TBasicForm(QWidget* parent)
   ProgressTimer->setInterval(50);
   connect(ProgressTimer, &QTimer::timeout, this, &TBasicForm::UpdateProgress);
   Action("APause")->setCheckable(true);
+  // Ctrl+F4 closes a document's tab on other desktops too.
+  Action("AClose")->setShortcuts(
+      {QKeySequence(QStringLiteral("Ctrl+W")), QKeySequence(QStringLiteral("Ctrl+F4"))});
+  BuildViewShortcuts();
   connect(MainNotebook, &QTabWidget::currentChanged, this, &TBasicForm::UpdateRunState);
   UpdateRunState();
   BuildEmptyHint();
@@ -220,11 +263,11 @@ void TBasicForm::BuildActions() {
       HandlerRow{"AStop", &TBasicForm::AStopExecute},
   };
   for (const CommandRow& row : kActions) {
-    auto* action = new QAction(QString::fromUtf8(row.caption), this);
+    auto* action = new QAction(tr(row.caption), this);
     action->setObjectName(QString::fromUtf8(row.name));
     action->setProperty("category", QString::fromUtf8(row.category));
-    if (row.menuCaption) action->setText(QString::fromUtf8(row.menuCaption));
-    action->setIconText(QString::fromUtf8(row.caption).remove(QLatin1Char('&')));
+    if (row.menuCaption) action->setText(tr(row.menuCaption));
+    action->setIconText(tr(row.caption).remove(QLatin1Char('&')));
     action->setShortcut(QKeySequence(QString::fromLatin1(row.shortcut)));
     // The shortcuts work from anywhere in the window, also for commands without a menu item.
     action->setShortcutContext(Qt::WindowShortcut);
@@ -241,25 +284,92 @@ void TBasicForm::BuildActions() {
   }
 }
 
+// Ctrl+1, Ctrl+2, … choose the views of the active page by their place on its switch.
+void TBasicForm::BuildViewShortcuts() {
+  for (int i = 0; i < 9; ++i) {
+    auto* action = new QAction(this);
+    action->setObjectName(QStringLiteral("ShowView%1").arg(i + 1));
+    action->setShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_1 + i)));
+    action->setShortcutContext(Qt::WindowShortcut);
+    connect(action, &QAction::triggered, this, [this, i] {
+      if (TPageFrame* page = ActivePage()) page->Results()->ShowView(i);
+    });
+    addAction(action);
+  }
+}
+
 void TBasicForm::BuildMenus() {
   QMenuBar* bar = menuBar();
   bar->setObjectName(QStringLiteral("MenuBar"));
-  QMenu* file = bar->addMenu(QStringLiteral("&Файл"));
+  QMenu* file = bar->addMenu(tr("&Файл"));
   file->setObjectName(QStringLiteral("FileMenu"));
   RecentMenu = FillMenu(file, kFileMenu, *this);
   RecentMenu->setObjectName(QStringLiteral("RecentMenu"));
   FillRecentMenu();
-  QMenu* edit = bar->addMenu(QStringLiteral("&Правка"));
+  QMenu* edit = bar->addMenu(tr("&Правка"));
   edit->setObjectName(QStringLiteral("EditMenu"));
   FillMenu(edit, kEditMenu, *this);
   BuildExamplesMenu(bar->addMenu(tr("Примеры")));
-  QMenu* help = bar->addMenu(QStringLiteral("&Справка"));
+  QMenu* help = bar->addMenu(tr("&Справка"));
   help->setObjectName(QStringLiteral("HelpMenu"));
   FillMenu(help, kHelpMenu, *this);
+  BuildViewMenu();
+  BuildLanguageMenu();
+}
+
+void TBasicForm::BuildViewMenu() {
+  QMenu* menu = menuBar()->addMenu(tr("&Вид"));
+  menu->setObjectName(QStringLiteral("ViewMenu"));
+  QAction* palette = menu->addAction(tr("Цвета для дальтоников (Окабе–Ито)"));
+  palette->setObjectName(QStringLiteral("ColourBlindPalette"));
+  palette->setCheckable(true);
+  palette->setChecked(ChartPalette() == TChartPalette::ColourBlind);
+  palette->setToolTip(tr("f и S в цветах, различимых при нарушениях цветового зрения"));
+  connect(palette, &QAction::toggled, this, [this](bool on) {
+    SetChartPalette(on ? TChartPalette::ColourBlind : TChartPalette::Standard);
+    QSettings(QStringLiteral("Orvelta"), QStringLiteral("Orvelta"))
+        .setValue(QString::fromLatin1(kColourBlindKey), on);
+    for (int i = 0; i < MainNotebook->count(); ++i) {
+      if (auto* page = qobject_cast<TPageFrame*>(MainNotebook->widget(i)))
+        page->Results()->ApplyPalette();
+    }
+  });
+}
+
+// The menu and its items name each language in itself, so that a user who cannot read the
+// language shown still finds their own.
+void TBasicForm::BuildLanguageMenu() {
+  QMenu* menu = menuBar()->addMenu(QStringLiteral("Язык / Language"));
+  menu->setObjectName(QStringLiteral("LanguageMenu"));
+  auto* group = new QActionGroup(menu);
+  const struct {
+    TLanguage language;
+    const char* name;
+    const char* caption;
+  } rows[] = {{TLanguage::Russian, "LanguageRussian", "Русский"},
+              {TLanguage::English, "LanguageEnglish", "English"}};
+  for (const auto& row : rows) {
+    QAction* action = menu->addAction(QString::fromUtf8(row.caption));
+    action->setObjectName(QString::fromLatin1(row.name));
+    action->setCheckable(true);
+    action->setChecked(row.language == MessageLanguage());
+    group->addAction(action);
+    const TLanguage language = row.language;
+    connect(action, &QAction::triggered, this, [this, language] { ChooseLanguage(language); });
+  }
+}
+
+void TBasicForm::ChooseLanguage(TLanguage language) {
+  SetChosenLanguage(language);
+  // The open window keeps its texts: pages, tabs and dialogs would otherwise mix two languages.
+  if (language != MessageLanguage())
+    Messages().ShowMessage(
+        this, QStringLiteral("Язык интерфейса изменится при следующем запуске программы.\n"
+                             "The interface language changes when the program starts next."));
 }
 
 void TBasicForm::BuildToolbar() {
-  QToolBar* toolbar = addToolBar(QStringLiteral("Стандартная"));
+  QToolBar* toolbar = addToolBar(tr("Стандартная"));
   toolbar->setObjectName(QStringLiteral("ToolBar1"));
   toolbar->setToolButtonStyle(Qt::ToolButtonIconOnly);
   toolbar->setMovable(false);
@@ -301,7 +411,8 @@ TPageFrame* TBasicForm::AddPage(const QString& caption) {
 }
 
 void TBasicForm::ANewExecute() {
-  AddPage(QStringLiteral("Эксперимент №%1").arg(FPageCounter + 1));
+  // Typing goes straight into f(x) of the new page.
+  AddPage(tr("Эксперимент №%1").arg(FPageCounter + 1))->setFocus(Qt::OtherFocusReason);
 }
 
 void TBasicForm::AAboutExecute() {
@@ -325,7 +436,7 @@ void TBasicForm::AStopExecute() {
   auto* page = ActivePage();
   if (!page || !page->Running()) return;
   page->StopRun();
-  statusBar()->showMessage(QString::fromUtf8(orvelta::RunStopped().what()), 5000);
+  statusBar()->showMessage(CoreText(orvelta::RunStopped().what()), 5000);
 }
 
 void TBasicForm::UpdateRunState() {
@@ -342,8 +453,8 @@ void TBasicForm::UpdateRunState() {
     // Idle, the tooltip is the page's file path (empty for a page never saved).
     const QString idleTip = page ? page->FilePath() : QString();
     MainNotebook->setTabToolTip(i, !running ? idleTip
-                                   : paused ? QStringLiteral("Расчёт приостановлен")
-                                            : QStringLiteral("Идёт расчёт"));
+                                   : paused ? tr("Расчёт приостановлен")
+                                            : tr("Идёт расчёт"));
   }
   const TPageFrame* page = ActivePage();
   const bool running = page && page->Running();
@@ -352,6 +463,18 @@ void TBasicForm::UpdateRunState() {
   Action("APause")->setChecked(running && page->RunPaused());
   Action("AStop")->setEnabled(running);
   RunProgress->setVisible(running);
+  // The status bar says what is going on; F9's note waits until the run is over.
+  const QString runNote = !running ? QString()
+                          : page->RunPaused()
+                              ? tr("Расчёт приостановлен: продолжить — "
+                                   "«Приостановить», прервать — Esc")
+                              : tr("Идёт расчёт «%1»: прервать — Esc").arg(page->windowTitle());
+  if (!runNote.isEmpty()) {
+    statusBar()->showMessage(runNote);
+  } else if (statusBar()->property(kRunNoteProperty).toString() == statusBar()->currentMessage()) {
+    statusBar()->clearMessage();
+  }
+  statusBar()->setProperty(kRunNoteProperty, runNote);
   if (anyRunning && !ProgressTimer->isActive()) ProgressTimer->start();
   if (!anyRunning) ProgressTimer->stop();
   UpdateProgress();
@@ -360,10 +483,9 @@ void TBasicForm::UpdateRunState() {
 void TBasicForm::UpdateProgress() {
   const TPageFrame* page = ActivePage();
   if (!page || !page->Running()) return;
-  RunProgress->setValue(static_cast<int>(page->RunProgress() * kProgressSteps));
-  RunProgress->setFormat(page->RunPaused()
-                             ? QStringLiteral("Приостановлено: %p%")
-                             : QStringLiteral("%p% — ") + TimeLeftText(page->RunSecondsLeft()));
+  RunProgress->setValue(static_cast<int>(page->RunTimeShare() * kProgressSteps));
+  RunProgress->setFormat(page->RunPaused() ? tr("Приостановлено: %p%")
+                                           : tr("%p% — ") + TimeLeftText(page->RunSecondsLeft()));
 }
 
 void TBasicForm::Action11Execute() {

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <functional>
 
+#include "core/Language.h"
+
 class QAction;
 class QCloseEvent;
 class QLabel;
@@ -41,6 +43,8 @@ class TBasicForm : public QMainWindow {
   // Opens the experiment file in a new tab, or switches to its tab when it is open already.
   // A file that cannot be read gets its message and opens nothing; returns the page shown.
   TPageFrame* OpenFile(const QString& path);
+  // The files named on the command line (orvelta FILE…, the desktop's %F), each in its tab.
+  void OpenFiles(const QStringList& paths);
   // Opens a shipped example (a resource path such as ":/examples/step.qnd") in a new tab,
   // already run, with its note; returns the page, or null when it cannot be read (message shown).
   TPageFrame* OpenExample(const QString& resource);
@@ -88,6 +92,7 @@ class TBasicForm : public QMainWindow {
   // Releases every page, then closes every tab; false (and nothing closed) on Отмена.
   bool CloseAllTabs();
   void UpdateCaption(TPageFrame* page);
+  void RestoreGeometry();
   void LoadRecentFiles();
   void AddRecentFile(const QString& path);
   void RemoveRecentFile(const QString& path);
@@ -100,7 +105,12 @@ class TBasicForm : public QMainWindow {
  private:
   void BuildActions();
   void BuildMenus();
+  void BuildViewMenu();
+  void BuildLanguageMenu();
+  // Remembers the language for the next start.
+  void ChooseLanguage(TLanguage language);
   void BuildToolbar();
+  void BuildViewShortcuts();
   // ExamplesMenu.cpp: the menu "Примеры" and the hint an empty notebook shows.
   void BuildExamplesMenu(QMenu* menu);
   void BuildEmptyHint();

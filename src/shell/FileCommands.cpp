@@ -18,9 +18,11 @@
 
 #include "experiment/ExperimentFile.h"
 #include "shell/Basic.h"
+#include "view/CoreText.h"
 #include "view/ErrorReport.h"
 #include "view/Main.h"
 #include "view/MessageSink.h"
+#include "view/SaveDialog.h"
 
 namespace orvelta {
 
@@ -28,6 +30,7 @@ namespace {
 
 constexpr int kMaxRecentFiles = 8;
 constexpr const char* kRecentFilesKey = "RecentFiles";
+constexpr const char* kGeometryKey = "Geometry";
 
 QSettings Settings() {
   return QSettings(QStringLiteral("Orvelta"), QStringLiteral("Orvelta"));
@@ -45,7 +48,7 @@ std::string NativePath(const QString& path) {
 }
 
 void ShowMessage(QWidget* parent, const std::string& text) {
-  Messages().ShowMessage(parent, QString::fromStdString(text));
+  Messages().ShowMessage(parent, CoreText(text));
 }
 
 // The dialogs of Открыть and Сохранить как...: "Quarndel File (*.qnd)" preselected, default
@@ -57,13 +60,20 @@ QString RunExperimentDialog(QWidget* parent, QFileDialog::AcceptMode mode,
   dialog.setObjectName(opening ? QStringLiteral("OpenDialog") : QStringLiteral("SaveDialog"));
   dialog.setFileMode(opening ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
   dialog.setAcceptMode(mode);
-  const QString qnd = QStringLiteral("Quarndel File (*.qnd)");
-  dialog.setNameFilters({QStringLiteral("Все файлы (*.*)"), qnd});
+  const QString qnd = TBasicForm::tr("Quarndel File (*.qnd)");
+  dialog.setNameFilters({TBasicForm::tr("Все файлы (*.*)"), qnd});
   dialog.selectNameFilter(qnd);
   dialog.setDefaultSuffix(QStringLiteral("qnd"));
+  // Each of the two dialogs starts where it was last left.
+  const QString key = opening ? QStringLiteral("Open") : QStringLiteral("Save");
+  const QString folder = LastFolder(key);
+  if (!folder.isEmpty()) dialog.setDirectory(folder);
   if (!suggested.isEmpty()) dialog.selectFile(suggested);
+  FitFileDialog(dialog);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-  return QFileInfo(dialog.selectedFiles().first()).absoluteFilePath();
+  const QString path = QFileInfo(dialog.selectedFiles().first()).absoluteFilePath();
+  RememberFolder(key, path);
+  return path;
 }
 
 // Past this the reading of a file shows its progress and can be cancelled; a file read sooner
@@ -96,9 +106,8 @@ TExperimentReadOutcome ReadOffTheWindowThread(QWidget* parent, const QString& pa
     pause();
   }
   if (!shared->finished) {
-    QProgressDialog dialog(
-        QCoreApplication::translate("TBasicForm", "Чтение файла «%1»…").arg(path),
-        QCoreApplication::translate("TBasicForm", "Отмена"), 0, 1000, parent);
+    QProgressDialog dialog(TBasicForm::tr("Чтение файла «%1»…").arg(path), TBasicForm::tr("Отмена"),
+                           0, 1000, parent);
     dialog.setObjectName(QStringLiteral("ReadProgress"));
     dialog.setWindowModality(Qt::WindowModal);
     dialog.setMinimumDuration(0);
@@ -143,7 +152,13 @@ TPageFrame* TBasicForm::OpenFile(const QString& path) {
   page->SetFilePath(absolute);
   UpdateCaption(page);
   AddRecentFile(absolute);
+  page->setFocus(Qt::OtherFocusReason);
   return page;
+}
+
+void TBasicForm::OpenFiles(const QStringList& paths) {
+  // One file that cannot be read gets its message; the others open all the same.
+  for (const QString& path : paths) GuardCommand(this, [this, &path] { OpenFile(path); });
 }
 
 void TBasicForm::AOpenExecute() {
@@ -165,8 +180,7 @@ bool TBasicForm::SavePage(TPageFrame* page, bool askName) {
       if (other && other != page && !other->FilePath().isEmpty() &&
           FileKey(other->FilePath()) == FileKey(path)) {
         Messages().ShowMessage(
-            this, QStringLiteral("Файл «%1» открыт на другой вкладке; закройте её или выберите "
-                                 "другое имя")
+            this, tr("Файл «%1» открыт на другой вкладке; закройте её или выберите другое имя")
                       .arg(path));
         return false;
       }
@@ -206,8 +220,7 @@ void TBasicForm::Action9Execute() {
 bool TBasicForm::ReleasePage(TPageFrame* page) {
   if (!page || !page->IsModified()) return true;
   MainNotebook->setCurrentWidget(page);  // the user sees which experiment is meant
-  switch (Messages().AskSave(
-      this, QStringLiteral("Сохранить изменения в «%1»?").arg(page->windowTitle()))) {
+  switch (Messages().AskSave(this, tr("Сохранить изменения в «%1»?").arg(page->windowTitle()))) {
     case SaveAnswer::Save:
       return SavePage(page, false);
     case SaveAnswer::Discard:
@@ -256,6 +269,7 @@ void TBasicForm::closeEvent(QCloseEvent* event) {
   bool released = false;
   GuardCommand(this, [this, &released] { released = CloseAllTabs(); });
   if (released) {
+    Settings().setValue(QString::fromLatin1(kGeometryKey), saveGeometry());
     event->accept();
   } else {
     event->ignore();
@@ -268,6 +282,11 @@ void TBasicForm::UpdateCaption(TPageFrame* page) {
   MainNotebook->setTabText(
       index, page->windowTitle() + (page->IsModified() ? QStringLiteral("*") : QString()));
   MainNotebook->setTabToolTip(index, page->FilePath());
+}
+
+void TBasicForm::RestoreGeometry() {
+  // Size and place as the window was last closed; the start size the first time.
+  restoreGeometry(Settings().value(QString::fromLatin1(kGeometryKey)).toByteArray());
 }
 
 void TBasicForm::LoadRecentFiles() {

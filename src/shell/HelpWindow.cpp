@@ -1,39 +1,25 @@
 #include "shell/HelpWindow.h"
 
-#include <QFile>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+
+#include "core/Language.h"
 
 namespace orvelta {
 
 namespace {
 
-// The README's sections that speak to the user of the window, in reading order.
-const QStringList kProgramSections = {QStringLiteral("Using the window"), QStringLiteral("Entries"),
-                                      QStringLiteral("Formula language"), QStringLiteral("Limits"),
-                                      QStringLiteral("Keyboard and mouse")};
-
-QString Resource(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  return QString::fromUtf8(file.readAll());
+// The pages of each topic in each language, from the resources.
+QString PageOf(THelpWindow::Topic topic) {
+  const bool english = MessageLanguage() == TLanguage::English;
+  if (topic == THelpWindow::Program)
+    return english ? QStringLiteral("qrc:/help/guide_en.html")
+                   : QStringLiteral("qrc:/help/guide.html");
+  return english ? QStringLiteral("qrc:/help/theory_en.html")
+                 : QStringLiteral("qrc:/help/theory.html");
 }
 
 }  // namespace
-
-QString MarkdownSections(const QString& markdown, const QStringList& titles) {
-  QString out;
-  for (const QString& title : titles) {
-    const QString heading = QStringLiteral("## ") + title + u'\n';
-    qsizetype start = markdown.startsWith(heading) ? 0 : markdown.indexOf(u'\n' + heading);
-    if (start < 0) continue;
-    if (start > 0) ++start;  // past the newline before the heading
-    qsizetype end = markdown.indexOf(QStringLiteral("\n## "), start + heading.size() - 1);
-    if (end < 0) end = markdown.size();
-    out += markdown.mid(start, end - start).trimmed() + QStringLiteral("\n\n");
-  }
-  return out;
-}
 
 THelpWindow::THelpWindow(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("HelpWindow"));
@@ -51,14 +37,8 @@ THelpWindow::THelpWindow(QWidget* parent) : QDialog(parent) {
 
 void THelpWindow::ShowTopic(Topic topic) {
   FTopic = topic;
-  if (topic == Program) {
-    setWindowTitle(QStringLiteral("Справка по программе"));
-    FBrowser->setMarkdown(
-        MarkdownSections(Resource(QStringLiteral(":/help/README.md")), kProgramSections));
-  } else {
-    setWindowTitle(QStringLiteral("Справка по теории"));
-    FBrowser->setSource(QUrl(QStringLiteral("qrc:/help/theory.html")));
-  }
+  setWindowTitle(topic == Program ? tr("Справка по программе") : tr("Справка по теории"));
+  FBrowser->setSource(QUrl(PageOf(topic)));
   show();
   raise();
   activateWindow();

@@ -1,10 +1,10 @@
 #pragma once
 // THelpWindow: the program's help and the theory of each basis, in one browser window that
-// stays open beside the main window. The texts are resources built into the program: the
-// program help is the README's sections for users, so the two never disagree.
+// stays open beside the main window. The texts are pages built into the program, in the
+// window's language: the user guide (the README is the developers' and the command line's
+// document) and the theory of the bases.
 #include <QDialog>
 #include <QString>
-#include <QStringList>
 
 class QTextBrowser;
 
@@ -25,9 +25,5 @@ class THelpWindow : public QDialog {
   QTextBrowser* FBrowser;
   Topic FTopic = Program;
 };
-
-// The "## " sections of markdown whose titles are listed, in the order listed, each with its
-// text up to the next "## " heading. Unknown titles are left out.
-QString MarkdownSections(const QString& markdown, const QStringList& titles);
 
 }  // namespace orvelta

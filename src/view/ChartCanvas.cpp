@@ -1,6 +1,7 @@
 #include "view/ChartCanvas.h"
 
 #include <QChart>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <cmath>
@@ -26,6 +27,42 @@ void TChartCanvas::ZoomAbout(QPointF at, double factor) {
   // The point under the pointer keeps its place: the new area shrinks towards it.
   const QPointF topLeft = at - (at - area.topLeft()) / factor;
   chart()->zoomIn(QRectF(topLeft, area.size() / factor));
+}
+
+void TChartCanvas::keyPressEvent(QKeyEvent* event) {
+  // The keyboard does what the mouse does: + and − zoom about the centre, the arrows pan by a
+  // tenth of the plot, 0 or Home restores the range.
+  const QRectF area = chart()->plotArea();
+  const qreal dx = area.width() / 10, dy = area.height() / 10;
+  switch (event->key()) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+      ZoomAbout(area.center(), kNotchFactor);
+      break;
+    case Qt::Key_Minus:
+      ZoomAbout(area.center(), 1 / kNotchFactor);
+      break;
+    case Qt::Key_Left:
+      chart()->scroll(-dx, 0);
+      break;
+    case Qt::Key_Right:
+      chart()->scroll(dx, 0);
+      break;
+    case Qt::Key_Up:
+      chart()->scroll(0, dy);
+      break;
+    case Qt::Key_Down:
+      chart()->scroll(0, -dy);
+      break;
+    case Qt::Key_0:
+    case Qt::Key_Home:
+      emit ResetRequested();
+      break;
+    default:
+      QChartView::keyPressEvent(event);
+      return;
+  }
+  event->accept();
 }
 
 void TChartCanvas::wheelEvent(QWheelEvent* event) {

@@ -2,7 +2,8 @@
 // TChartCanvas: the chart view of a result page, made for exploring: the wheel zooms about the
 // pointer, a left drag draws the rectangle to zoom into, a middle drag (or a left drag with
 // Shift) pans, a double click restores the range of the last fill. It reports where the
-// pointer is, in the values of the axes, for the readout.
+// pointer is, in the values of the axes, for the readout. The keyboard zooms (+, −), pans (the
+// arrows) and restores the range (0, Home) as well.
 #include <QChartView>
 #include <QPointF>
 
@@ -24,6 +25,7 @@ class TChartCanvas : public QChartView {
   void ResetRequested();
 
  protected:
+  void keyPressEvent(QKeyEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;

@@ -3,6 +3,7 @@
 #include <QAbstractTableModel>
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -88,9 +89,15 @@ class TCoefficientModel : public QAbstractTableModel {
   }
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
     if (role != Qt::DisplayRole || orientation != Qt::Horizontal) return {};
-    static const char* const kTitles[] = {"k",      "c_k",       "μ_k",      "λ_k",
-                                          "‖φ_k‖²", "c_k·‖φ_k‖", "доля ‖f‖²"};
-    return QString::fromUtf8(kTitles[section]);
+    static const char* const kTitles[] = {
+        "k",
+        "c_k",
+        "μ_k",
+        "λ_k",
+        "‖φ_k‖²",
+        "c_k·‖φ_k‖",
+        QT_TRANSLATE_NOOP("orvelta::CoefficientTable", "доля ‖f‖²")};
+    return QCoreApplication::translate("orvelta::CoefficientTable", kTitles[section]);
   }
 
  private:

@@ -22,10 +22,6 @@ constexpr const char* kSubtitle = "diagnosis";
 // Grid points per term below which the L² error on the grid is only a rough value.
 constexpr std::size_t kPointsPerTerm = 4;
 
-QString Tr(const char* text) {
-  return QCoreApplication::translate("ConvergenceChart", text);
-}
-
 QLineSeries* AddCurve(QChart* chart, const char* name, const QString& title, QColor colour) {
   auto* series = new QLineSeries(chart);
   series->setObjectName(QString::fromUtf8(name));
@@ -39,8 +35,10 @@ QLineSeries* AddCurve(QChart* chart, const char* name, const QString& title, QCo
 
 void SetTitle(QChart* chart, const QString& subtitle) {
   chart->setProperty(kSubtitle, subtitle);
-  chart->setTitle(QStringLiteral("<b>%1</b><br><span style=\"font-weight:normal\">%2</span>")
-                      .arg(Tr("Сходимость частичных сумм S_n"), subtitle.toHtmlEscaped()));
+  chart->setTitle(
+      QStringLiteral("<b>%1</b><br><span style=\"font-weight:normal\">%2</span>")
+          .arg(QCoreApplication::translate("ConvergenceChart", "Сходимость частичных сумм S_n"),
+               subtitle.toHtmlEscaped()));
 }
 
 // The axes are made once and kept: n on a logarithmic axis and on a linear one, only one of
@@ -61,7 +59,7 @@ void MakeAxes(QChart* chart) {
   y->setObjectName(QStringLiteral("ErrorAxis"));
   y->setBase(10);
   y->setLabelFormat(QStringLiteral("%.0E"));
-  y->setTitleText(Tr("погрешность"));
+  y->setTitleText(QCoreApplication::translate("ConvergenceChart", "погрешность"));
   chart->addAxis(logTerms, Qt::AlignBottom);
   chart->addAxis(linearTerms, Qt::AlignBottom);
   chart->addAxis(y, Qt::AlignLeft);
@@ -108,11 +106,15 @@ QChart* CreateConvergenceChart() {
   chart->setObjectName(QStringLiteral("ConvergenceChart"));
   chart->legend()->setAlignment(Qt::AlignBottom);
   chart->setLocalizeNumbers(true);
-  AddCurve(chart, "MaxErrorSeries", Tr("max |S_n − f| на сетке"), QColor(170, 60, 0));
-  AddCurve(chart, "L2ErrorSeries", Tr("‖S_n − f‖ в L² с весом базиса"), QColor(0, 90, 200));
+  AddCurve(chart, "MaxErrorSeries",
+           QCoreApplication::translate("ConvergenceChart", "max |S_n − f| на сетке"),
+           QColor(170, 60, 0));
+  AddCurve(chart, "L2ErrorSeries",
+           QCoreApplication::translate("ConvergenceChart", "‖S_n − f‖ в L² с весом базиса"),
+           QColor(0, 90, 200));
   auto* current = new QScatterSeries(chart);
   current->setObjectName(QStringLiteral("CurrentTermSeries"));
-  current->setName(Tr("n на графике"));
+  current->setName(QCoreApplication::translate("ConvergenceChart", "n на графике"));
   current->setMarkerSize(9);
   current->setColor(QColor(0, 150, 0));
   chart->addSeries(current);
@@ -148,8 +150,10 @@ void FillConvergenceChart(QChart* chart, const TConvergence& convergence, int n)
   // several points to the shortest wave of the basis.
   const std::size_t terms = convergence.Curve.L2Error.size();
   const bool coarse = convergence.GridPoints < kPointsPerTerm * terms;
-  L2ErrorSeries(chart)->setName(coarse ? Tr("‖S_n − f‖ в L² по сетке (грубо: M мало для N)")
-                                       : Tr("‖S_n − f‖ в L² с весом базиса"));
+  L2ErrorSeries(chart)->setName(
+      coarse ? QCoreApplication::translate("ConvergenceChart",
+                                           "‖S_n − f‖ в L² по сетке (грубо: M мало для N)")
+             : QCoreApplication::translate("ConvergenceChart", "‖S_n − f‖ в L² с весом базиса"));
   const QList<QPointF> max = Positive(convergence.Curve.MaxError);
   const QList<QPointF> l2 = Positive(convergence.Curve.L2Error);
   double low = std::numeric_limits<double>::infinity(), high = 0;

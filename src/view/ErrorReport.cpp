@@ -1,10 +1,12 @@
 #include "view/ErrorReport.h"
 
+#include <QCoreApplication>
 #include <new>
 #include <stdexcept>
 
 #include "core/MathError.h"
 #include "experiment/Experiment.h"
+#include "view/CoreText.h"
 #include "view/MessageSink.h"
 #include "view/NumberText.h"
 
@@ -14,14 +16,17 @@ QString ErrorText(std::exception_ptr error) {
   try {
     std::rethrow_exception(error);
   } catch (const MathError& e) {
-    return QString::fromUtf8(FaultMessage(e.Kind()));
+    return CoreText(FaultMessage(e.Kind()));
   } catch (const std::bad_alloc&) {
-    return QStringLiteral("Недостаточно памяти для выполнения расчёта");
+    return QCoreApplication::translate("orvelta::ErrorReport",
+                                       "Недостаточно памяти для выполнения расчёта");
   } catch (const std::exception& e) {
-    const QString text = QString::fromUtf8(e.what());
-    return text.isEmpty() ? QStringLiteral("Внутренняя ошибка программы") : text;
+    const QString text = CoreText(e.what());
+    return text.isEmpty()
+               ? QCoreApplication::translate("orvelta::ErrorReport", "Внутренняя ошибка программы")
+               : text;
   } catch (...) {
-    return QStringLiteral("Внутренняя ошибка программы");
+    return QCoreApplication::translate("orvelta::ErrorReport", "Внутренняя ошибка программы");
   }
 }
 
@@ -29,7 +34,9 @@ QString ErrorDetail(std::exception_ptr error) {
   try {
     std::rethrow_exception(error);
   } catch (const EvaluationFault& e) {
-    return QStringLiteral("Сбой при вычислении f(x) в точке x = %1.").arg(CopiedNumber(e.X));
+    return QCoreApplication::translate("orvelta::ErrorReport",
+                                       "Сбой при вычислении f(x) в точке x = %1.")
+        .arg(ShownNumber(e.X));  // regional separator, 6 digits: a message, not data
   } catch (...) {
   }
   return {};

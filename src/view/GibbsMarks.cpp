@@ -3,6 +3,8 @@
 #include <QAbstractAxis>
 #include <QChart>
 #include <QGraphicsSimpleTextItem>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLocale>
 #include <QScatterSeries>
 #include <QValueAxis>
@@ -44,6 +46,9 @@ void TGibbsMarks::Show(const std::vector<TGibbsMark>& marks) {
   QList<QPointF> points;
   for (const TGibbsMark& mark : marks) points.append(QPointF(mark.PeakX, mark.PeakY));
   FSeries->replace(points);
+  // In the legend only when there is an overshoot to mark: the legend needs its width.
+  for (QLegendMarker* marker : FChart->legend()->markers(FSeries))
+    marker->setVisible(!marks.empty());
   while (FLabels.size() > marks.size()) {
     delete FLabels.back();
     FLabels.pop_back();

@@ -52,6 +52,9 @@ class TPageFrame : public QWidget {
   bool RunPaused() const;
   // The share of the running run done, 0 … 1.
   double RunProgress() const;
+  // The share of the running run's time spent, 0 … 0.99, from the time left: it moves evenly
+  // where RunProgress, a share of the work, stalls in a slow stage; it never goes back.
+  double RunTimeShare() const;
   // The seconds the running run still needs: the forecast spread over the workers until the
   // pace of the stage under way is measured (pauses left out), then that pace; 0 when idle.
   double RunSecondsLeft() const;
@@ -121,7 +124,10 @@ class TPageFrame : public QWidget {
   void BeginRun();
   void FinishRun();
   void ComboBox1Change(int index);
+  void FitParameterPage();
   QWidget* BuildColumn();
+  // Accessible names and descriptions of the controls.
+  void DescribeControls();
   void BuildBasisGroup(QVBoxLayout* basisLayout);
   TEntryTexts GatherTexts() const;
   void ShowResults(const TRunResults& results);

@@ -1,5 +1,6 @@
 #include "view/MessageSink.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
@@ -16,7 +17,9 @@ class BoxSink final : public MessageSink {
     ShowMessage(parent, text, QString());
   }
   void ShowMessage(QWidget* parent, const QString& text, const QString& detail) override {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Орвелта"), text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Warning,
+                    QCoreApplication::translate("orvelta::MessageSink", "Орвелта"), text,
+                    QMessageBox::Ok, parent);
     if (!detail.isEmpty()) box.setInformativeText(detail);
     // A short text ("Ошибка") makes a box narrower than its own title; the grid's last row
     // takes a spacer as wide as the title plus the frame's buttons.
@@ -29,12 +32,16 @@ class BoxSink final : public MessageSink {
     box.exec();
   }
   SaveAnswer AskSave(QWidget* parent, const QString& question) override {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Орвелта"), question,
+    QMessageBox box(QMessageBox::Question,
+                    QCoreApplication::translate("orvelta::MessageSink", "Орвелта"), question,
                     QMessageBox::NoButton, parent);
-    QPushButton* save = box.addButton(QStringLiteral("Сохранить"), QMessageBox::AcceptRole);
+    QPushButton* save = box.addButton(
+        QCoreApplication::translate("orvelta::MessageSink", "Сохранить"), QMessageBox::AcceptRole);
     QPushButton* discard =
-        box.addButton(QStringLiteral("Не сохранять"), QMessageBox::DestructiveRole);
-    QPushButton* cancel = box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
+        box.addButton(QCoreApplication::translate("orvelta::MessageSink", "Не сохранять"),
+                      QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(
+        QCoreApplication::translate("orvelta::MessageSink", "Отмена"), QMessageBox::RejectRole);
     box.setDefaultButton(save);
     box.setEscapeButton(cancel);
     box.exec();
@@ -43,11 +50,14 @@ class BoxSink final : public MessageSink {
     return SaveAnswer::Cancel;
   }
   bool AskYesNo(QWidget* parent, const QString& text, const QString& question) override {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Орвелта"), text, QMessageBox::NoButton,
-                    parent);
+    QMessageBox box(QMessageBox::Question,
+                    QCoreApplication::translate("orvelta::MessageSink", "Орвелта"), text,
+                    QMessageBox::NoButton, parent);
     box.setInformativeText(question);
-    QPushButton* yes = box.addButton(QStringLiteral("Да"), QMessageBox::YesRole);
-    QPushButton* no = box.addButton(QStringLiteral("Нет"), QMessageBox::NoRole);
+    QPushButton* yes = box.addButton(QCoreApplication::translate("orvelta::MessageSink", "Да"),
+                                     QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QCoreApplication::translate("orvelta::MessageSink", "Нет"),
+                                    QMessageBox::NoRole);
     box.setDefaultButton(no);
     box.setEscapeButton(no);
     box.exec();

@@ -22,13 +22,15 @@
 #include "view/PinBoard.h"
 #include "view/ResultExport.h"
 #include "view/ResultView.h"
+#include "view/SaveDialog.h"
 
 namespace orvelta {
 
 namespace {
 
-constexpr const char* kStaleNote =
-    "Результаты не соответствуют введённым данным: нажмите F9, чтобы пересчитать";
+constexpr const char* kStaleNote = QT_TRANSLATE_NOOP(
+    "orvelta::TPageFrame",
+    "Результаты не соответствуют введённым данным: нажмите F9, чтобы пересчитать");
 
 QString Parameters(const TSeriesBasis& b) {
   return QString::fromStdString(
@@ -54,26 +56,24 @@ void TPageFrame::BuildChartMenu() {
   connect(fromTab, &QMenu::aboutToShow, this,
           [this, fromTab] { FPinBoard->FillOtherRunsMenu(fromTab); });
   menu->addSeparator();
-  add("CopyChartAction", QStringLiteral("Копировать (рисунок и данные)"),
+  add("CopyChartAction", tr("Копировать (рисунок и данные)"),
       [](TPageFrame* page) { page->CopyToClipboard(); });
-  add("SaveChartAction", QStringLiteral("Сохранить график…"),
-      [](TPageFrame* page) { page->SaveChart(); });
-  add("ExportDataAction", QStringLiteral("Экспорт данных…"),
-      [](TPageFrame* page) { page->ExportData(); });
+  add("SaveChartAction", tr("Сохранить график…"), [](TPageFrame* page) { page->SaveChart(); });
+  add("ExportDataAction", tr("Экспорт данных…"), [](TPageFrame* page) { page->ExportData(); });
   menu->addSeparator();
-  add("ResetZoomAction", QStringLiteral("Исходный масштаб"),
+  add("ResetZoomAction", tr("Исходный масштаб"),
       [](TPageFrame* page) { page->FResultView->ResetZoom(); });
   menu->addSeparator();
-  add("PreviewAction", QStringLiteral("Предварительный просмотр"),
+  add("PreviewAction", tr("Предварительный просмотр"),
       [](TPageFrame* page) { page->PrintPreview(); });
-  add("PrintAction", QStringLiteral("Печать..."), [](TPageFrame* page) { page->Print(); });
+  add("PrintAction", tr("Печать..."), [](TPageFrame* page) { page->Print(); });
 }
 
 void TPageFrame::ShowFigures(double deviation, double coefficientSum, int n, int total) {
   ChebyshevEdit->setText(ShownNumber(deviation));
   HelderEdit->setText(ShownNumber(coefficientSum));
-  FiguresTermLabel->setText(n < total ? QStringLiteral("для n = %1 из %2 членов").arg(n).arg(total)
-                                      : QStringLiteral("для всех N = %1 членов").arg(total));
+  FiguresTermLabel->setText(n < total ? tr("для n = %1 из %2 членов").arg(n).arg(total)
+                                      : tr("для всех N = %1 членов").arg(total));
   FPinBoard->SetCurrent(CurrentRun());
 }
 
@@ -93,8 +93,8 @@ void TPageFrame::MarkStale(bool stale) {
   FiguresTermLabel->setEnabled(!stale);
   if (auto* main = qobject_cast<QMainWindow*>(window())) {
     if (stale) {
-      main->statusBar()->showMessage(QString::fromUtf8(kStaleNote));
-    } else if (main->statusBar()->currentMessage() == QString::fromUtf8(kStaleNote)) {
+      main->statusBar()->showMessage(tr(kStaleNote));
+    } else if (main->statusBar()->currentMessage() == tr(kStaleNote)) {
       main->statusBar()->clearMessage();
     }
   }
@@ -106,16 +106,12 @@ QString TPageFrame::ResultsSummary() const {
   const int total = static_cast<int>(r->Coefficients.size());
   const int m = static_cast<int>(r->Grid.size()) - 1;
   QString text = QStringLiteral("f(x) = %1\n").arg(FRunFormula);
-  text += QStringLiteral("Базис: %1; %2\n").arg(BasisName(r->Basis), Parameters(r->Basis));
-  text += QStringLiteral("N = %1, M = %2, в сумме n = %3\n")
-              .arg(total)
-              .arg(m)
-              .arg(FResultView->Terms());
+  text += tr("Базис: %1; %2\n").arg(BasisName(r->Basis), Parameters(r->Basis));
+  text += tr("N = %1, M = %2, в сумме n = %3\n").arg(total).arg(m).arg(FResultView->Terms());
   text +=
-      QStringLiteral("Погрешность по норме Чебышева: %1; по норме Гёльдера: %2")
+      tr("Погрешность по норме Чебышева: %1; по норме Гёльдера: %2")
           .arg(ShownNumber(FResultView->Deviation()), ShownNumber(FResultView->CoefficientSum()));
-  if (FResultView->Stale())
-    text += QStringLiteral("\n(результаты не соответствуют введённым данным)");
+  if (FResultView->Stale()) text += tr("\n(результаты не соответствуют введённым данным)");
   return text;
 }
 
@@ -128,23 +124,23 @@ void TPageFrame::CopyToClipboard() const {
 }
 
 QString TPageFrame::SaveChartTo(const QString& path) const {
-  if (!FResultView->Results()) return QStringLiteral("Нет результатов: сначала выполните расчёт");
+  if (!FResultView->Results()) return tr("Нет результатов: сначала выполните расчёт");
   const QSize size = FResultView->Canvas()->size().expandedTo(QSize(800, 500));
   return ExportResultChart(path, *FResultView->Results(), FResultView->Kind(),
                            FResultView->Caption(), size.width(), size.height());
 }
 
 QString TPageFrame::ExportDataTo(const QString& path) const {
-  if (!FResultView->Results()) return QStringLiteral("Нет результатов: сначала выполните расчёт");
+  if (!FResultView->Results()) return tr("Нет результатов: сначала выполните расчёт");
   return WriteTextFile(path, ResultsCsv(*FResultView->Results(), FResultView->Sums()));
 }
 
 void TPageFrame::SaveChart() {
   if (!FResultView->Results()) return;
-  QString filter = QStringLiteral("Изображение PNG (*.png)");
-  const QString path = QFileDialog::getSaveFileName(
-      this, QStringLiteral("Сохранить график"), QStringLiteral("график.png"),
-      QStringLiteral("Изображение PNG (*.png);;Рисунок SVG (*.svg)"), &filter);
+  // The name comes without an extension: the filter chosen gives it.
+  const QString path =
+      AskSavePath(this, QStringLiteral("Chart"), tr("Сохранить график"), tr("график"),
+                  {tr("Изображение PNG (*.png)"), tr("Рисунок SVG (*.svg)")});
   if (path.isEmpty()) return;
   const QString failure = SaveChartTo(path);
   if (!failure.isEmpty()) Messages().ShowMessage(this, failure);
@@ -152,9 +148,8 @@ void TPageFrame::SaveChart() {
 
 void TPageFrame::ExportData() {
   if (!FResultView->Results()) return;
-  const QString path =
-      QFileDialog::getSaveFileName(this, QStringLiteral("Экспорт данных"),
-                                   QStringLiteral("данные.csv"), QStringLiteral("CSV (*.csv)"));
+  const QString path = AskSavePath(this, QStringLiteral("Data"), tr("Экспорт данных"), tr("данные"),
+                                   {QStringLiteral("CSV (*.csv)")});
   if (path.isEmpty()) return;
   const QString failure = ExportDataTo(path);
   if (!failure.isEmpty()) Messages().ShowMessage(this, failure);

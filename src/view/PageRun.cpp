@@ -5,7 +5,9 @@
 // first and starts only when the user confirms it.
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <algorithm>
 #include <chrono>
 #include <exception>
@@ -17,6 +19,7 @@
 #include "experiment/RunControl.h"
 #include "experiment/RunEstimate.h"
 #include "experiment/RunTimeLeft.h"
+#include "view/CoreText.h"
 #include "view/ErrorReport.h"
 #include "view/Main.h"
 #include "view/MessageSink.h"
@@ -54,6 +57,7 @@ struct TPageFrame::TActiveRun {
   TClock::duration PausedFor;
   TClock::time_point PausedSince;
   std::optional<TRunTimeLeft> TimeLeft;
+  double ShownShare = 0;  // the progress bar's last reading, which never goes back
   std::jthread Thread;
 
   double SecondsSpent() const {
@@ -73,8 +77,7 @@ bool TPageFrame::Validate(const TEntryTexts& texts) {
   const TCheckOutcome check = FExperiment->CheckParams(texts);
   if (check.Ok) return true;
   MarkStale(true);
-  Messages().ShowMessage(this, QString::fromStdString(check.Message),
-                         QString::fromStdString(check.Detail));
+  Messages().ShowMessage(this, CoreText(check.Message), CoreText(check.Detail));
   // The focus moves only after the box is closed.
   if (check.Focus != TEntry::Unchanged) {
     if (auto* edit = findChild<QLineEdit*>(QString::fromUtf8(EntryName(check.Focus)))) {
@@ -107,6 +110,11 @@ bool TPageFrame::StartCalculate() {
   // The forecast runs here, before anything changes: a "no" must leave the page as it was. It
   // takes milliseconds for a cheap f and about a second at most for a dear one.
   double forecast = 0;
+  // The forecast holds the window for up to a second: the status bar says why.
+  if (auto* main = qobject_cast<QMainWindow*>(window())) {
+    main->statusBar()->showMessage(tr("Оценка времени расчёта…"));
+    main->statusBar()->repaint();
+  }
   try {
     forecast = EstimateRunSeconds(*FExperiment);
   } catch (...) {
@@ -114,13 +122,22 @@ bool TPageFrame::StartCalculate() {
     // from the pace alone.
   }
   if (forecast > kRunTimeLimitSeconds &&
-      !Messages().AskYesNo(this, QString::fromStdString(RunTooLongMessage(forecast)),
-                           QStringLiteral("Всё равно выполнить расчёт?")))
+      !Messages().AskYesNo(this, CoreText(RunTooLongMessage(forecast)),
+                           tr("Всё равно выполнить расчёт?")))
     return false;
   BeginRun();
   // The forecast already spreads the run's work over the workers it will have.
-  std::unique_ptr<TActiveRun, TActiveRunDeleter> run(new TActiveRun{
-      {}, *FExperiment, std::nullopt, nullptr, forecast, TClock::now(), {}, {}, std::nullopt, {}});
+  std::unique_ptr<TActiveRun, TActiveRunDeleter> run(new TActiveRun{{},
+                                                                    *FExperiment,
+                                                                    std::nullopt,
+                                                                    nullptr,
+                                                                    forecast,
+                                                                    TClock::now(),
+                                                                    {},
+                                                                    {},
+                                                                    std::nullopt,
+                                                                    0,
+                                                                    {}});
   TActiveRun* const state = run.get();
   state->Thread = std::jthread([this, state] {
     try {
@@ -164,6 +181,16 @@ bool TPageFrame::RunPaused() const {
 
 double TPageFrame::RunProgress() const {
   return FRun ? FRun->Control.Progress() : 0.0;
+}
+
+double TPageFrame::RunTimeShare() const {
+  if (!FRun) return 0;
+  const double left = RunSecondsLeft(), spent = FRun->SecondsSpent();
+  const double share = spent + left > 0 ? spent / (spent + left) : FRun->Control.Progress();
+  // A new measure of the pace may lengthen the estimate; the bar waits rather than goes back,
+  // and reaches its end only when the run does.
+  FRun->ShownShare = std::clamp(std::max(FRun->ShownShare, share), 0.0, 0.99);
+  return FRun->ShownShare;
 }
 
 double TPageFrame::RunSecondsLeft() const {

@@ -46,6 +46,7 @@ TPinBoard::TPinBoard(QWidget* parent) : QWidget(parent) {
   FPinButton->setEnabled(false);
   FFromTab = new QToolButton(this);
   FFromTab->setObjectName(QStringLiteral("PinFromTabButton"));
+  FFromTab->setToolTip(tr("Закрепить на этом графике результат расчёта с другой вкладки"));
   FFromTab->setText(tr("Закрепить с вкладки"));
   FFromTab->setPopupMode(QToolButton::InstantPopup);
   auto* fromTabMenu = new QMenu(FFromTab);
@@ -57,6 +58,7 @@ TPinBoard::TPinBoard(QWidget* parent) : QWidget(parent) {
   FRemove->setToolTip(tr("Убрать с графика закреплённый расчёт, выбранный в таблице"));
   FRemoveAll = new QPushButton(tr("Убрать все"), this);
   FRemoveAll->setObjectName(QStringLiteral("UnpinAllButton"));
+  FRemoveAll->setToolTip(tr("Убрать с графика все закреплённые расчёты"));
 
   FTable = new QTableWidget(0, Columns, this);
   FTable->setObjectName(QStringLiteral("PinTable"));

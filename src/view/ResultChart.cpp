@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QCategoryAxis>
 #include <QChart>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
@@ -12,6 +13,7 @@
 #include <QLineSeries>
 #include <QLogValueAxis>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QScatterSeries>
 #include <QScreen>
 #include <QSvgGenerator>
@@ -30,6 +32,7 @@
 #include "experiment/Experiment.h"
 #include "experiment/SpectrumFloor.h"
 #include "view/ConvergenceChart.h"
+#include "view/CoreText.h"
 #include "view/DisplaySampler.h"
 #include "view/NumberText.h"
 #include "view/SvgText.h"
@@ -38,9 +41,15 @@ namespace orvelta {
 
 namespace {
 
-constexpr const char* kTitle = "График функции f(x) и её аппроксимации S(x)";
-constexpr const char* kFunctionTitle = "график функции f(x)";
-constexpr const char* kSumTitle = "график аппроксимации S(x)";
+constexpr const char* kTitle =
+    QT_TRANSLATE_NOOP("orvelta::ResultChart", "График функции f(x) и её аппроксимации S(x)");
+constexpr const char* kFunctionTitle =
+    QT_TRANSLATE_NOOP("orvelta::ResultChart", "график функции f(x)");
+constexpr const char* kSumTitle =
+    QT_TRANSLATE_NOOP("orvelta::ResultChart", "график аппроксимации S(x)");
+QString Tr(const char* text) {
+  return QCoreApplication::translate("orvelta::ResultChart", text);
+}
 // Properties on an axis: the range the last fill chose, for the zoom reset.
 constexpr const char* kHomeMin = "homeMin";
 constexpr const char* kHomeMax = "homeMax";
@@ -52,11 +61,56 @@ QFont BoldTitleFont(QChart* chart) {
   return font;
 }
 
+TChartPalette gPalette = TChartPalette::Standard;
+// Exported images are light whatever the window's theme: they go on paper and into documents.
+bool gExporting = false;
+
+// A dark window (a dark desktop theme) gets dark charts; without a window (exports) they are light.
+bool DarkWindow() {
+  if (gExporting) return false;
+  if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return false;
+  return QGuiApplication::palette().color(QPalette::Window).lightness() < 128;
+}
+
+// The colours of the curves: f, S, the spectrum's points and their border, the error. The
+// standard set is the red f and green S of the classic chart; the other takes Okabe and Ito's
+// colours, which stay apart under red–green blindness (vermillion, blue, bluish green, reddish
+// purple), with sky blue for S where blue would sink into a dark background.
+struct TCurveColours {
+  QColor F, S, Points, PointBorder, Error;
+};
+
+TCurveColours CurveColours(const QChart* chart) {
+  const bool dark = chart->theme() == QChart::ChartThemeDark;
+  if (gPalette == TChartPalette::ColourBlind)
+    return {QColor(0xD5, 0x5E, 0x00), dark ? QColor(0x56, 0xB4, 0xE9) : QColor(0x00, 0x72, 0xB2),
+            QColor(0x00, 0x9E, 0x73), dark ? QColor(0x7F, 0xD8, 0xB8) : QColor(0x00, 0x60, 0x46),
+            QColor(0xCC, 0x79, 0xA7)};
+  if (dark)
+    return {QColor(255, 90, 90), QColor(90, 220, 90), QColor(110, 170, 255), QColor(170, 205, 255),
+            QColor(255, 150, 80)};
+  return {QColor(Qt::red), QColor(0, 160, 0), QColor(0, 90, 200), QColor(0, 60, 140),
+          QColor(170, 60, 0)};
+}
+
+void SetPenColour(QLineSeries* series, QColor colour) {
+  if (!series) return;
+  QPen pen = series->pen();
+  pen.setColor(colour);
+  series->setPen(pen);
+}
+
 QChart* NewChart(const char* name, const QString& title) {
   auto* chart = new QChart;
   chart->setObjectName(QString::fromUtf8(name));
+  // Before any series: a theme sets the colours of everything it finds.
+  if (DarkWindow()) chart->setTheme(QChart::ChartThemeDark);
   chart->setTitle(title);
   chart->setTitleFont(BoldTitleFont(chart));
+  // Narrow margins: at the window's start size the legend and the ticks need the width.
+  chart->layout()->setContentsMargins(0, 0, 0, 0);
+  chart->setMargins(QMargins(6, 4, 10, 4));
+  chart->setBackgroundRoundness(0);
   chart->legend()->setAlignment(Qt::AlignBottom);
   chart->legend()->setVisible(true);
   chart->setLocalizeNumbers(true);
@@ -162,6 +216,30 @@ void FitX(QAbstractAxis* axis, std::span<const double> x) {
 
 }  // namespace
 
+void SetChartPalette(TChartPalette palette) {
+  gPalette = palette;
+}
+
+TChartPalette ChartPalette() {
+  return gPalette;
+}
+
+void ApplyChartColours(QChart* chart) {
+  const TCurveColours colours = CurveColours(chart);
+  SetPenColour(FunctionSeries(chart), colours.F);
+  SetPenColour(ApproximationSeries(chart), colours.S);
+  SetPenColour(ErrorSeries(chart), colours.Error);
+  if (QScatterSeries* points = SpectrumSeries(chart)) {
+    points->setColor(colours.Points);
+    points->setBorderColor(colours.PointBorder);
+  }
+}
+
+QColor ChartTitleColour(const QChart* chart) {
+  return chart->theme() == QChart::ChartThemeDark ? QColor(0xE0, 0xE0, 0xE4)
+                                                  : QColor(0x40, 0x40, 0x44);
+}
+
 bool ChartKindFromName(const QString& name, TChartKind& kind) {
   if (name == QLatin1String("series"))
     kind = TChartKind::Series;
@@ -177,16 +255,15 @@ bool ChartKindFromName(const QString& name, TChartKind& kind) {
 }
 
 QString BasisName(const TSeriesBasis& basis) {
-  return QString::fromStdString(
-      BasisLegend(basis, [](double v) { return QLocale().toString(v).toStdString(); }));
+  return CoreText(BasisLegend(basis, [](double v) { return QLocale().toString(v).toStdString(); }));
 }
 
 QChart* CreateResultChart() {
-  QChart* chart = NewChart("MainChart", QString::fromUtf8(kTitle));
+  QChart* chart = NewChart("MainChart", Tr(kTitle));
   // f first and wide, S narrow on top: where they agree f shows as a red border around S.
-  QLineSeries* f =
-      AddLine(chart, "Series1", QString::fromUtf8(kFunctionTitle), QColor(Qt::red), 4.0);
-  QLineSeries* s = AddLine(chart, "Series2", QString::fromUtf8(kSumTitle), QColor(0, 160, 0), 1.5);
+  const TCurveColours colours = CurveColours(chart);
+  QLineSeries* f = AddLine(chart, "Series1", Tr(kFunctionTitle), colours.F, 4.0);
+  QLineSeries* s = AddLine(chart, "Series2", Tr(kSumTitle), colours.S, 1.5);
   AttachAxes(chart, {f, s}, QStringLiteral("x"), QStringLiteral("f, S"));
   return chart;
 }
@@ -200,16 +277,19 @@ QLineSeries* ApproximationSeries(QChart* chart) {
 }
 
 QChart* CreateSpectrumChart() {
-  QChart* chart = NewChart("SpectrumChart", QStringLiteral("Спектр коэффициентов"));
+  QChart* chart = NewChart(
+      "SpectrumChart", QCoreApplication::translate("orvelta::ResultChart", "Спектр коэффициентов"));
   auto* points = new QScatterSeries(chart);
   points->setObjectName(QStringLiteral("SpectrumSeries"));
-  points->setName(QStringLiteral("log₁₀|c_k|; нулевые и ниже уровня округления не показаны"));
+  points->setName(QCoreApplication::translate(
+      "orvelta::ResultChart",
+      "log₁₀|c<sub>k</sub>|; нулевые и ниже уровня округления не показаны"));
   points->setMarkerShape(QScatterSeries::MarkerShapeCircle);
   points->setMarkerSize(6);
-  points->setColor(QColor(0, 90, 200));
-  points->setBorderColor(QColor(0, 60, 140));
+  points->setColor(CurveColours(chart).Points);
+  points->setBorderColor(CurveColours(chart).PointBorder);
   chart->addSeries(points);
-  AttachAxes(chart, {points}, QStringLiteral("k"), QStringLiteral("log₁₀|c_k|"));
+  AttachAxes(chart, {points}, QStringLiteral("k"), QStringLiteral("log₁₀|c<sub>k</sub>|"));
   return chart;
 }
 
@@ -218,9 +298,10 @@ QScatterSeries* SpectrumSeries(QChart* chart) {
 }
 
 QChart* CreateErrorChart() {
-  QChart* chart = NewChart("ErrorChart", QStringLiteral("Погрешность |S(x) − f(x)|"));
-  QLineSeries* e =
-      AddLine(chart, "ErrorSeries", QStringLiteral("|S(x) − f(x)|"), QColor(170, 60, 0), 1.5);
+  QChart* chart = NewChart("ErrorChart", QCoreApplication::translate("orvelta::ResultChart",
+                                                                     "Погрешность |S(x) − f(x)|"));
+  QLineSeries* e = AddLine(chart, "ErrorSeries", QStringLiteral("|S(x) − f(x)|"),
+                           CurveColours(chart).Error, 1.5);
   AttachAxes(chart, {e}, QStringLiteral("x"), QStringLiteral("|S − f|"));
   return chart;
 }
@@ -357,35 +438,49 @@ void FillErrorChart(QChart* chart, std::span<const double> x, std::span<const do
   }
 }
 
+// Plain text as chart HTML: escaped, with the subscripts of names such as J_ν and c_k set as
+// subscripts.
+QString RichText(const QString& plain) {
+  static const QRegularExpression kSubscript(QStringLiteral("(?<=[A-Za-zλ])_([A-Za-z0-9ν]+)"));
+  return plain.toHtmlEscaped().replace(kSubscript, QStringLiteral("<sub>\\1</sub>"));
+}
+
 void CaptionChart(QChart* chart, TChartKind kind, const TChartCaption& caption) {
   const QString terms = caption.Terms < caption.Total
-                            ? QStringLiteral("n = %1 из %2").arg(caption.Terms).arg(caption.Total)
+                            ? QCoreApplication::translate("orvelta::ResultChart", "n = %1 из %2")
+                                  .arg(caption.Terms)
+                                  .arg(caption.Total)
                             : QStringLiteral("N = %1").arg(caption.Total);
+  // The formula and the basis go under the title, where a long formula has a line of its own;
+  // the legend keeps the short names, so that it fits beside a narrow chart.
+  const QString about = caption.Formula.isEmpty()
+                            ? QString()
+                            : QStringLiteral("<br><small>") +
+                                  RichText(QStringLiteral("f(x) = ") + caption.Formula +
+                                           QStringLiteral("; ") + caption.Basis) +
+                                  QStringLiteral("</small>");
   switch (kind) {
     case TChartKind::Series:
-      if (caption.Formula.isEmpty()) {
-        FunctionSeries(chart)->setName(QString::fromUtf8(kFunctionTitle));
-        ApproximationSeries(chart)->setName(QString::fromUtf8(kSumTitle));
-      } else {
-        FunctionSeries(chart)->setName(QString::fromUtf8(kFunctionTitle) + QStringLiteral(" = ") +
-                                       caption.Formula);
-        ApproximationSeries(chart)->setName(QString::fromUtf8(kSumTitle) + QStringLiteral(": ") +
-                                            caption.Basis + QStringLiteral(", ") + terms);
-      }
+      chart->setTitle(Tr(kTitle) + about);
+      FunctionSeries(chart)->setName(Tr(kFunctionTitle));
+      ApproximationSeries(chart)->setName(
+          caption.Formula.isEmpty() ? Tr(kSumTitle) : Tr(kSumTitle) + QStringLiteral(", ") + terms);
       break;
     case TChartKind::Spectrum:
-      chart->setTitle(caption.Basis.isEmpty() ? QStringLiteral("Спектр коэффициентов")
-                                              : QStringLiteral("Спектр: ") + caption.Basis +
-                                                    QStringLiteral(", N = %1").arg(caption.Total));
+      chart->setTitle(
+          RichText(caption.Basis.isEmpty()
+                       ? QCoreApplication::translate("orvelta::ResultChart", "Спектр коэффициентов")
+                       : QCoreApplication::translate("orvelta::ResultChart", "Спектр: ") +
+                             caption.Basis + QStringLiteral(", N = %1").arg(caption.Total)));
       break;
     case TChartKind::Convergence:
       break;  // its title is the diagnosis
     case TChartKind::Error:
+      chart->setTitle(
+          QCoreApplication::translate("orvelta::ResultChart", "Погрешность |S(x) − f(x)|") + about);
       ErrorSeries(chart)->setName(caption.Formula.isEmpty()
                                       ? QStringLiteral("|S(x) − f(x)|")
-                                      : QStringLiteral("|S(x) − f(x)|, f(x) = ") + caption.Formula +
-                                            QStringLiteral(", ") + caption.Basis +
-                                            QStringLiteral(", ") + terms);
+                                      : QStringLiteral("|S(x) − f(x)|, ") + terms);
       break;
   }
 }
@@ -415,10 +510,12 @@ QByteArray RenderResultChart(const QString& format, const TRunResults& results, 
   }
   // The chart is laid out on a scene of its own at the image's size, so no window is needed.
   QGraphicsScene scene;
+  gExporting = true;
   QChart* chart = kind == TChartKind::Spectrum      ? CreateSpectrumChart()
                   : kind == TChartKind::Error       ? CreateErrorChart()
                   : kind == TChartKind::Convergence ? CreateConvergenceChart()
                                                     : CreateResultChart();
+  gExporting = false;
   SetChartLocale(chart, QLocale());
   switch (kind) {
     case TChartKind::Series: {

@@ -4,6 +4,7 @@
 // (|S − f| against x, linear or logarithmic). Each is a plain QChart, filled from the run's
 // arrays; nothing here evaluates f or the basis.
 #include <QByteArray>
+#include <QColor>
 #include <QList>
 #include <QLocale>
 #include <QPointF>
@@ -24,6 +25,16 @@ struct TRunResults;
 struct TSeriesBasis;
 
 enum class TChartKind : unsigned char { Series, Spectrum, Error, Convergence };
+
+// The colours of the curves: the classic red f and green S, or a set that stays apart under
+// red–green colour blindness. New charts take the palette in force; ApplyChartColours recolours
+// a chart made earlier. A chart made while the window's palette is dark has a dark background.
+enum class TChartPalette : unsigned char { Standard, ColourBlind };
+void SetChartPalette(TChartPalette palette);
+TChartPalette ChartPalette();
+void ApplyChartColours(QChart* chart);
+// The title's colour on the chart's background.
+QColor ChartTitleColour(const QChart* chart);
 
 // "series", "spectrum", "error" or "convergence"; false for any other name.
 bool ChartKindFromName(const QString& name, TChartKind& kind);

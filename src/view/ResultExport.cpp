@@ -2,6 +2,7 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPrinter>
 #include <QSaveFile>
@@ -41,11 +42,13 @@ QString ResultsCsv(const TRunResults& r, std::span<const double> sums) {
 QString WriteTextFile(const QString& path, const QString& text) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-    return QStringLiteral("Не удалось открыть файл %1: %2").arg(path, file.errorString());
+    return QCoreApplication::translate("orvelta::ResultExport", "Не удалось открыть файл %1: %2")
+        .arg(path, file.errorString());
   }
   file.write(text.toUtf8());
   if (!file.commit()) {
-    return QStringLiteral("Не удалось записать файл %1: %2").arg(path, file.errorString());
+    return QCoreApplication::translate("orvelta::ResultExport", "Не удалось записать файл %1: %2")
+        .arg(path, file.errorString());
   }
   return {};
 }

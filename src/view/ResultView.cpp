@@ -5,12 +5,14 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QLineSeries>
 #include <QMenu>
 #include <QScreen>
 #include <QSlider>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTabBar>
 #include <QTimer>
 #include <QToolButton>
@@ -85,28 +87,45 @@ TResultView::TResultView(QWidget* parent) : QWidget(parent) {
 
   FTabs = new QTabBar(this);
   FTabs->setObjectName(QStringLiteral("ViewTabs"));
-  FTabs->addTab(QStringLiteral("Ряд: f и S"));
-  FTabs->addTab(QStringLiteral("Спектр коэффициентов"));
-  FTabs->addTab(QStringLiteral("Погрешность |S − f|"));
+  // Short captions, so that the switch fits beside the chart at the window's start size; the
+  // tooltips say more.
+  FTabs->addTab(tr("Ряд: f и S"));
+  FTabs->addTab(tr("Спектр"));
+  FTabs->addTab(tr("Погрешность"));
   FTabs->addTab(tr("Сходимость"));
-  FTabs->setToolTip(QStringLiteral("Виды одного расчёта; переключение ничего не пересчитывает"));
-  FTabs->setFocusPolicy(Qt::NoFocus);
-  FLogScale = new QCheckBox(QStringLiteral("логарифмическая шкала"), this);
+  FTabs->setTabToolTip(0, tr("f и частичная сумма S на сетке (Ctrl+1)"));
+  FTabs->setTabToolTip(1, tr("Спектр коэффициентов: log₁₀|c<sub>k</sub>| по k (Ctrl+2)"));
+  FTabs->setTabToolTip(2, tr("Погрешность |S − f| на сетке (Ctrl+3)"));
+  FTabs->setTabToolTip(3, tr("Сходимость: погрешность и оценки по числу членов n (Ctrl+4)"));
+  FTabs->setElideMode(Qt::ElideNone);
+  FTabs->setDrawBase(false);
+  FTabs->setToolTip(tr("Виды одного расчёта; переключение ничего не пересчитывает"));
+  FTabs->setFocusPolicy(Qt::StrongFocus);
+  FTabs->setAccessibleName(tr("Вид результатов"));
+  FTabs->setAccessibleDescription(FTabs->toolTip());
+  FLogScale = new QCheckBox(tr("логарифмическая шкала"), this);
   FLogScale->setObjectName(QStringLiteral("LogScaleBox"));
-  FLogScale->setFocusPolicy(Qt::NoFocus);
+  FLogScale->setAccessibleDescription(tr("Погрешность |S − f| на логарифмической шкале"));
   FLogScale->setVisible(false);
   FReset = new QToolButton(this);
   FReset->setObjectName(QStringLiteral("ResetZoomButton"));
-  FReset->setText(QStringLiteral("Исходный масштаб"));
-  FReset->setToolTip(QStringLiteral(
-      "Колесо мыши — масштаб у указателя, рамка левой кнопкой — увеличить область, средняя "
-      "кнопка или Shift + левая — сдвиг, двойной щелчок — исходный масштаб"));
-  FReset->setFocusPolicy(Qt::NoFocus);
+  FReset->setText(tr("Исходный масштаб"));
+  // An icon only: the row belongs to the view switch. The text stays for screen readers.
+  FReset->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  FReset->setIcon(QIcon::fromTheme(QStringLiteral("zoom-original"),
+                                   style()->standardIcon(QStyle::SP_BrowserReload)));
+  FReset->setAccessibleName(FReset->text());
+  FReset->setToolTip(
+      tr("Колесо мыши — масштаб у указателя, рамка левой кнопкой — увеличить область, средняя "
+         "кнопка или Shift + левая — сдвиг, двойной щелчок — исходный масштаб"));
+  FReset->setAccessibleDescription(FReset->toolTip());
 
   FCanvas = new TChartCanvas(FCharts[Index(TChartKind::Series)], this);
   FCanvas->setObjectName(QStringLiteral("MainChart"));
   FCanvas->setMinimumWidth(200);
-  FCanvas->setFocusPolicy(Qt::NoFocus);  // Tab walks the entries of the column only
+  // In the Tab order too: the keyboard zooms and pans, and a screen reader reads what it shows.
+  FCanvas->setFocusPolicy(Qt::StrongFocus);
+  FCanvas->setAccessibleName(tr("График"));
   FCanvas->setContextMenuPolicy(Qt::CustomContextMenu);
   FMenu = new QMenu(this);
   FMenu->setObjectName(QStringLiteral("ChartMenu"));
@@ -116,18 +135,21 @@ TResultView::TResultView(QWidget* parent) : QWidget(parent) {
   FReadout->setTextInteractionFlags(Qt::TextSelectableByMouse);
   FReadout->setMinimumHeight(FReadout->fontMetrics().height());
   FReadout->setContentsMargins(6, 0, 6, 0);
+  FReadout->setAccessibleName(tr("Значения под указателем"));
 
   FSlider = new QSlider(Qt::Horizontal, this);
   FSlider->setObjectName(QStringLiteral("TermSlider"));
   FSlider->setRange(1, 1);
   FSlider->setEnabled(false);
-  FSlider->setToolTip(QStringLiteral(
-      "Число членов частичной суммы n = 1 … N последнего расчёта: S, погрешность и обе "
-      "оценки пересчитываются из уже найденных коэффициентов"));
+  FSlider->setAccessibleName(tr("Число членов частичной суммы n"));
+  FSlider->setToolTip(
+      tr("Число членов частичной суммы n = 1 … N последнего расчёта: S, погрешность и обе "
+         "оценки пересчитываются из уже найденных коэффициентов"));
+  FSlider->setAccessibleDescription(FSlider->toolTip());
   FTermLabel = new QLabel(QStringLiteral("n = —"), this);
   FTermLabel->setObjectName(QStringLiteral("TermLabel"));
   FTermLabel->setMinimumWidth(
-      FTermLabel->fontMetrics().horizontalAdvance(QStringLiteral("n = 10000 из 10000")));
+      FTermLabel->fontMetrics().horizontalAdvance(tr("n = 10000 из 10000")));
   // Slider events arrive faster than a large sum is formed; the timer keeps only the last.
   FSliderTimer = new QTimer(this);
   FSliderTimer->setSingleShot(true);
@@ -138,15 +160,22 @@ TResultView::TResultView(QWidget* parent) : QWidget(parent) {
   // The tab bar takes the free width, so that every view's tab is in sight on a wide window.
   FTabs->setExpanding(false);
   top->addWidget(FTabs, 1);
-  top->addWidget(FLogScale);
   top->addWidget(FReset);
   auto* bottom = new QHBoxLayout;
   bottom->setContentsMargins(6, 0, 6, 2);
-  bottom->addWidget(new QLabel(QStringLiteral("Членов ряда:"), this));
+  auto* sliderLabel = new QLabel(tr("Членов ряда:"), this);
+  sliderLabel->setBuddy(FSlider);
+  bottom->addWidget(sliderLabel);
   bottom->addWidget(FSlider, 1);
   bottom->addWidget(FTermLabel);
+  // The play controls and the log scale on a row of their own: beside the slider they would
+  // squeeze it to nothing at the window's start size.
+  auto* tools = new QHBoxLayout;
+  tools->setContentsMargins(6, 0, 6, 2);
   FPlay = new TPlayControls(this);
-  bottom->addWidget(FPlay);
+  tools->addWidget(FPlay);
+  tools->addStretch();
+  tools->addWidget(FLogScale);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(2);
@@ -157,6 +186,7 @@ TResultView::TResultView(QWidget* parent) : QWidget(parent) {
   layout->addWidget(FStack, 1);
   layout->addWidget(FReadout);
   layout->addLayout(bottom);
+  layout->addLayout(tools);
 
   connect(FTabs, &QTabBar::currentChanged, this, [this](int index) {
     if (auto* panel = FTabs->tabData(index).value<QWidget*>()) {
@@ -332,15 +362,59 @@ void TResultView::SetStale(bool stale) {
   FStale = stale;
   // Greyed titles and curves say that the chart belongs to other inputs than those on screen.
   for (QChart* chart : FCharts) {
-    chart->setTitleBrush(stale ? QBrush(Qt::gray) : QBrush(QColor(0x40, 0x40, 0x44)));
+    chart->setTitleBrush(stale ? QBrush(Qt::gray) : QBrush(ChartTitleColour(chart)));
     chart->setOpacity(stale ? 0.45 : 1.0);
   }
   FSlider->setEnabled(!stale && FResults && FResults->Coefficients.size() > 1 &&
                       FResults->Basis.Known);
   if (stale) FReadout->clear();
+  FCanvas->setAccessibleDescription(ChartDescription());
+}
+
+void TResultView::ApplyPalette() {
+  for (QChart* chart : FCharts) ApplyChartColours(chart);
+}
+
+int TResultView::ViewCount() const {
+  return FTabs->count();
+}
+
+void TResultView::ShowView(int index) {
+  if (index >= 0 && index < FTabs->count()) FTabs->setCurrentIndex(index);
+}
+
+QString TResultView::ChartDescription() const {
+  if (!FResults) return tr("График пуст: расчёт ещё не выполнен");
+  const int total = static_cast<int>(FResults->Coefficients.size());
+  QString text;
+  switch (FKind) {
+    case TChartKind::Series:
+      text = tr("Кривые f(x) = %1 и её частичной суммы S(x), %2, n = %3 из N = %4")
+                 .arg(FFormula, BasisName(FResults->Basis))
+                 .arg(FTerms)
+                 .arg(total);
+      break;
+    case TChartKind::Spectrum:
+      text = tr("Точки log₁₀|c_k| коэффициентов k = 0 … %1, %2")
+                 .arg(total - 1)
+                 .arg(BasisName(FResults->Basis));
+      break;
+    case TChartKind::Error:
+      text =
+          tr("Кривая погрешности |S(x) − f(x)| на сетке, n = %1 из N = %2").arg(FTerms).arg(total);
+      break;
+    case TChartKind::Convergence:
+      text = tr("Кривые погрешности частичных сумм по числу членов n = 1 … N = %1").arg(total);
+      break;
+  }
+  text += tr(". Погрешность по норме Чебышева %1, по норме Гёльдера %2")
+              .arg(ShownNumber(FDeviation), ShownNumber(FCoefficientSum));
+  if (FStale) text += tr(" (не соответствует введённым данным)");
+  return text;
 }
 
 void TResultView::Redraw() {
+  FCanvas->setAccessibleDescription(ChartDescription());
   const int k = Index(FKind);
   if (!FResults || FDrawn[k]) return;
   QChart* chart = Chart(FKind);
@@ -362,7 +436,7 @@ void TResultView::Redraw() {
   CaptionChart(chart, FKind, Caption());
   FDrawn[k] = true;
   const int total = static_cast<int>(r.Coefficients.size());
-  FTermLabel->setText(FTerms < total ? QStringLiteral("n = %1 из %2").arg(FTerms).arg(total)
+  FTermLabel->setText(FTerms < total ? tr("n = %1 из %2").arg(FTerms).arg(total)
                                      : QStringLiteral("n = N = %1").arg(total));
 }
 
@@ -374,10 +448,10 @@ QString TResultView::Readout(QPointF value) const {
     if (r.Coefficients.empty()) return {};
     const long last = static_cast<long>(r.Coefficients.size()) - 1;
     const std::size_t k = static_cast<std::size_t>(std::clamp(std::lround(value.x()), 0L, last));
-    QString text = QStringLiteral("k = %1").arg(k) + gap + QStringLiteral("c_k = ") +
+    QString text = QStringLiteral("k = %1").arg(k) + gap + QStringLiteral("c<sub>k</sub> = ") +
                    ShownNumber(static_cast<double>(r.Coefficients[k]));
     if (k < r.Eigenvalues.size())
-      text += gap + QStringLiteral("λ_k = ") + ShownNumber(r.Eigenvalues[k]);
+      text += gap + QStringLiteral("λ<sub>k</sub> = ") + ShownNumber(r.Eigenvalues[k]);
     return text;
   }
   if (FKind == TChartKind::Convergence) {

@@ -67,6 +67,13 @@ class TResultView : public QWidget {
   double CoefficientSum() const { return FCoefficientSum; }
 
   TChartKind Kind() const { return FKind; }
+  // Recolours the curves after the palette changed (SetChartPalette).
+  void ApplyPalette();
+  // The views by their place on the switch, as Ctrl+1, Ctrl+2, … choose them.
+  int ViewCount() const;
+  void ShowView(int index);
+  // What the chart shows, in words: the chart's accessible description for a screen reader.
+  QString ChartDescription() const;
   void SetKind(TChartKind kind);
   void SetLogScale(bool log);
   QChart* Chart(TChartKind kind) const;

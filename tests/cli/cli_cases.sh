@@ -10,16 +10,7 @@ mkfifo "$workdir/pipe.qnd"
 while IFS='|' read -r status pattern arguments; do
   [[ -z "$status" || "$status" == \#* ]] && continue
   eval "args=($arguments)"
-  output=$(cd "$workdir" && "$cli" "${args[@]}" 2>&1)
-  actual=$?
-  if [[ $actual -eq $status ]] && grep -Eq -- "$pattern" <<<"$output"; then
-    passed=$((passed + 1))
-  else
-    failed=$((failed + 1))
-    echo "FAILED: orvelta-cli $arguments"
-    echo "  expected status $status and /$pattern/, got status $actual:"
-    sed 's/^/    /' <<<"$output" | head -20
-  fi
+  check_case "$status" "$pattern" "orvelta-cli $arguments" "$cli" "${args[@]}"
 done <<'CASES'
 # status|pattern|arguments
 0|^   1  opSin         2$|parse "Sin(pi*x)"

@@ -42,7 +42,7 @@ TEST_F(Application, IconComesFromTheResources) {
 }
 
 TEST_F(Application, DesktopNameMatchesTheMenuEntry) {
-  EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("orvelta"));
+  EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("org.orvelta.Orvelta"));
 }
 
 }  // namespace

@@ -74,6 +74,26 @@ class FileCommands : public ::testing::Test, private FreshSettings {
   TBasicForm form;
 };
 
+TEST_F(FileCommands, FilesFromTheCommandLineOpenEachInItsTab) {
+  TPageFrame* page = ModifiedPage();
+  saveNames << Path("a.qnd");
+  Trigger("Action3");
+  ASSERT_TRUE(Entry(page, "FuncEdit")->text() == QStringLiteral("x*(1-x)"));
+  Entry(page, "FuncEdit")->setText(QStringLiteral("Exp(x)"));
+  saveNames << Path("b.qnd");
+  Trigger("Action8");
+  Trigger("ACloseAll");
+  ASSERT_EQ(Notebook()->count(), 0);
+  messages.texts.clear();
+  form.OpenFiles({Path("a.qnd"), Path("missing.qnd"), Path("b.qnd")});
+  ASSERT_EQ(Notebook()->count(), 2);
+  EXPECT_EQ(Entry(Page(0), "FuncEdit")->text(), QStringLiteral("x*(1-x)"));
+  EXPECT_EQ(Entry(Page(1), "FuncEdit")->text(), QStringLiteral("Exp(x)"));
+  // The file that cannot be read gets the usual message; the others open all the same.
+  ASSERT_EQ(messages.texts.size(), 1);
+  EXPECT_TRUE(messages.texts[0].contains(QStringLiteral("missing.qnd")));
+}
+
 TEST_F(FileCommands, SaveAsksForANameOnlyTheFirstTime) {
   TPageFrame* page = ModifiedPage();
   EXPECT_EQ(Notebook()->tabText(0), QStringLiteral("Эксперимент №1*"));

@@ -12,10 +12,10 @@
 #include <QToolBar>
 
 #include "experiment/ExperimentFile.h"
-#include "view/Main.h"
 #include "shell/About.h"
 #include "shell/Basic.h"
 #include "tests/shell/CapturedMessages.h"
+#include "view/Main.h"
 
 namespace orvelta {
 namespace {
@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
     Commands, ActionTable,
     ::testing::Values(ActionRow{"ANew", "Созд&ать", "Ctrl+N", true, true},
                       ActionRow{"AOpen", "&Открыть...", "Ctrl+O", true, true},
-                      ActionRow{"AClose", "Закрыть", "", true, false},
+                      ActionRow{"AClose", "Закрыть", "Ctrl+W", true, false},
                       ActionRow{"ACloseAll", "Закрыть всё", "", true, false},
                       ActionRow{"Action3", "&Сохранить", "Ctrl+S", true, true},
                       ActionRow{"Action8", "Сохранить как...", "", true, false},
@@ -107,11 +107,13 @@ QStringList MenuItems(const QMenu* menu) {
 
 TEST_F(MainWindow, MenusInOrderWithSeparators) {
   const auto menus = form.menuBar()->actions();
-  ASSERT_EQ(menus.size(), 4);
+  ASSERT_EQ(menus.size(), 6);
   EXPECT_EQ(menus[0]->text(), QStringLiteral("&Файл"));
   EXPECT_EQ(menus[1]->text(), QStringLiteral("&Правка"));
   EXPECT_EQ(menus[2]->text(), QStringLiteral("Примеры"));
   EXPECT_EQ(menus[3]->text(), QStringLiteral("&Справка"));
+  EXPECT_EQ(menus[4]->text(), QStringLiteral("&Вид"));
+  EXPECT_EQ(menus[5]->text(), QStringLiteral("Язык / Language"));
   EXPECT_EQ(MenuItems(menus[0]->menu()).join('|'),
             QStringLiteral("Созд&ать|&Открыть...|Закрыть|Закрыть всё|-|&Сохранить|"
                            "Сохранить как...|Сохранить всё|-|Добавить в проект|"

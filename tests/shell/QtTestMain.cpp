@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
+#include "shell/Translations.h"
+
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   // The window keeps its recent files in the settings: each test process gets settings of its
@@ -11,6 +13,8 @@ int main(int argc, char** argv) {
   QTemporaryDir config;
   qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
   QApplication app(argc, argv);
+  // As the program starts in a Russian or C locale: Qt's own dialogs in Russian too.
+  orvelta::InstallTranslations(orvelta::TLanguage::Russian);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -104,7 +104,8 @@ TEST_F(Exported, SvgKeepsEachTextInOneRun) {
   const QString svg = Read(File("chart.svg"));
   // The title mixes Cyrillic and Latin; Qt's writer alone would split it at each change.
   EXPECT_TRUE(svg.contains(QStringLiteral(">График функции f(x) и её аппроксимации S(x)</text>")));
-  EXPECT_TRUE(svg.contains(QStringLiteral(">график функции f(x) = Sin(pi*x)</text>")));
+  EXPECT_TRUE(svg.contains(QStringLiteral(">f(x) = Sin(pi*x); тригонометрические функции</text>")))
+      << "the line under the title";
 }
 
 TEST_F(Exported, RefusalsComeBackAsAReason) {

@@ -105,9 +105,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ViewCase{TChartKind::Series, "Ряд: f и S", -1,
                                "the display grid, not the run's 101 points"},
                       // c_0, c_4 and c_8 of the step are 0 and are left out of the logarithm.
-                      ViewCase{TChartKind::Spectrum, "Спектр коэффициентов", 7,
+                      ViewCase{TChartKind::Spectrum, "Спектр", 7,
                                "c_1 … c_9 without c_4 and c_8"},
-                      ViewCase{TChartKind::Error, "Погрешность |S − f|", 101, "the grid"}));
+                      ViewCase{TChartKind::Error, "Погрешность", 101, "the grid"}));
 
 TEST_F(RanPage, SpectrumIsLogOfTheCoefficientsAndNamesTheBasis) {
   view->SetKind(TChartKind::Spectrum);
@@ -164,11 +164,14 @@ TEST_F(RanPage, SliderResumsForFewerTermsLikeARunWithThatMany) {
   EXPECT_EQ(all, view->Results()->Sums) << "back at N the run's own sums";
 }
 
-TEST_F(RanPage, LegendNamesFormulaBasisAndTerms) {
-  EXPECT_EQ(FunctionSeries(page->Chart())->name(),
-            QStringLiteral("график функции f(x) = Hev(x-0.5)"));
+TEST_F(RanPage, CaptionNamesFormulaBasisAndTerms) {
+  EXPECT_EQ(FunctionSeries(page->Chart())->name(), QStringLiteral("график функции f(x)"));
   EXPECT_EQ(ApproximationSeries(page->Chart())->name(),
-            QStringLiteral("график аппроксимации S(x): тригонометрические функции, N = 10"));
+            QStringLiteral("график аппроксимации S(x), N = 10"));
+  // The formula and the basis under the title, which keeps its own words first.
+  EXPECT_EQ(page->Chart()->title(),
+            QStringLiteral("График функции f(x) и её аппроксимации S(x)<br><small>f(x) = "
+                           "Hev(x-0.5); тригонометрические функции</small>"));
 }
 
 TEST_F(RanPage, ZoomAboutThePointerAndResetToTheRun) {
@@ -232,7 +235,8 @@ TEST_F(RanPage, ReadoutShowsTheNearestGridPoint) {
   EXPECT_TRUE(text.startsWith(QStringLiteral("x = 0.5    f(x) = 1    S(x) = ")))
       << text.toStdString();
   view->SetKind(TChartKind::Spectrum);
-  EXPECT_TRUE(view->Readout(QPointF(2.2, 0)).startsWith(QStringLiteral("k = 2    c_k = ")));
+  EXPECT_TRUE(
+      view->Readout(QPointF(2.2, 0)).startsWith(QStringLiteral("k = 2    c<sub>k</sub> = ")));
 }
 
 TEST_F(RanPage, EditedInputMarksTheResultsStaleUntilTheNextRun) {

@@ -100,6 +100,34 @@ TEST_F(RunWindow, EventLoopTurnsWhileARunComputes) {
   EXPECT_TRUE(form.Notebook()->tabIcon(0).isNull());
 }
 
+TEST_F(RunWindow, StatusBarSaysWhatIsGoingOnAndTheBarNeverGoesBack) {
+  RunQuickly();
+  Set(page, "CountEdit", "12");  // the results are stale: the note asks for F9
+  ASSERT_TRUE(form.statusBar()->currentMessage().contains(QStringLiteral("F9")));
+  MakeSlow(page);
+  Trigger("AExecute");
+  ASSERT_TRUE(page->Running());
+  // F9 is disabled during the run: its note gives way to what is going on.
+  EXPECT_EQ(form.statusBar()->currentMessage(),
+            QStringLiteral("Идёт расчёт «Эксперимент №1»: прервать — Esc"));
+  auto* bar = form.findChild<QProgressBar*>(QStringLiteral("RunProgress"));
+  int last = 0;
+  bool wentBack = false;
+  for (int i = 0; i < 10; ++i) {
+    QTest::qWait(60);
+    wentBack = wentBack || bar->value() < last;
+    last = bar->value();
+  }
+  EXPECT_FALSE(wentBack);
+  EXPECT_GT(last, 0);
+  Trigger("APause");
+  EXPECT_TRUE(
+      form.statusBar()->currentMessage().startsWith(QStringLiteral("Расчёт приостановлен")));
+  Trigger("AStop");
+  ASSERT_TRUE(WaitUntilIdle(page));
+  EXPECT_FALSE(form.statusBar()->currentMessage().contains(QStringLiteral("Идёт расчёт")));
+}
+
 TEST_F(RunWindow, StopEndsTheRunPromptlyAndKeepsThePreviousResults) {
   RunQuickly();
   const QString deviation = Figure("ChebyshevEdit");

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# The command line speaks its user's language: Russian for a Russian locale and for C/POSIX,
+# English for any other, chosen by LC_ALL, LC_MESSAGES and LANG in that order. Each case:
+# the environment, the expected exit status, a pattern of the output, and the arguments.
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+printf '{"format": "orvelta-experiment", "version": 99}' >"$workdir/new.qnd"
+while IFS='|' read -r environment status pattern arguments; do
+  [[ -z "$environment" || "$environment" == \#* ]] && continue
+  eval "args=($arguments)"
+  # $environment holds VAR=value words for env.
+  # shellcheck disable=SC2086
+  check_case "$status" "$pattern" "$environment orvelta-cli $arguments" \
+    env -u LC_ALL -u LC_MESSAGES -u LANG $environment "$cli" "${args[@]}"
+done <<'CASES'
+# environment|status|pattern|arguments
+LANG=ru_RU.UTF-8|1|^Ошибка\. Кол-во членов ряда должно быть положительным$|run --terms 0
+LANG=C|1|^Ошибка\. Кол-во членов ряда должно быть положительным$|run --terms 0
+LC_ALL=POSIX|1|^Ошибка\. Кол-во членов ряда должно быть положительным$|run --terms 0
+LANG=en_GB.UTF-8|1|^Error\. The number of series terms must be positive$|run --terms 0
+LANG=de_DE.UTF-8|1|^Error\. The number of series terms must not exceed 10000$|run --terms 10001
+LC_ALL=en_US.UTF-8 LANG=ru_RU.UTF-8|1|^Error\.|run --terms 0
+LC_MESSAGES=ru_RU.UTF-8 LANG=en_US.UTF-8|1|^Ошибка\.|run --terms 0
+LANG=en_US.UTF-8|1|^Interval length L: a real number with a decimal point is needed, such as 1.5, -2 or 15e-1; a comma is not accepted as the separator\.$|run --length 1,5
+LANG=en_US.UTF-8|1|^Unknown function or operator$|eval "sin(x)" 1
+LANG=en_US.UTF-8|1|The file «.*new\.qnd» was written by a newer version of the program \(format version 99, this version reads version [0-9]+\); open it in a newer version of Orvelta|run --open new.qnd
+LANG=en_US.UTF-8|1|Could not open the file «.*missing\.qnd»: file not found|run --open missing.qnd
+LANG=en_US.UTF-8|3|Division by zero \(division-by-zero\)|run --function "1/x" --basis legendre
+CASES
+echo "$passed passed, $failed failed"
+[[ $failed -eq 0 ]]
