@@ -14,7 +14,7 @@
 
 #include "experiment/ExperimentFile.h"
 #include "shell/Basic.h"
-#include "tests/shell/CapturedMessages.h"
+#include "tests/shell/ShownWindow.h"
 #include "view/Main.h"
 #include "view/NotePanel.h"
 #include "view/ResultView.h"
@@ -22,17 +22,9 @@
 namespace orvelta {
 namespace {
 
-class ExamplesMenu : public ::testing::Test {
+class ExamplesMenu : public ShownWindow {
  protected:
-  ExamplesMenu() {
-    form.show();
-    QApplication::setActiveWindow(&form);
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
-  }
   QLabel* Hint() { return form.findChild<QLabel*>(QStringLiteral("EmptyNotebookHint")); }
-
-  CapturedMessages messages;
-  TBasicForm form;
 };
 
 TEST_F(ExamplesMenu, EachExampleOpensRunWithItsNoteInANewTab) {

@@ -16,20 +16,15 @@
 #include <QTest>
 
 #include "shell/Basic.h"
-#include "tests/shell/CapturedMessages.h"
+#include "tests/shell/ShownWindow.h"
 #include "view/Main.h"
 #include "view/ResultView.h"
 
 namespace orvelta {
 namespace {
 
-class Keyboard : public ::testing::Test {
+class Keyboard : public ShownWindow {
  protected:
-  Keyboard() {
-    form.show();
-    QApplication::setActiveWindow(&form);
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
-  }
   // A page with results, so that every control of it is enabled.
   TPageFrame* RunPage(int basis = 0) {
     form.Action("ANew")->trigger();
@@ -40,9 +35,6 @@ class Keyboard : public ::testing::Test {
     page->Calculate();
     return page;
   }
-
-  CapturedMessages messages;
-  TBasicForm form;
 };
 
 TEST_F(Keyboard, EveryControlHasAnAccessibleNameAndDescription) {

@@ -18,7 +18,7 @@
 
 #include "experiment/ExperimentFile.h"
 #include "shell/Basic.h"
-#include "tests/shell/CapturedMessages.h"
+#include "tests/shell/ShownWindow.h"
 #include "view/Main.h"
 #include "view/PinBoard.h"
 #include "view/ResultChart.h"
@@ -27,13 +27,8 @@
 namespace orvelta {
 namespace {
 
-class Pins : public ::testing::Test {
+class Pins : public ShownWindow {
  protected:
-  Pins() {
-    form.show();
-    QApplication::setActiveWindow(&form);
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
-  }
   TPageFrame* NewPage(const char* formula, const char* terms, int basis = 0) {
     form.Action("ANew")->trigger();
     TPageFrame* page = form.ActivePage();
@@ -58,9 +53,7 @@ class Pins : public ::testing::Test {
     return item ? item->text() : QString();
   }
 
-  CapturedMessages messages;
   QTemporaryDir folder;
-  TBasicForm form;
 };
 
 TEST_F(Pins, APinSurvivesALaterRunWithItsCurveAndFigures) {

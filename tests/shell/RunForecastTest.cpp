@@ -13,20 +13,17 @@
 
 #include "experiment/Experiment.h"
 #include "experiment/RunEstimate.h"
+#include "shell/Basic.h"
+#include "tests/shell/ShownWindow.h"
 #include "view/Main.h"
 #include "view/ResultChart.h"
-#include "shell/Basic.h"
-#include "tests/shell/CapturedMessages.h"
 
 namespace orvelta {
 namespace {
 
-class RunForecast : public ::testing::Test {
+class RunForecast : public ShownWindow {
  protected:
   RunForecast() {
-    form.show();
-    QApplication::setActiveWindow(&form);
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
     form.Action("ANew")->trigger();
     page = qobject_cast<TPageFrame*>(form.Notebook()->currentWidget());
   }
@@ -64,8 +61,6 @@ class RunForecast : public ::testing::Test {
     Set("GraphEdit", "50000");
   }
 
-  CapturedMessages messages;
-  TBasicForm form;
   TPageFrame* page = nullptr;
 };
 

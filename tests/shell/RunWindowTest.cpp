@@ -16,20 +16,17 @@
 #include <algorithm>
 #include <memory>
 
+#include "shell/Basic.h"
+#include "tests/shell/ShownWindow.h"
 #include "view/Main.h"
 #include "view/ResultChart.h"
-#include "shell/Basic.h"
-#include "tests/shell/CapturedMessages.h"
 
 namespace orvelta {
 namespace {
 
-class RunWindow : public ::testing::Test {
+class RunWindow : public ShownWindow {
  protected:
   RunWindow() {
-    form.show();
-    QApplication::setActiveWindow(&form);
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
     form.Action("ANew")->trigger();
     page = qobject_cast<TPageFrame*>(form.Notebook()->currentWidget());
   }
@@ -63,8 +60,6 @@ class RunWindow : public ::testing::Test {
     ASSERT_TRUE(messages.texts.isEmpty()) << messages.texts.join('\n').toStdString();
   }
 
-  CapturedMessages messages;
-  TBasicForm form;
   TPageFrame* page = nullptr;
 };
 
