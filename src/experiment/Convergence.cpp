@@ -6,7 +6,7 @@
 
 #include "experiment/ConvergenceDiagnosis.h"
 #include "experiment/PartialSums.h"
-#include "experiment/SpectrumFloor.h"
+#include "experiment/CoefficientFloor.h"
 
 namespace orvelta {
 

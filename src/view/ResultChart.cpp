@@ -30,7 +30,7 @@
 #include "core/AtomicFile.h"
 #include "experiment/Convergence.h"
 #include "experiment/Experiment.h"
-#include "experiment/SpectrumFloor.h"
+#include "experiment/CoefficientFloor.h"
 #include "view/ConvergenceChart.h"
 #include "view/CoreText.h"
 #include "view/DisplaySampler.h"

@@ -10,7 +10,7 @@
 #include "experiment/GibbsMeasure.h"
 #include "experiment/Parseval.h"
 #include "experiment/PartialSums.h"
-#include "experiment/SpectrumFloor.h"
+#include "experiment/CoefficientFloor.h"
 #include "experiment/WorkerPool.h"
 #include "experiment/basis/Basis.h"
 #include "expr/MathParser.h"

@@ -1,4 +1,4 @@
-#include "experiment/SpectrumFloor.h"
+#include "experiment/CoefficientFloor.h"
 
 #include <algorithm>
 #include <cmath>
