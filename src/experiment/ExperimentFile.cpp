@@ -15,6 +15,7 @@
 #include "core/AtomicFile.h"
 #include "core/MathError.h"
 #include "experiment/SchemaReader.h"
+#include "experiment/basis/Basis.h"
 
 namespace orvelta {
 
@@ -332,8 +333,10 @@ void ReadResults(const Json* results, TExperimentFile& file) {
   }
   const Json* series = Member(*results, "basis");
   r.Basis = series ? SeriesBasisOf(*series, r) : SeriesBasisOfEntries(file.Texts);
-  // A Bessel sum of fewer terms needs a zero for each term.
-  if (r.Basis.Basis == kBesselBasis && r.Roots.size() != coefficients.size()) r.Basis.Known = false;
+  // A family that keeps a root per term cannot sum again with fewer roots than terms.
+  const TBasisFamily* family = FindFamily(r.Basis.Basis);
+  if (family && family->KeepsRootPerTerm() && r.Roots.size() != coefficients.size())
+    r.Basis.Known = false;
   file.Results = std::move(r);
 }
 
