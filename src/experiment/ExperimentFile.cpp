@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <charconv>
@@ -333,6 +334,12 @@ void ReadResults(const Json* results, TExperimentFile& file) {
   }
   const Json* series = Member(*results, "basis");
   r.Basis = series ? SeriesBasisOf(*series, r) : SeriesBasisOfEntries(file.Texts);
+  // Builds that kept no basis beside their results scaled the exponential mode of a negative
+  // eigenvalue otherwise, so its stored coefficient fits none of today's terms: the stored curve
+  // is shown, and not summed again with fewer terms.
+  if (!series && std::any_of(r.Eigenvalues.begin(), r.Eigenvalues.end(),
+                             [](double lambda) { return lambda < 0; }))
+    r.Basis.Known = false;
   // A family that keeps a root per term cannot sum again with fewer roots than terms.
   const TBasisFamily* family = FindFamily(r.Basis.Basis);
   if (family && family->KeepsRootPerTerm() && r.Roots.size() != coefficients.size())

@@ -191,6 +191,15 @@ std::string Unbased(const char* basis, const char* entries) {
          "sums": [1, 2], "coefficients": [1]}})";
 }
 
+// An earlier file of a Robin run whose lowest eigenvalue is negative, with its roots beside it.
+std::string UnbasedRobin(const char* results) {
+  return std::string(R"({"format": "orvelta-experiment", "version": 1, "basis": "trig",
+    "entries": {"CountEdit": "2", "EditB1": "-0.5", "EditB2": "1.0"}, "results": {"deviation": 0.5,
+    "coefficient_sum": 1, "grid": [0, 1], "f": [1, 2], "sums": [1, 2], "coefficients": [1, 0.5],
+    "roots": [2.02, 2.87], "eigenvalues": [)") +
+         results + "]" + "}}";
+}
+
 std::string Based(const char* series) {
   return Unbased("trig", "").substr(0, Unbased("trig", "").size() - 2) + R"(, "basis": )" + series +
          "}}";
@@ -212,6 +221,12 @@ INSTANTIATE_TEST_SUITE_P(
                     Based(R"({"basis": "trig", "a1": 1, "b1": 0, "a2": 1, "b2": 0, "order": 0,
                               "length": 0})"),
                     kTrigonometricBasis, false},
+        // Earlier builds scaled the exponential mode otherwise: its coefficient fits no term
+        // of today's, so the stored curve is shown and not summed again.
+        StoredBasis{"earlier file, a negative eigenvalue", UnbasedRobin("-4.1, 8.2"),
+                    kTrigonometricBasis, false},
+        StoredBasis{"earlier file, positive eigenvalues only", UnbasedRobin("4.1, 8.2"),
+                    kTrigonometricBasis, true},
         StoredBasis{"Bessel results without their zeros",
                     Based(R"({"basis": "bessel", "a1": 1, "b1": 0, "a2": 0, "b2": 0,
                               "order": 0.5, "length": 1})"),
