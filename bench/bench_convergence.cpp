@@ -11,6 +11,7 @@
 
 #include "bench_calculate.h"
 #include "experiment/Convergence.h"
+#include "experiment/DisplayCurve.h"
 #include "experiment/Experiment.h"
 #include "experiment/GibbsMeasure.h"
 #include "experiment/PartialSums.h"
@@ -48,28 +49,37 @@ BENCHMARK(BM_DisplaySums)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
-// Args: family, N, points: one frame of the play, n = N/2 on a run with M = 100: the figures'
-// sums on the run's grid, S_n on the display grid and the Gibbs marks (each frame < 50 ms).
+// Args: family, N, points, M: one frame of the play, n = N/2 → N/2 + 1: the figures' sums on the
+// run's grid, the one new term on the display grid and the Gibbs marks (each frame < 50 ms, also
+// at the largest M a family allows for N = 1000).
 void BM_PlayFrame(benchmark::State& state) {
-  const orvelta::TRunResults r = Results(state.range(0), state.range(1), 100);
+  const orvelta::TRunResults r = Results(state.range(0), state.range(1), state.range(3));
   const std::shared_ptr<const orvelta::TSeriesTerms> terms = orvelta::SeriesTerms(r);
   const orvelta::TWorkerPool pool;
   std::vector<double> x(static_cast<std::size_t>(state.range(2))), s(x.size()), f(x.size());
+  std::vector<double> term(x.size());
   orvelta::UniformGrid(terms->Interval().A, terms->Interval().B, x);
   for (std::size_t j = 0; j < x.size(); ++j) f[j] = x[j] > 0.5 ? 1 : 0;
-  std::vector<double> grid(r.Grid.size());
   const std::size_t n = r.Coefficients.size() / 2;
   const std::span<const orvelta::Extended> c(r.Coefficients.data(), n);
+  std::vector<double> before(x.size()), gridBefore(r.Grid.size()), grid(r.Grid.size());
+  orvelta::SumSeries(*terms, c, x, before, pool);
+  orvelta::PartialSums(r, n, gridBefore, pool);
   for (auto _ : state) {
-    orvelta::PartialSums(r, n, grid, pool);
-    orvelta::SumSeries(*terms, c, x, s, pool);
+    s = before;
+    grid = gridBefore;
+    orvelta::StepGridSums(r, *terms, n + 1, grid, pool);
+    orvelta::AddTerm(*terms, n, r.Coefficients[n], x, s, term, pool);
     benchmark::DoNotOptimize(orvelta::MeasureGibbs(x, f, s, orvelta::ForcedZeros(*terms)));
   }
 }
 
 BENCHMARK(BM_PlayFrame)
-    ->ArgNames({"family", "N", "points"})
-    ->ArgsProduct({{0, 3, 5}, {1000}, {3200}})
+    ->ArgNames({"family", "N", "points", "M"})
+    ->ArgsProduct({{0, 1, 2, 3, 5}, {1000}, {3200}, {100}})
+    ->Args({5, 1000, 3200, 10000})
+    ->Args({2, 1000, 3200, 100000})
+    ->Args({1, 1000, 3200, 100000})
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 

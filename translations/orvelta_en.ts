@@ -1131,5 +1131,9 @@ Developers: the Orvelta team</translation>
         <source>Кривые погрешности частичных сумм по числу членов n = 1 … N = %1</source>
         <translation>Curves of the errors of the partial sums against the number of terms n = 1 … N = %1</translation>
     </message>
+    <message>
+        <source>вычисляется сходимость…</source>
+        <translation>computing the convergence…</translation>
+    </message>
 </context>
 </TS>

@@ -79,27 +79,28 @@ TConvergenceCurve ConvergenceCurve(const TRunResults& r, const TSeriesTerms& ter
   std::vector<Extended> scratch(static_cast<std::size_t>(pool.Workers()) * n);
   const TArray& c = r.Coefficients;
 
-  pool.ParallelFor(pieces, [&](std::size_t first, std::size_t last, unsigned worker) {
-    const std::span<Extended> e(scratch.data() + static_cast<std::size_t>(worker) * n, n);
-    for (std::size_t p = first; p < last; ++p) {
-      double* maxRow = maxRows.data() + p * n;
-      double* squareRow = squareRows.data() + p * n;
-      const std::size_t begin = points * p / pieces, end = points * (p + 1) / pieces;
-      for (std::size_t j = begin; j < end; ++j) {
-        terms.Values(r.Grid[j], e);
-        const Extended f = r.FValues[j], w = weights[j];
-        double s = 0.0;
-        for (std::size_t k = 0; k < n; ++k) {
-          s = static_cast<double>(s + c[k] * e[k]);
-          const Extended d = static_cast<Extended>(s) - f;
-          // |S − f| rounded to double as the figure E forms it
-          maxRow[k] = std::max(maxRow[k], static_cast<double>(std::fabs(d)));
-          squareRow[k] = static_cast<double>(squareRow[k] + w * d * d);
+  pool.ParallelFor(
+      TRunStage::Sums, pieces, [&](std::size_t first, std::size_t last, unsigned worker) {
+        const std::span<Extended> e(scratch.data() + static_cast<std::size_t>(worker) * n, n);
+        for (std::size_t p = first; p < last; ++p) {
+          double* maxRow = maxRows.data() + p * n;
+          double* squareRow = squareRows.data() + p * n;
+          const std::size_t begin = points * p / pieces, end = points * (p + 1) / pieces;
+          for (std::size_t j = begin; j < end; ++j) {
+            terms.Values(r.Grid[j], e);
+            const Extended f = r.FValues[j], w = weights[j];
+            double s = 0.0;
+            for (std::size_t k = 0; k < n; ++k) {
+              s = static_cast<double>(s + c[k] * e[k]);
+              const Extended d = static_cast<Extended>(s) - f;
+              // |S − f| rounded to double as the figure E forms it
+              maxRow[k] = std::max(maxRow[k], static_cast<double>(std::fabs(d)));
+              squareRow[k] = static_cast<double>(squareRow[k] + w * d * d);
+            }
+            RequireFinite(s);  // an overflow stays infinite or NaN up to the last term
+          }
         }
-        RequireFinite(s);  // an overflow stays infinite or NaN up to the last term
-      }
-    }
-  });
+      });
   for (std::size_t k = 0; k < n; ++k) {
     Extended square = 0;
     double largest = 0;

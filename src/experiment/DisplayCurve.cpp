@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "core/MathError.h"
+#include "experiment/PartialSums.h"
 
 namespace orvelta {
 
@@ -42,6 +43,29 @@ TDisplayCurve SampleDisplayFunction(std::vector<TMathFunction>& formulas,
     curve.F.push_back(values[j]);
   }
   return curve;
+}
+
+void AddTerm(const TSeriesTerms& terms, std::size_t k, Extended c, std::span<const double> x,
+             std::span<double> sums, std::span<double> term, const TWorkerPool& pool) {
+  if (k >= terms.Count() || sums.size() != x.size() || (!term.empty() && term.size() != x.size()))
+    throw std::invalid_argument("AddTerm: no such term or sums of another size");
+  pool.ParallelFor(x.size(), [&](std::size_t begin, std::size_t end, unsigned) {
+    for (std::size_t j = begin; j < end; ++j) {
+      const Extended t = c * terms.Value(k, x[j]);
+      sums[j] = static_cast<double>(sums[j] + t);
+      RequireFinite(sums[j]);
+      if (!term.empty()) term[j] = static_cast<double>(t);
+    }
+  });
+}
+
+void StepGridSums(const TRunResults& r, const TSeriesTerms& terms, std::size_t n,
+                  std::span<double> sums, const TWorkerPool& pool, std::size_t freshWork) {
+  if (n >= 1 && n * r.Grid.size() >= freshWork && n <= r.Coefficients.size()) {
+    AddTerm(terms, n - 1, r.Coefficients[n - 1], r.Grid, sums, {}, pool);
+    return;
+  }
+  PartialSums(r, n, sums, pool);
 }
 
 }  // namespace orvelta

@@ -168,6 +168,13 @@ void FillConvergenceChart(QChart* chart, const TConvergence& convergence, int n)
   MarkConvergenceTerm(chart, convergence, n);
 }
 
+void ShowConvergenceBusy(QChart* chart, const QString& why) {
+  MaxErrorSeries(chart)->clear();
+  L2ErrorSeries(chart)->clear();
+  CurrentTermSeries(chart)->clear();
+  SetTitle(chart, why);
+}
+
 void MarkConvergenceTerm(QChart* chart, const TConvergence& convergence, int n) {
   QList<QPointF> points;
   const auto at = static_cast<std::size_t>(n);

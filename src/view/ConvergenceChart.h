@@ -23,6 +23,8 @@ bool ConvergenceLinearTerms(const QChart* chart);  // n on a linear axis
 
 // Replaces the curves and the axes; n marks the partial sum shown (0: none).
 void FillConvergenceChart(QChart* chart, const TConvergence& convergence, int n);
+// Empties the curves and puts why in the title's second line, while the pass is under way.
+void ShowConvergenceBusy(QChart* chart, const QString& why);
 // Moves the mark of the n shown.
 void MarkConvergenceTerm(QChart* chart, const TConvergence& convergence, int n);
 // The line under the title: the diagnosis, or why there is none.

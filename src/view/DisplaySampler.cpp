@@ -23,6 +23,8 @@ bool TDisplaySampler::Reset(std::shared_ptr<const TRunResults> results,
                             const std::string& formula) {
   FTerms.reset();
   FCurve = {};
+  FSumsHold = false;
+  FLastTerm.clear();
   FPoints = 0;
   FNormSquared.reset();
   FResults = std::move(results);
@@ -78,20 +80,35 @@ bool TDisplaySampler::Resample(double a, double b, std::size_t points) {
 
 void TDisplaySampler::SetTerms(std::size_t n) {
   if (!FTerms) return;
-  FN = std::min(n, FTerms->Count());
+  n = std::min(n, FTerms->Count());
+  // One step on, as the play goes: only the new term, not all n again.
+  if (n == FN + 1 && FSumsHold && !FCurve.X.empty()) {
+    FSumsHold = false;
+    FLastTerm.resize(FCurve.X.size());
+    FN = n;
+    AddTerm(*FTerms, n - 1, FResults->Coefficients[n - 1], FCurve.X, FCurve.S, FLastTerm, FPool);
+    FLastTermIndex = n - 1;
+    FSumsHold = true;
+    return;
+  }
+  FN = n;
   Sum();
 }
 
 void TDisplaySampler::Sum() {
+  FSumsHold = false;
+  FLastTerm.clear();
   FCurve.S.assign(FCurve.X.size(), 0.0);
   if (!FTerms || FCurve.X.empty()) return;
   const std::span<const Extended> c(FResults->Coefficients.data(), FN);
   SumSeries(*FTerms, c, FCurve.X, FCurve.S, FPool);
+  FSumsHold = true;
 }
 
 std::vector<double> TDisplaySampler::TermCurve(std::size_t k) const {
   std::vector<double> term;
   if (!FTerms || k >= FTerms->Count()) return term;
+  if (k == FLastTermIndex && FLastTerm.size() == FCurve.X.size()) return FLastTerm;
   term.reserve(FCurve.X.size());
   const Extended c = FResults->Coefficients[k];
   for (const double x : FCurve.X) term.push_back(static_cast<double>(c * FTerms->Value(k, x)));

@@ -2,7 +2,8 @@
 // TDisplaySampler: the curves of the series view at screen resolution. It keeps its own copies
 // of the run's formula (one per core, since an evaluation writes into its record) to sample f
 // on a display grid over the visible range, and sums S_n there from the run's coefficients.
-// Moving n sums again; a new range (a zoom, a pan) samples f again.
+// Moving n sums again (one step on adds the new term only); a new range (a zoom, a pan) samples f
+// again.
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,7 +29,8 @@ class TDisplaySampler {
   // The display grid over [a, b] ∩ the basis's interval with points ≥ 2 points. Returns true
   // when the curves changed: a new range, or more points than the curves have.
   bool Resample(double a, double b, std::size_t points);
-  // S_n on the display grid.
+  // S_n on the display grid: from S_{n−1} by its one new term when n is one more than the n
+  // summed (a frame of the play), else summed afresh.
   void SetTerms(std::size_t n);
   // The sums of the display grid for the n set.
   void Sum();
@@ -51,6 +53,9 @@ class TDisplaySampler {
   TDisplayCurve FCurve;
   double FA = 0, FB = 0;
   std::size_t FPoints = 0, FN = 0;
+  bool FSumsHold = false;         // FCurve.S is S_FN on FCurve.X
+  std::vector<double> FLastTerm;  // c_k·φ_k on FCurve.X from the last step, k = FLastTermIndex
+  std::size_t FLastTermIndex = 0;
   std::optional<double> FNormSquared;
 };
 

@@ -20,7 +20,9 @@
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <limits>
+#include <optional>
 #include <thread>
 
 #include "experiment/Convergence.h"
@@ -29,6 +31,7 @@
 #include "experiment/GibbsMeasure.h"
 #include "experiment/Parseval.h"
 #include "experiment/PartialSums.h"
+#include "experiment/RunControl.h"
 #include "experiment/WorkerPool.h"
 #include "view/ChartCanvas.h"
 #include "view/ConvergenceChart.h"
@@ -55,7 +58,22 @@ std::size_t NearestPoint(std::span<const double> grid, double x) {
   return static_cast<std::size_t>((x - *before <= *after - x ? before : after) - grid.begin());
 }
 
+// Term-points (N·(M + 1)) up to which the convergence pass runs on the window's thread: a few
+// milliseconds on any basis, where a busy sign would only flicker.
+constexpr std::size_t kInlineConvergenceWork = 100000;
+
 }  // namespace
+
+// A convergence pass on a thread of its own, with its own hold on the results; the thread is the
+// last member, so it is joined before the rest goes.
+struct TResultView::TConvergenceJob {
+  std::shared_ptr<const TRunResults> Results;
+  unsigned Serial = 0;
+  TRunControl Control;
+  std::optional<TConvergence> Outcome;
+  std::exception_ptr Error;
+  std::jthread Thread;
+};
 
 TResultView::TResultView(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("ResultView"));
@@ -211,6 +229,7 @@ TResultView::TResultView(QWidget* parent) : QWidget(parent) {
 }
 
 TResultView::~TResultView() {
+  StopConvergence();
   // The canvas owns the chart it shows; the other two are ours.
   for (QChart* chart : FCharts) {
     if (chart != FCanvas->chart()) delete chart;
@@ -256,6 +275,7 @@ void TResultView::ShowResults(std::shared_ptr<const TRunResults> results, const 
   FCoefficientSum = FResults->CoefficientSum;
   std::fill(std::begin(FDrawn), std::end(FDrawn), false);
   FSeriesFitted = false;
+  StopConvergence();
   FConvergence.reset();
   FGridWeights.clear();
   if (FSampler->Reset(FResults, FFormula.toStdString()))
@@ -289,10 +309,15 @@ void TResultView::SetTerms(int n) {
     FSlider->setValue(n);
   }
   if (n == FTerms) return;
-  FSums.resize(FResults->Grid.size());
   // The grid is shared among the workers as in a run; the result is the same for any number.
   const TWorkerPool pool;
-  PartialSums(*FResults, static_cast<std::size_t>(n), FSums, pool);
+  const TSeriesTerms* terms = FSampler->SeriesTerms();
+  if (n == FTerms + 1 && terms && FSums.size() == FResults->Grid.size()) {
+    StepGridSums(*FResults, *terms, static_cast<std::size_t>(n), FSums, pool);  // a play's frame
+  } else {
+    FSums.resize(FResults->Grid.size());
+    PartialSums(*FResults, static_cast<std::size_t>(n), FSums, pool);
+  }
   FTerms = n;
   FDeviation = DeviationFigure(FResults->FValues, FSums);
   FCoefficientSum = CoefficientFigure(FResults->Coefficients, static_cast<std::size_t>(n));
@@ -559,24 +584,85 @@ void TResultView::Resample() {
 }
 
 void TResultView::DrawConvergence(QChart* chart) {
-  if (!FConvergence) {
+  if (FConvergence) return FillConvergenceChart(chart, *FConvergence, FTerms);
+  if (FConvergenceJob) return;  // the busy sign is up until the pass posts its outcome
+  const std::size_t work = FResults->Coefficients.size() * FResults->Grid.size();
+  if (work <= kInlineConvergenceWork) {
     try {
-      FConvergence = std::make_unique<TConvergence>(AnalyseConvergence(*FResults, TWorkerPool()));
-      // The diagnosis in the interface's language: its fragments go through the translator.
-      FConvergence->Diagnosis = DiagnosisText(
-          FConvergence->Coefficients, FConvergence->RawCoefficients, FConvergence->LastNonzero,
-          static_cast<long>(FResults->Coefficients.size()), FResults->Basis,
-          [](const char* fragment) {
-            return QCoreApplication::translate("ConvergenceDiagnosis", fragment).toStdString();
-          });
+      SetConvergence(AnalyseConvergence(*FResults, TWorkerPool()));
     } catch (const std::invalid_argument&) {
-      // Results whose basis is unknown cannot be summed again: an empty view says so.
-      FConvergence = std::make_unique<TConvergence>();
-      FConvergence->Diagnosis =
-          tr("базис этих результатов неизвестен: сходимость не вычислить").toStdString();
+      SetConvergence(std::nullopt);
     }
+    return FillConvergenceChart(chart, *FConvergence, FTerms);
   }
-  FillConvergenceChart(chart, *FConvergence, FTerms);
+  // A large run's pass takes longer than a frame: the window stays live meanwhile.
+  auto job = std::make_unique<TConvergenceJob>();
+  job->Results = FResults;
+  job->Serial = ++FConvergenceSerial;
+  TConvergenceJob* const state = job.get();
+  FConvergenceJob = std::move(job);
+  ShowConvergenceBusy(chart, tr("вычисляется сходимость…"));
+  FCanvas->setCursor(Qt::BusyCursor);
+  state->Thread = std::jthread([this, state] {
+    try {
+      state->Outcome = AnalyseConvergence(*state->Results, TWorkerPool(0, &state->Control));
+    } catch (...) {
+      state->Error = std::current_exception();
+    }
+    const unsigned serial = state->Serial;
+    QMetaObject::invokeMethod(
+        this, [this, serial] { FinishConvergence(serial); }, Qt::QueuedConnection);
+  });
+}
+
+void TResultView::FinishConvergence(unsigned serial) {
+  if (!FConvergenceJob || FConvergenceJob->Serial != serial) return;  // abandoned for a new run
+  const std::unique_ptr<TConvergenceJob> job = std::move(FConvergenceJob);
+  job->Thread.join();
+  FCanvas->unsetCursor();
+  GuardCommand(this, [&] {
+    if (job->Error) {
+      try {
+        std::rethrow_exception(job->Error);
+      } catch (const std::invalid_argument&) {
+        job->Outcome.reset();
+      }
+    }
+    SetConvergence(std::move(job->Outcome));
+    FDrawn[Index(TChartKind::Convergence)] = false;
+    if (FKind == TChartKind::Convergence) Redraw();
+  });
+  if (!FConvergence) {
+    // A fault was reported: the view no longer says busy, and showing it again tries again.
+    ShowConvergenceBusy(Chart(TChartKind::Convergence), QString());
+    FDrawn[Index(TChartKind::Convergence)] = false;
+  }
+}
+
+void TResultView::StopConvergence() {
+  if (!FConvergenceJob) return;
+  // The pass stops at its next block; its posted outcome then finds no job and is dropped.
+  FConvergenceJob->Control.RequestStop();
+  FConvergenceJob.reset();
+  FCanvas->unsetCursor();
+}
+
+// Takes a finished pass; nullopt for results that cannot be summed again.
+void TResultView::SetConvergence(std::optional<TConvergence> convergence) {
+  FConvergence =
+      std::make_unique<TConvergence>(convergence ? std::move(*convergence) : TConvergence{});
+  if (!convergence) {
+    // Results whose basis is unknown cannot be summed again: an empty view says so.
+    FConvergence->Diagnosis =
+        tr("базис этих результатов неизвестен: сходимость не вычислить").toStdString();
+    return;
+  }
+  // The diagnosis in the interface's language: its fragments go through the translator.
+  FConvergence->Diagnosis = DiagnosisText(
+      FConvergence->Coefficients, FConvergence->RawCoefficients, FConvergence->LastNonzero,
+      static_cast<long>(FResults->Coefficients.size()), FResults->Basis, [](const char* fragment) {
+        return QCoreApplication::translate("ConvergenceDiagnosis", fragment).toStdString();
+      });
 }
 
 void TResultView::UpdateParseval() {

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QWidget>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -92,8 +93,10 @@ class TResultView : public QWidget {
   const TDisplaySampler& Display() const { return *FSampler; }
   TGibbsMarks* GibbsMarks() const { return FGibbs; }
   TPlayControls* Play() const { return FPlay; }
-  // The convergence of the run, computed when its view is first shown (nullptr before).
+  // The convergence of the run, computed when its view is first shown (nullptr before, and
+  // while a large run's pass goes on off the window's thread).
   const TConvergence* Convergence() const { return FConvergence.get(); }
+  bool ConvergenceBusy() const { return FConvergenceJob != nullptr; }
   // Σ_{k<n} c_k²‖φ_k‖² / ‖f‖² (NaN when ‖f‖² is unknown) and ‖S_n − f‖ on the grid.
   double ParsevalShare() const { return FShare; }
   double L2Error() const { return FL2Error; }
@@ -110,6 +113,9 @@ class TResultView : public QWidget {
   void DrawSeries(QChart* chart);
   void Resample();
   void DrawConvergence(QChart* chart);
+  void FinishConvergence(unsigned serial);
+  void StopConvergence();
+  void SetConvergence(std::optional<TConvergence> convergence);
   void UpdateParseval();
   std::size_t DisplayPointCount() const;
   void ShowReadout(QPointF value);
@@ -132,7 +138,10 @@ class TResultView : public QWidget {
   TPlayControls* FPlay = nullptr;
   QTimer* FResampleTimer = nullptr;
   std::unique_ptr<TConvergence> FConvergence;
-  std::vector<double> FGridWeights;  // the L² error's weights on the run's grid
+  struct TConvergenceJob;
+  std::unique_ptr<TConvergenceJob> FConvergenceJob;  // the pass under way, if any
+  unsigned FConvergenceSerial = 0;                   // tells a finished pass from an abandoned one
+  std::vector<double> FGridWeights;                  // the L² error's weights on the run's grid
   double FShare = 0, FL2Error = 0;
   QTabBar* FTabs = nullptr;
   QCheckBox* FLogScale = nullptr;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "experiment/ConvergenceDiagnosis.h"
 #include "experiment/ConvergencePass.h"
 #include "experiment/DecayFit.h"
+#include "experiment/DisplayCurve.h"
 #include "experiment/PartialSums.h"
 #include "experiment/WorkerPool.h"
 #include "support/RunSupport.h"
@@ -184,6 +187,45 @@ TEST_P(CurveTest, EqualsSeparatePartialSums) {
     EXPECT_NEAR(curve.L2Error[n - 1], std::sqrt(static_cast<double>(square)), 1e-12) << "n = " << n;
   }
   EXPECT_EQ(curve.MaxError.back(), r.Deviation) << "n = N is the run's own figure";
+}
+
+// A play steps S_n on the display grid term by term; at every n reached it must draw what a
+// fresh sum of n terms draws: the same bits as the point-by-point sums the view uses, and
+// within a few ulps of Σ|c_k|·max|φ_k| of the grid's own way (the closed cases' transform).
+TEST_P(CurveTest, PlayFramesEqualFreshSums) {
+  const TRunResults r = RunSeries(GetParam().texts, 300, 300);
+  const std::shared_ptr<const TSeriesTerms> terms = SeriesTerms(r);
+  ASSERT_NE(terms, nullptr);
+  const TWorkerPool pool(4);
+  const TInterval in = terms->Interval();
+  std::vector<double> x(801), played(x.size(), 0.0), term(x.size());
+  std::vector<double> grid(r.Grid.size(), 0.0), gridFresh(grid.size());
+  UniformGrid(in.A, in.B, x);
+  double bound = 0;  // Σ_k max_j |c_k·φ_k(x_j)|
+  std::size_t n = 0;
+  // Past 128 terms, where the closed cases take their rotation afresh.
+  for (std::size_t target : {2u, 7u, 40u, 129u, 300u}) {
+    for (; n < target; ++n) {
+      AddTerm(*terms, n, r.Coefficients[n], x, played, term, pool);
+      StepGridSums(r, *terms, n + 1, grid, pool, 0);  // by the term whatever the size
+      double largest = 0;
+      for (const double t : term) largest = std::max(largest, std::fabs(t));
+      bound += largest;
+    }
+    const std::span<const Extended> c(r.Coefficients.data(), n);
+    std::vector<double> fresh(x.size()), onGrid(x.size()), points(x.size());
+    SumSeries(*terms, c, x, fresh, pool);
+    SumOnGrid(*terms, c, in.A, in.B, points, onGrid, pool);
+    ASSERT_EQ(points, x);
+    const double tolerance = 16 * std::numeric_limits<double>::epsilon() * bound;
+    for (std::size_t j = 0; j < x.size(); ++j) {
+      ASSERT_EQ(played[j], fresh[j]) << "n = " << n << ", j = " << j;
+      ASSERT_NEAR(played[j], onGrid[j], tolerance) << "n = " << n << ", j = " << j;
+    }
+    PartialSums(r, n, gridFresh, pool);
+    for (std::size_t j = 0; j < grid.size(); ++j)
+      ASSERT_NEAR(grid[j], gridFresh[j], tolerance) << "the run's grid, n = " << n << ", j = " << j;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -175,6 +175,32 @@ TEST_F(Converge, ConvergenceViewShowsBothErrorsAndTheDiagnosis) {
   EXPECT_EQ(CurrentTermSeries(chart)->at(0).x(), 17);
 }
 
+// A large run's pass goes off the window's thread: the view says it is busy, then shows the
+// curve; a new run meanwhile abandons the pass, and its own curve is the one shown.
+TEST_F(Converge, LargePassRunsOffTheWindowsThread) {
+  Run("Hev(x-0.5)", 300, 2000);
+  view->SetKind(TChartKind::Convergence);
+  QChart* chart = view->Canvas()->chart();
+  EXPECT_TRUE(view->ConvergenceBusy());
+  EXPECT_EQ(view->Convergence(), nullptr);
+  EXPECT_EQ(ConvergenceSubtitle(chart), QStringLiteral("вычисляется сходимость…"));
+  EXPECT_EQ(MaxErrorSeries(chart)->count(), 0);
+  QTRY_VERIFY_WITH_TIMEOUT(view->Convergence() != nullptr, 30000);
+  EXPECT_FALSE(view->ConvergenceBusy());
+  EXPECT_EQ(MaxErrorSeries(chart)->count(), 300);
+  EXPECT_TRUE(ConvergenceSubtitle(chart).startsWith(QStringLiteral("|c_k| ~ k^−1")))
+      << ConvergenceSubtitle(chart).toStdString();
+
+  Run("Hev(x-0.5)", 400, 2000);
+  EXPECT_TRUE(view->ConvergenceBusy());
+  Run("Abs(x-0.5)", 50, 100);
+  EXPECT_FALSE(view->ConvergenceBusy()) << "a small run's pass is done at once";
+  QTest::qWait(200);  // a stale outcome of the abandoned pass would arrive meanwhile
+  ASSERT_NE(view->Convergence(), nullptr);
+  EXPECT_EQ(view->Convergence()->Curve.MaxError.size(), 50u);
+  EXPECT_EQ(MaxErrorSeries(chart)->count(), 50);
+}
+
 TEST_F(Converge, RungeInChebyshevIsGeometricOnALinearAxisOfN) {
   Run("Hev(x-0.5)", 30, 400);
   view->SetKind(TChartKind::Convergence);

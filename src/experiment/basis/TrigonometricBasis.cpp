@@ -135,9 +135,22 @@ class TTrigTerms final : public TSeriesTerms {
     for (std::size_t k = 0; k < terms_.size(); ++k) omega_[k] = terms_[k].omega;
   }
 
-  Extended Value(std::size_t k, Extended x) const override { return TermValue(terms_.at(k), x); }
+  // The closed cases along k as ProgressionSumAt forms them (a turn by e^{iπx/L} a term, taken
+  // afresh every kAnchorSpacing terms): a sum of these values is SumAt's to the bit, and costs a
+  // complex multiplication a term instead of a sine. A single term turns from its anchor.
+  Extended Value(std::size_t k, Extended x) const override {
+    if (!closedForm_) return TermValue(terms_.at(k), x);
+    Extended e[kAnchorSpacing];
+    const std::size_t first = k / kAnchorSpacing * kAnchorSpacing;
+    Progression(x, first, k + 1, e);
+    return e[k - first];
+  }
   void Values(Extended x, std::span<Extended> e) const override {
-    for (std::size_t k = 0; k < e.size(); ++k) e[k] = TermValue(terms_[k], x);
+    if (!closedForm_) {
+      for (std::size_t k = 0; k < e.size(); ++k) e[k] = TermValue(terms_[k], x);
+      return;
+    }
+    Progression(x, 0, e.size(), e.data());
   }
   void SumAt(std::span<const Extended> c, std::span<const double> x, std::span<double> sums,
              std::span<Extended> scratch) const override {
@@ -218,6 +231,25 @@ class TTrigTerms final : public TSeriesTerms {
   }
 
  private:
+  // φ_k(x) for k in [first, last) into e[k − first], first a multiple of kAnchorSpacing.
+  void Progression(Extended x, std::size_t first, std::size_t last, Extended* e) const {
+    if (terms_.empty() || last > terms_.size()) throw std::out_of_range("no such term");
+    const bool sine = terms_[0].kind == TTrigTerm::Sine;
+    const Extended step = kPi / Basis().Len;
+    const TSinCos turn = SinCos(step * x);
+    for (std::size_t anchor = first; anchor < last; anchor += kAnchorSpacing) {
+      const TSinCos start = SinCos(omega_[anchor] * x);
+      Extended sn = start.sin, cs = start.cos;
+      const std::size_t end = std::min(last, anchor + kAnchorSpacing);
+      for (std::size_t k = anchor; k < end; ++k) {
+        e[k - first] = sine ? sn : cs;
+        const Extended next = sn * turn.cos + cs * turn.sin;
+        cs = cs * turn.cos - sn * turn.sin;
+        sn = next;
+      }
+    }
+  }
+
   std::vector<TTrigTerm> terms_;
   std::vector<Extended> omega_;
   std::vector<Extended> roots_;
