@@ -9,7 +9,8 @@
 namespace orvelta {
 
 double RoundingGrowth(const TSeriesBasis& basis, std::size_t n) {
-  const bool polynomial = basis.Basis == kLegendreBasis || basis.Basis == kChebyshevBasis;
+  const TBasisFamily* family = FindFamily(basis.Basis);
+  const bool polynomial = family && family->IsPolynomial();
   return polynomial ? std::sqrt(static_cast<double>(std::max<std::size_t>(n, 1))) : 1.0;
 }
 

@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "experiment/Experiment.h"
+#include "experiment/basis/Basis.h"
 
 // The fixed fragments are marked for Qt's lupdate, which reads QT_TRANSLATE_NOOP by its name
 // (not through another macro), so the window can translate them; the core itself knows no Qt and
@@ -95,24 +96,21 @@ std::string AlgebraicMeaning(long h, const TFragments& t) {
 
 std::string GeometricMeaning(double rho, const TSeriesBasis& basis, const TFragments& t) {
   const std::string error = t(QT_TRANSLATE_NOOP("ConvergenceDiagnosis", "; погрешность ~ ρ^−n"));
-  switch (basis.Basis) {
-    case kLegendreBasis:
-    case kChebyshevBasis:
-      // Bernstein: analytic inside the ellipse with foci ±1 and semi-axes summing to ρ.
-      return t(QT_TRANSLATE_NOOP("ConvergenceDiagnosis",
-                                 "f аналитична в эллипсе с фокусами ±1 и суммой полуосей ρ")) +
-             error;
-    case kTrigonometricBasis: {
-      // c_k ~ e^{−ω_k·d} with ω_k ≈ kπ/L: analytic in the strip |Im x| < d = L·ln ρ/π.
-      const double d = basis.Len * std::log(rho) / 3.141592653589793;
-      return t(QT_TRANSLATE_NOOP("ConvergenceDiagnosis",
-                                 "f (с её продолжением) аналитична в полосе |Im x| < %1"),
-               {CommaNumber(d, 2)}) +
-             error;
-    }
-    default:
-      return t(QT_TRANSLATE_NOOP("ConvergenceDiagnosis", "f аналитична")) + error;
+  const TBasisFamily* family = FindFamily(basis.Basis);
+  if (family && family->IsPolynomial())
+    // Bernstein: analytic inside the ellipse with foci ±1 and semi-axes summing to ρ.
+    return t(QT_TRANSLATE_NOOP("ConvergenceDiagnosis",
+                               "f аналитична в эллипсе с фокусами ±1 и суммой полуосей ρ")) +
+           error;
+  if (family && family->AnalyticInStrip()) {
+    // c_k ~ e^{−ω_k·d} with ω_k ≈ kπ/L: analytic in the strip |Im x| < d = L·ln ρ/π.
+    const double d = basis.Len * std::log(rho) / 3.141592653589793;
+    return t(QT_TRANSLATE_NOOP("ConvergenceDiagnosis",
+                               "f (с её продолжением) аналитична в полосе |Im x| < %1"),
+             {CommaNumber(d, 2)}) +
+           error;
   }
+  return t(QT_TRANSLATE_NOOP("ConvergenceDiagnosis", "f аналитична")) + error;
 }
 
 }  // namespace

@@ -62,14 +62,8 @@ std::vector<double> GridWeights(std::span<const double> x, TWeightKind weight) {
 }
 
 TWeightKind WeightKind(const TSeriesBasis& basis) {
-  switch (basis.Basis) {
-    case kBesselBasis:
-      return TWeightKind::Radial;
-    case kChebyshevBasis:
-      return basis.FirstKind ? TWeightKind::ChebyshevFirst : TWeightKind::ChebyshevSecond;
-    default:
-      return TWeightKind::Unit;
-  }
+  const TBasisFamily* family = FindFamily(basis.Basis);
+  return family ? family->WeightKind(basis) : TWeightKind::Unit;
 }
 
 TConvergenceCurve ConvergenceCurve(const TRunResults& r, const TSeriesTerms& terms,

@@ -18,14 +18,7 @@ struct TConvergenceCurve {
   std::vector<double> L2Error;   // [n − 1]: ‖S_n − f‖ by the grid's weights
 };
 
-// The weight of a basis's inner product in the forms product integration has closed moments
-// for; it names the same function as the terms' own Weight(x) (a test keeps the two together).
-enum class TWeightKind : unsigned char {
-  Unit,             // 1: trigonometric, Legendre
-  Radial,           // x: Bessel
-  ChebyshevFirst,   // 1/√(1 − x²)
-  ChebyshevSecond,  // √(1 − x²)
-};
+// The weight kind of the basis's family; Unit for an index no family has.
 TWeightKind WeightKind(const TSeriesBasis& basis);
 
 // Weights W_j with Σ_j W_j·g(x_j) = ∫ w·g exactly for the g linear between grid points (product

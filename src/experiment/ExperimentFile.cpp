@@ -16,6 +16,7 @@
 #include "core/AtomicFile.h"
 #include "core/MathError.h"
 #include "experiment/SchemaReader.h"
+#include "experiment/basis/Basis.h"
 
 namespace orvelta {
 
@@ -339,8 +340,10 @@ void ReadResults(const Json* results, TExperimentFile& file) {
   if (!series && std::any_of(r.Eigenvalues.begin(), r.Eigenvalues.end(),
                              [](double lambda) { return lambda < 0; }))
     r.Basis.Known = false;
-  // A Bessel sum of fewer terms needs a zero for each term.
-  if (r.Basis.Basis == kBesselBasis && r.Roots.size() != coefficients.size()) r.Basis.Known = false;
+  // A family that keeps a root per term cannot sum again with fewer roots than terms.
+  const TBasisFamily* family = FindFamily(r.Basis.Basis);
+  if (family && family->KeepsRootPerTerm() && r.Roots.size() != coefficients.size())
+    r.Basis.Known = false;
   file.Results = std::move(r);
 }
 

@@ -16,6 +16,7 @@
 #include <exception>
 
 #include "core/MathError.h"
+#include "experiment/ConvergencePass.h"
 #include "experiment/Experiment.h"
 #include "experiment/PartialSums.h"
 #include "experiment/basis/Basis.h"
@@ -72,14 +73,16 @@ std::vector<TNode> GramNodes(const TSeriesTerms& terms, double phaseSpan) {
   TArray gx(kPanelNodes), gw(kPanelNodes);
   GaussLegendreRule(gx, gw);
   const TSeriesBasis& b = terms.Basis();
-  const bool angle = b.Basis == kChebyshevBasis;
+  const TWeightKind weight = WeightKind(b);
+  const bool angle =
+      weight == TWeightKind::ChebyshevFirst || weight == TWeightKind::ChebyshevSecond;
   const TInterval range = terms.Interval();
   const Extended a = angle ? 0 : range.A, c = angle ? kPi : range.B;
   const int panels = static_cast<int>(std::ceil(phaseSpan / static_cast<double>(kPi))) + 4;
   std::vector<std::pair<Extended, Extended>> pieces;
   const Extended h = (c - a) / panels;
   int first = 0;
-  if (b.Basis == kBesselBasis) {
+  if (weight == TWeightKind::Radial) {  // x^ν and the radial weight: grade the panels toward 0
     Extended right = a + h;
     for (int i = 0; i < kGradedHalvings; ++i, right /= 2) pieces.emplace_back(right / 2, right);
     first = 1;
@@ -106,7 +109,7 @@ std::vector<TNode> GramNodes(const TSeriesTerms& terms, double phaseSpan) {
 // Radians the fastest product φ_j·φ_k of the first n terms turns through over the interval.
 double PhaseSpan(const TSeriesTerms& terms, std::size_t n) {
   const TSeriesBasis& b = terms.Basis();
-  if (b.Basis == kLegendreBasis || b.Basis == kChebyshevBasis)
+  if (const TBasisFamily* family = FindFamily(b.Basis); family && family->IsPolynomial())
     return 2.0 * static_cast<double>(n) * static_cast<double>(kPi);
   double top = 0;
   for (std::size_t k = 0; k < n; ++k)
@@ -115,7 +118,7 @@ double PhaseSpan(const TSeriesTerms& terms, std::size_t n) {
 }
 
 QString ModeName(const TSeriesTerms& terms, std::size_t k) {
-  const bool bessel = terms.Basis().Basis == kBesselBasis;
+  const bool bessel = terms.CharacteristicForm() == TCharacteristicForm::Bessel;
   const QString lambda = ShownNumber(*terms.Eigenvalue(k));
   if (terms.Mode(k) == TMode::Negative)
     return TEigenfunctionView::tr(
@@ -297,7 +300,7 @@ void TEigenfunctionView::DrawCharacteristic(const TSeriesTerms& terms) {
   if (!terms.HasCharacteristic()) return;
   QChart* chart = CharacteristicChart();
   const TSeriesBasis& b = terms.Basis();
-  const bool bessel = b.Basis == kBesselBasis;
+  const bool bessel = terms.CharacteristicForm() == TCharacteristicForm::Bessel;
   Axis(chart, Qt::Horizontal)->setTitleText(bessel ? QStringLiteral("z") : QStringLiteral("μ"));
   chart->setTitle(bessel ? tr("Уравнение a·J_ν(z) + (b/L)·z·J′_ν(z) = 0 и его корни z_k")
                          : tr("Уравнение (a1a2L² − b1b2μ²)·sin μ + Lμ(a1b2 + a2b1)·cos μ = 0 "

@@ -62,6 +62,22 @@ enum class TTermMode : unsigned char {
   None,         // polynomials: no eigenvalue
 };
 
+// The weight of a basis's inner product in the forms product integration has closed moments
+// for; it names the same function as the terms' own Weight(x) (a test keeps the two together).
+enum class TWeightKind : unsigned char {
+  Unit,             // 1: trigonometric, Legendre
+  Radial,           // x: Bessel
+  ChebyshevFirst,   // 1/√(1 − x²)
+  ChebyshevSecond,  // √(1 − x²)
+};
+
+// The equation whose positive zeros are a family's roots, for naming them in captions.
+enum class TCharacteristicForm : unsigned char {
+  None,            // no roots: the polynomials
+  SturmLiouville,  // the Robin equation in μ = L·√λ; its zero mode is b1 + a1·x
+  Bessel,          // a·J_ν(z) + (b/L)·z·J′_ν(z) = 0 in z; its zero mode is x^ν
+};
+
 // Writes a number into a caption; the default writes it with "." in the shortest form.
 using TNumberText = std::function<std::string(double)>;
 std::string PlainNumber(double value);
@@ -113,7 +129,8 @@ class TSeriesTerms {
   // The characteristic function F(μ) whose positive zeros are the roots (trigonometric:
   // (a1·a2·L² − b1·b2·μ²)·sin μ + L·μ·(a1·b2 + a2·b1)·cos μ; Bessel: a·J_ν(z) + (b/L)·z·J′_ν(z)),
   // for plotting the characteristic equation with its roots marked.
-  virtual bool HasCharacteristic() const { return false; }
+  virtual TCharacteristicForm CharacteristicForm() const { return TCharacteristicForm::None; }
+  bool HasCharacteristic() const { return CharacteristicForm() != TCharacteristicForm::None; }
   virtual Extended Characteristic(Extended /*mu*/) const { return 0; }
 
  protected:
@@ -211,6 +228,18 @@ class TBasisFamily {
   virtual TCost Cost(const TCostInputs& in) const = 0;
   // True when f is sampled as g(θ) = f(cos θ) on [0, π] rather than on Domain.
   virtual bool SamplesInAngle() const { return false; }
+
+  // The weight of the inner product (Chebyshev: by the kind in basis).
+  virtual TWeightKind WeightKind(const TSeriesBasis& /*basis*/) const { return TWeightKind::Unit; }
+  // True for polynomials on [−1, 1]: rounding in their recurrences grows like √n, and geometric
+  // decay of their coefficients places f's singularities outside a Bernstein ellipse.
+  virtual bool IsPolynomial() const { return false; }
+  // True when geometric decay c_k ~ ρ^−k means f is analytic in a strip |Im x| < L·ln ρ/π
+  // (the eigenfrequencies grow like kπ/L).
+  virtual bool AnalyticInStrip() const { return false; }
+  // True when the results keep one root for every term, without which its terms cannot be
+  // rebuilt (the Bessel zeros); results read back with fewer are not summed again.
+  virtual bool KeepsRootPerTerm() const { return false; }
 
   // Captions (see BasisLegend, BasisParameters, BasisDescription).
   virtual std::string Legend(const TSeriesBasis& basis, const TNumberText& number) const = 0;

@@ -141,7 +141,7 @@ class TBesselTerms final : public TSeriesTerms {
   }
 
   // a·J_ν(z) + (b/L)·z·J'_ν(z) with z·J'_ν = ν·J_ν − z·J_{ν+1} (DLMF 10.6.2).
-  bool HasCharacteristic() const override { return true; }
+  TCharacteristicForm CharacteristicForm() const override { return TCharacteristicForm::Bessel; }
   Extended Characteristic(Extended z) const override {
     const TSeriesBasis& b = Basis();
     const Extended nu = b.Order;
@@ -321,6 +321,8 @@ class TBesselFamily final : public TBasisFamily {
   }
   std::int64_t MaxWork() const override { return kMaxBesselWork; }
   TInterval Domain(const TSeriesBasis& b) const override { return {0.0, b.Len}; }
+  TWeightKind WeightKind(const TSeriesBasis&) const override { return TWeightKind::Radial; }
+  bool KeepsRootPerTerm() const override { return true; }
 
   // z_k ≈ (k + ν/2 + 3/4)·π (McMahon, DLMF 10.21.19) serves every condition: the J_ν values of
   // the weights, the zero searches on one worker and the N·(M + 1) values of the sums.

@@ -239,6 +239,7 @@ class TPolynomialFamily : public TBasisFamily {
   std::int64_t MaxWork() const override { return kMaxPolynomialWork; }
   TInterval Domain(const TSeriesBasis&) const override { return {-1.0, 1.0}; }
   bool SamplesInAngle() const override { return true; }
+  bool IsPolynomial() const override { return true; }
   std::string Parameters(const TSeriesBasis&, const TNumberText&) const override {
     return kInterval;
   }
@@ -283,6 +284,9 @@ class TLegendreFamily final : public TPolynomialFamily {
 class TChebyshevFamily final : public TPolynomialFamily {
  public:
   TChebyshevFamily() : TPolynomialFamily(detail::RunChebyshev, detail::RebuildChebyshev) {}
+  TWeightKind WeightKind(const TSeriesBasis& b) const override {
+    return b.FirstKind ? TWeightKind::ChebyshevFirst : TWeightKind::ChebyshevSecond;
+  }
 
   // The cosine moments F_0 … F_{N+1} from the panels, then the N-node rule's N values of f.
   TCost Cost(const TCostInputs& in) const override {

@@ -220,7 +220,9 @@ class TTrigTerms final : public TSeriesTerms {
 
   // With X = b1·κ·cos κx + a1·sin κx (κ = μ/L), which meets the left condition, the right one
   // reads a2·X(L) + b2·X'(L) = 0; times L² this is F(μ).
-  bool HasCharacteristic() const override { return true; }
+  TCharacteristicForm CharacteristicForm() const override {
+    return TCharacteristicForm::SturmLiouville;
+  }
   Extended Characteristic(Extended mu) const override {
     const TSeriesBasis& b = Basis();
     const Extended L = b.Len, a1 = b.A1, b1 = b.B1, a2 = b.A2, b2 = b.B2;
@@ -453,6 +455,7 @@ class TTrigonometricFamily final : public TBasisFamily {
   }
   std::int64_t MaxWork() const override { return kMaxTrigonometricWork; }
   TInterval Domain(const TSeriesBasis& b) const override { return {0.0, b.Len}; }
+  bool AnalyticInStrip() const override { return true; }
 
   // A sine's panel moment per coefficient and panel (the exponential modes' moments cost as
   // much); the sums by rotations, at most a recurrence step's time a term and point, or for the
