@@ -80,7 +80,7 @@ void WriteText(const RunOptions& o, const TExperiment& page, const TRunResults& 
   }
   std::cout << "deviation: " << FormatResult(r.Deviation, '.') << '\n'
             << "coefficient sum: " << FormatResult(r.CoefficientSum, '.') << '\n'
-            << "diagnosis: " << AnalyseConvergence(r).Diagnosis << '\n';
+            << "diagnosis: " << AnalyseCoefficientDecay(r).Diagnosis << '\n';
 }
 
 void WriteJson(const RunOptions& o, const TExperiment& page, const TRunResults& r) {
@@ -102,7 +102,7 @@ void WriteJson(const RunOptions& o, const TExperiment& page, const TRunResults& 
   out["coefficient_sum"] = r.CoefficientSum;
   out["deviation_text"] = FormatResult(r.Deviation, '.');
   out["coefficient_sum_text"] = FormatResult(r.CoefficientSum, '.');
-  out["convergence"] = ConvergenceJson(AnalyseConvergence(r));
+  out["convergence"] = ConvergenceJson(AnalyseConvergence(r, TWorkerPool(o.threads)));
   std::cout << out.dump() << '\n';
 }
 

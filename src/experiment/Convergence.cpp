@@ -4,17 +4,16 @@
 #include <memory>
 #include <stdexcept>
 
+#include "experiment/CoefficientFloor.h"
 #include "experiment/ConvergenceDiagnosis.h"
 #include "experiment/PartialSums.h"
-#include "experiment/CoefficientFloor.h"
 
 namespace orvelta {
 
-TConvergence AnalyseConvergence(const TRunResults& r, const TWorkerPool& pool) {
+TConvergence AnalyseCoefficientDecay(const TRunResults& r) {
   const std::shared_ptr<const TSeriesTerms> terms = SeriesTerms(r);
   if (!terms) throw std::invalid_argument("AnalyseConvergence: the run's basis is unknown");
   TConvergence result;
-  result.Curve = ConvergenceCurve(r, *terms, pool);
   result.GridPoints = r.Grid.size();
   const TArray& c = r.Coefficients;
   result.Floor = SpectrumFloor(c, RoundingGrowth(r.Basis, c.size()));
@@ -30,10 +29,17 @@ TConvergence AnalyseConvergence(const TRunResults& r, const TWorkerPool& pool) {
   }
   result.Coefficients = FitDecay(normalised, 1);
   result.RawCoefficients = FitDecay(raw, 1);
-  result.MaxErrorFit = FitDecay(result.Curve.MaxError, 1);
-  result.L2ErrorFit = FitDecay(result.Curve.L2Error, 1);
   result.Diagnosis = DiagnosisText(result.Coefficients, result.RawCoefficients, result.LastNonzero,
                                    static_cast<long>(c.size()), r.Basis);
+  return result;
+}
+
+TConvergence AnalyseConvergence(const TRunResults& r, const TWorkerPool& pool) {
+  TConvergence result = AnalyseCoefficientDecay(r);
+  const std::shared_ptr<const TSeriesTerms> terms = SeriesTerms(r);
+  result.Curve = ConvergenceCurve(r, *terms, pool);
+  result.MaxErrorFit = FitDecay(result.Curve.MaxError, 1);
+  result.L2ErrorFit = FitDecay(result.Curve.L2Error, 1);
   return result;
 }
 

@@ -24,4 +24,8 @@ struct TConvergence {
 // Throws std::invalid_argument for results whose basis is unknown, MathError as the pass does.
 TConvergence AnalyseConvergence(const TRunResults& r, const TWorkerPool& pool = TWorkerPool(1));
 
+// The same without the error curves and their fits: the floor, the coefficients' laws and the
+// diagnosis, which read the coefficients alone and cost O(N) instead of the pass's O(N·M).
+TConvergence AnalyseCoefficientDecay(const TRunResults& r);
+
 }  // namespace orvelta
