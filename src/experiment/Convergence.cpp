@@ -10,9 +10,16 @@
 
 namespace orvelta {
 
-TConvergence AnalyseCoefficientDecay(const TRunResults& r) {
-  const std::shared_ptr<const TSeriesTerms> terms = SeriesTerms(r);
+namespace {
+
+// The run's terms; results read back from a file rebuild them, so this is taken once a call.
+std::shared_ptr<const TSeriesTerms> KnownTerms(const TRunResults& r) {
+  std::shared_ptr<const TSeriesTerms> terms = SeriesTerms(r);
   if (!terms) throw std::invalid_argument("AnalyseConvergence: the run's basis is unknown");
+  return terms;
+}
+
+TConvergence CoefficientDecay(const TRunResults& r, const TSeriesTerms& terms) {
   TConvergence result;
   result.GridPoints = r.Grid.size();
   const TArray& c = r.Coefficients;
@@ -25,7 +32,7 @@ TConvergence AnalyseCoefficientDecay(const TRunResults& r) {
     if (k == 0) continue;
     const Extended magnitude = above ? std::fabs(c[k]) : 0;
     raw.push_back(static_cast<double>(magnitude));
-    normalised.push_back(static_cast<double>(magnitude * std::sqrt(terms->SquaredNorm(k))));
+    normalised.push_back(static_cast<double>(magnitude * std::sqrt(terms.SquaredNorm(k))));
   }
   result.Coefficients = FitDecay(normalised, 1);
   result.RawCoefficients = FitDecay(raw, 1);
@@ -34,9 +41,15 @@ TConvergence AnalyseCoefficientDecay(const TRunResults& r) {
   return result;
 }
 
+}  // namespace
+
+TConvergence AnalyseCoefficientDecay(const TRunResults& r) {
+  return CoefficientDecay(r, *KnownTerms(r));
+}
+
 TConvergence AnalyseConvergence(const TRunResults& r, const TWorkerPool& pool) {
-  TConvergence result = AnalyseCoefficientDecay(r);
-  const std::shared_ptr<const TSeriesTerms> terms = SeriesTerms(r);
+  const std::shared_ptr<const TSeriesTerms> terms = KnownTerms(r);
+  TConvergence result = CoefficientDecay(r, *terms);
   result.Curve = ConvergenceCurve(r, *terms, pool);
   result.MaxErrorFit = FitDecay(result.Curve.MaxError, 1);
   result.L2ErrorFit = FitDecay(result.Curve.L2Error, 1);
