@@ -10,13 +10,8 @@
 
 namespace orvelta {
 
-namespace {
-
-constexpr std::chrono::milliseconds kNormTimeLimit{150};
-
-}  // namespace
-
-TDisplaySampler::TDisplaySampler() = default;
+TDisplaySampler::TDisplaySampler(std::chrono::milliseconds normTimeLimit)
+    : FNormTimeLimit(normTimeLimit) {}
 TDisplaySampler::~TDisplaySampler() = default;
 
 bool TDisplaySampler::Reset(std::shared_ptr<const TRunResults> results,
@@ -35,14 +30,12 @@ bool TDisplaySampler::Reset(std::shared_ptr<const TRunResults> results,
     FTerms = orvelta::SeriesTerms(*FResults);
     if (!FTerms) return false;
     FFormulas.assign(FPool.Workers(), compiled);
-    // ‖f‖² by quadrature on the window's thread, within kNormTimeLimit: a formula dear enough to
-    // need longer (a high-degree polynomial of x) leaves the share unknown rather than the
-    // window waiting.
+    // ‖f‖² by quadrature within FNormTimeLimit (a high-degree polynomial of x may need longer).
     struct TTooDear {};
     const auto start = std::chrono::steady_clock::now();
     long evaluations = 0;
     const auto f = [&](double x) -> Extended {
-      if (++evaluations % 64 == 0 && std::chrono::steady_clock::now() - start > kNormTimeLimit)
+      if (++evaluations % 64 == 0 && std::chrono::steady_clock::now() - start > FNormTimeLimit)
         throw TTooDear{};
       return FFormulas[0].Evaluate(x, 0.0, 0.0);
     };

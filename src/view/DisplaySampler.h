@@ -4,6 +4,7 @@
 // on a display grid over the visible range, and sums S_n there from the run's coefficients.
 // Moving n sums again (one step on adds the new term only); a new range (a zoom, a pan) samples f
 // again.
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,7 +19,10 @@ namespace orvelta {
 
 class TDisplaySampler {
  public:
-  TDisplaySampler();
+  // ‖f‖² is found on the window's thread, so its quadrature gets normTimeLimit: a formula dear
+  // enough to need longer leaves the share unknown rather than the window waiting.
+  static constexpr std::chrono::milliseconds kNormTimeLimit{150};
+  explicit TDisplaySampler(std::chrono::milliseconds normTimeLimit = kNormTimeLimit);
   ~TDisplaySampler();
 
   // Takes the results shown and the formula they ran with; false when they cannot be sampled
@@ -40,7 +44,8 @@ class TDisplaySampler {
   // c_k·φ_k on the display grid.
   std::vector<double> TermCurve(std::size_t k) const;
   const TSeriesTerms* SeriesTerms() const { return FTerms.get(); }
-  // ‖f‖² under the basis's weight, once per run; nullopt when its quadrature faults.
+  // ‖f‖² under the basis's weight, once per run; nullopt when its quadrature faults or runs out
+  // of time.
   std::optional<double> NormSquared() const { return FNormSquared; }
   double Left() const { return FTerms ? FTerms->Interval().A : 0; }
   double Right() const { return FTerms ? FTerms->Interval().B : 1; }
@@ -57,6 +62,7 @@ class TDisplaySampler {
   std::vector<double> FLastTerm;  // c_k·φ_k on FCurve.X from the last step, k = FLastTermIndex
   std::size_t FLastTermIndex = 0;
   std::optional<double> FNormSquared;
+  std::chrono::milliseconds FNormTimeLimit;
 };
 
 }  // namespace orvelta

@@ -267,16 +267,32 @@ TEST_F(Converge, ParsevalShareAndL2ErrorBesideTheFigures) {
   EXPECT_NEAR(view->ParsevalShare(), 8 / (M_PI * M_PI), 1e-7);
 }
 
-// About a millisecond a value, and a jump that the quadrature of f² bisects towards: it would
-// hold the window for seconds, so the share is left unknown instead.
-TEST_F(Converge, DearFormulaLeavesTheShareUnknownWithoutHoldingTheWindow) {
+// About a millisecond a value, and a jump that the quadrature of f² bisects towards: it must not
+// hold the window. Whether the share is found in time depends on the machine; either way the
+// entry says what the view holds.
+TEST_F(Converge, DearFormulaDoesNotHoldTheWindow) {
   QElapsedTimer clock;
   clock.start();
   Run("LegendreP(100000,x/1000000)*Hev(x-0.1)", 5, 10, kLegendreBasis);
   EXPECT_LT(clock.elapsed(), 3000);
-  EXPECT_TRUE(std::isnan(view->ParsevalShare()));
-  EXPECT_EQ(Entry("ParsevalEdit")->text(), QStringLiteral("—"));
+  const QString share = Entry("ParsevalEdit")->text();
+  if (std::isnan(view->ParsevalShare()))
+    EXPECT_EQ(share, QStringLiteral("—"));
+  else
+    EXPECT_NE(share, QStringLiteral("—"));
   EXPECT_NE(Entry("L2Edit")->text(), QStringLiteral("—")) << "the grid's L² error needs no f";
+}
+
+// Out of time, ‖f‖² is left unknown; given time, it is ∫_{0.1}^{1} 1 dx.
+TEST_F(Converge, NormOutOfTimeIsUnknown) {
+  Run("Hev(x-0.1)", 5, 10, kLegendreBasis);
+  TDisplaySampler hurried(std::chrono::milliseconds(0));
+  ASSERT_TRUE(hurried.Reset(view->SharedResults(), "Hev(x-0.1)"));
+  EXPECT_FALSE(hurried.NormSquared().has_value());
+  TDisplaySampler patient;
+  ASSERT_TRUE(patient.Reset(view->SharedResults(), "Hev(x-0.1)"));
+  ASSERT_TRUE(patient.NormSquared().has_value());
+  EXPECT_NEAR(*patient.NormSquared(), 0.9, 1e-8);
 }
 
 }  // namespace
