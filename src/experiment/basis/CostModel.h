@@ -21,6 +21,12 @@ inline constexpr double kRecurrenceSeconds =
 // rotation of the sines along k (closed cases) or along x (general case), 10⁸ in about a
 // second; the closed cases' transform is cheaper still.
 inline constexpr double kPolynomialValueSeconds = 1e-8;
+// The polynomial families' grid sums through samples in θ (bench_polynomial_grid_sums, with
+// margin): a point's interpolation about 0.22 µs, the samples' transform about 3 µs a term at
+// N = 10⁴, the Legendre series rewritten in T_k about 1 ns per N².
+inline constexpr double kSampledPointSeconds = 4e-7;
+inline constexpr double kSampleTermSeconds = 4e-6;
+inline constexpr double kRewriteStepSeconds = 2e-9;
 // A root of the trigonometric general case: about 1 µs measured (a few Newton steps of a few
 // arctangents), counted at ten times that for a root that needs its bisection safeguard.
 inline constexpr double kEigenRootSeconds = 1e-5;

@@ -64,6 +64,13 @@ inline double ProgressionSumAt(const Extended* c, std::size_t n, bool sine, cons
 inline constexpr std::size_t kTransformTerms = 64;
 inline constexpr std::size_t kTransformIntervals = 16;
 
+// Whether the polynomial families' sums of n terms on a grid of the given points go through
+// samples in θ of the series rewritten in T_k (numeric/ChebyshevGridSums.h) rather than the
+// recurrence at each point: from a few dozen terms, where that costs at most half as much;
+// rewritten for the Legendre series, whose rewriting costs n²/4 steps. n and the points decide,
+// never the workers, so a re-sum of fewer terms takes the way a run with that many took.
+bool SumsBySamples(std::size_t n, std::size_t points, bool rewritten);
+
 // The same on the grid x_j = j·span/M of r (Grid and Sums sized M + 1, Coefficients N), the
 // points shared among the workers.
 void ProgressionSums(const TRunContext& context, bool sine, const Extended* omega, Extended step,

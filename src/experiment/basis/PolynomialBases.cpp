@@ -1,7 +1,8 @@
 // Legendre and Chebyshev bases on [−1, 1]. The coefficients come from one Gauss–Legendre or
-// Chebyshev–Gauss computation. At each grid point the partial sum runs along one pass of the
+// Chebyshev–Gauss computation. At each point the partial sum runs along one pass of the
 // three-term recurrence, with the steps of the single-value routines (so the values are the
-// same), which keeps the sums at O(N·M) rather than O(N²·M).
+// same), which keeps the sums at O(N·M) rather than O(N²·M); on the run's grid, where it is
+// cheaper, the series is rewritten in T_k and summed through samples in θ = arccos x.
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -12,10 +13,12 @@
 #include "experiment/basis/CostModel.h"
 #include "experiment/basis/Pipelines.h"
 #include "experiment/basis/PolynomialSum.h"
+#include "numeric/ChebyshevGridSums.h"
 #include "numeric/ChebyshevMX.h"
 #include "numeric/LegendreMX.h"
 #include "numeric/PanelIntegrals.h"
 #include "numeric/PanelRule.h"
+#include "numeric/PolynomialConversion.h"
 #include "numeric/PolynomialSeries.h"
 #include "special/OrthplMX.h"
 #include "special/OrthplRecurrence.h"
@@ -99,6 +102,36 @@ struct TChebyshevStep {
   }
 };
 
+// Seconds on one worker of the grid sums of n terms at the points, point by point or through
+// samples in θ (rewritten = the Legendre series, whose rewriting in T_k costs n²/4 steps).
+double RecurrenceSumSeconds(double n, double points) {
+  return n * points * cost::kPolynomialValueSeconds;
+}
+double SampledSumSeconds(double n, double points, bool rewritten) {
+  return points * cost::kSampledPointSeconds + n * cost::kSampleTermSeconds +
+         (rewritten ? n * n * cost::kRewriteStepSeconds : 0);
+}
+
+}  // namespace
+
+bool SumsBySamples(std::size_t n, std::size_t points, bool rewritten) {
+  constexpr std::size_t kFewestTerms = 32;
+  const double terms = static_cast<double>(n), at = static_cast<double>(points);
+  return n >= kFewestTerms &&
+         2 * SampledSumSeconds(terms, at, rewritten) < RecurrenceSumSeconds(terms, at);
+}
+
+// The grid sums' seconds on the workers for the forecast.
+double PolynomialSumSeconds(std::size_t n, std::size_t points, bool rewritten, unsigned workers) {
+  const double terms = static_cast<double>(n), at = static_cast<double>(points);
+  if (!SumsBySamples(n, points, rewritten)) return RecurrenceSumSeconds(terms, at) / workers;
+  // The samples' transform on one worker, the rest on all.
+  return (SampledSumSeconds(terms, at, rewritten) - terms * cost::kSampleTermSeconds) / workers +
+         terms * cost::kSampleTermSeconds;
+}
+
+namespace {
+
 // A family with p_0 = 1, p_1 = first·x and p_k = step(k, x, p_{k−1}, p_{k−2}) on [−1, 1]. The
 // partial sum runs along one pass of the recurrence at each point, two points side by side,
 // with the steps of the single-value routines (so the values are the same).
@@ -139,7 +172,30 @@ class TRecurrenceTerms : public TSeriesTerms {
       RequireFinite(sums[j]);
     }
   }
+  // Through samples in θ of the same series in T_k (ChebyshevGridSums.h) where SumsBySamples
+  // says so: within a few extended roundings of Σ|c_k|·max|φ_k| of the recurrence's sums.
+  bool SumOnUniformGrid(std::span<const Extended> c, std::span<const double> x,
+                        std::span<double> sums, const TWorkerPool& pool) const override {
+    if (!SumsBySamples(c.size(), x.size(), Rewritten())) return false;
+    std::vector<Extended> a(c.size());
+    InChebyshevT(c, a, pool);
+    const TChebyshevSamples samples = SampleChebyshevSeries(a);
+    pool.ParallelFor(TRunStage::Sums, x.size(), [&](std::size_t begin, std::size_t end, unsigned) {
+      for (std::size_t j = begin; j < end; ++j) {
+        sums[j] = static_cast<double>(ChebyshevSeriesAt(samples, x[j]));
+        RequireFinite(sums[j]);
+      }
+    });
+    return true;
+  }
   TInterval Interval() const override { return {-1.0, 1.0}; }
+
+ protected:
+  // Whether the series needs rewriting in T_k at a cost of n²/4 steps (Legendre).
+  virtual bool Rewritten() const = 0;
+  // a_m with Σ a_m·T_m = Σ c_k·φ_k, a.size() = c.size().
+  virtual void InChebyshevT(std::span<const Extended> c, std::span<Extended> a,
+                            const TWorkerPool& pool) const = 0;
 
  private:
   Extended first_;
@@ -152,6 +208,16 @@ class TLegendreTerms final : public TRecurrenceTerms<TLegendreStep> {
       : TRecurrenceTerms(basis, n, 1, TLegendreStep(n)) {}
   Extended SquaredNorm(std::size_t k) const override { return 2 / (2 * Extended(k) + 1); }
   Extended Weight(Extended) const override { return 1; }
+
+ protected:
+  bool Rewritten() const override { return true; }
+  void InChebyshevT(std::span<const Extended> c, std::span<Extended> a,
+                    const TWorkerPool& pool) const override {
+    const std::vector<Extended> lambda = HalfRisingRatios(c.size());
+    pool.ParallelFor(TRunStage::Sums, c.size(), [&](std::size_t begin, std::size_t end, unsigned) {
+      for (std::size_t m = begin; m < end; ++m) a[m] = ChebyshevOfLegendre(c, lambda, m);
+    });
+  }
 };
 
 class TChebyshevTerms final : public TRecurrenceTerms<TChebyshevStep> {
@@ -165,6 +231,17 @@ class TChebyshevTerms final : public TRecurrenceTerms<TChebyshevStep> {
   Extended Weight(Extended x) const override {
     const Extended s = std::sqrt((1 - x) * (1 + x));
     return Basis().FirstKind ? 1 / s : s;
+  }
+
+ protected:
+  bool Rewritten() const override { return false; }
+  void InChebyshevT(std::span<const Extended> c, std::span<Extended> a,
+                    const TWorkerPool&) const override {
+    if (Basis().FirstKind) {
+      std::copy(c.begin(), c.end(), a.begin());
+    } else {
+      ChebyshevOfSecondKind(c, a);
+    }
   }
 };
 
@@ -245,16 +322,19 @@ class TPolynomialFamily : public TBasisFamily {
   }
 
  protected:
-  // The coefficient stage's work (units of unitSeconds, within budget), the N·(M + 1)
-  // recurrence steps of the sums, both on the workers, then the exact N-node rule's N values
-  // of f and its own steps on one worker.
+  // The coefficient stage's work (units of unitSeconds, within budget) on the workers, the grid
+  // sums the way SumsBySamples picks, then the exact N-node rule's N values of f and its own
+  // steps on one worker.
   static TCost PolynomialCost(const TCostInputs& in, double work, long double budget,
-                              double unitSeconds, double ruleSteps) {
-    const double n = in.Page.FTermCount, points = in.Page.FNodeCount + 1.0;
+                              double unitSeconds, double ruleSteps, bool rewritten) {
+    const double n = in.Page.FTermCount;
     const auto counted = cost::Work(work, budget, in.Samples != nullptr);
     if (!counted) return {0, true};
-    return {(*counted * unitSeconds + n * points * cost::kPolynomialValueSeconds) / in.Workers +
-                n * in.FSeconds + ruleSteps * cost::kPolynomialValueSeconds,
+    const double sums = detail::PolynomialSumSeconds(
+        static_cast<std::size_t>(in.Page.FTermCount),
+        static_cast<std::size_t>(in.Page.FNodeCount) + 1, rewritten, in.Workers);
+    return {*counted * unitSeconds / in.Workers + sums + n * in.FSeconds +
+                ruleSteps * cost::kPolynomialValueSeconds,
             false};
   }
 };
@@ -271,7 +351,7 @@ class TLegendreFamily final : public TPolynomialFamily {
                              ? static_cast<double>(WeightedNodeCount(*in.Samples, n, false))
                              : in.CutShortPanels * (panel::kSamples + panel::kFine) +
                                    panel::kFine * n * static_cast<double>(kPi / kSubPanelPhase);
-    return PolynomialCost(in, nodes * n, kRecurrenceBudget, cost::kRecurrenceSeconds, n * n);
+    return PolynomialCost(in, nodes * n, kRecurrenceBudget, cost::kRecurrenceSeconds, n * n, true);
   }
   std::string Legend(const TSeriesBasis&, const TNumberText&) const override {
     return "полиномы Лежандра";
@@ -292,7 +372,7 @@ class TChebyshevFamily final : public TPolynomialFamily {
   TCost Cost(const TCostInputs& in) const override {
     const double panels = cost::Panels(in.Samples, in.CutShortPanels);
     return PolynomialCost(in, panels * (in.Page.FTermCount + 2.0), kMomentBudget,
-                          cost::kMomentSeconds, 0);
+                          cost::kMomentSeconds, 0, false);
   }
   std::string Legend(const TSeriesBasis& b, const TNumberText&) const override {
     return b.FirstKind ? "многочлены Чебышева 1-го рода" : "многочлены Чебышева 2-го рода";

@@ -1,0 +1,33 @@
+#pragma once
+// S(x) = Σ_{k<n} a_k·T_k(x) at many points of [−1, 1] in O(n log n) once and O(1) a point,
+// instead of n recurrence steps a point. In θ = arccos x the sum is the cosine polynomial
+// g(θ) = Σ a_k·cos kθ; one DCT-I gives it at θ_i = πi/K with K = kOversampling·n, and a
+// Lagrange interpolation through the kStencil samples around θ = arccos x gives S(x). By the
+// remainder g^(q)(ξ)/q!·∏(t − t_i) with |g^(q)| ≤ (π/kOversampling)^q·Σ|a_k| per sample step,
+// the interpolation is within 1e-21·Σ|a_k| of g, far below the rounding of the values: what is
+// left is the extended rounding of arccos x times |g′(θ)| ≤ n·Σ|a_k|, the order of the
+// recurrence's own rounding.
+#include <cstddef>
+#include <span>
+#include <vector>
+
+#include "core/Extended.h"
+
+namespace orvelta {
+
+inline constexpr std::size_t kOversampling = 16;
+inline constexpr std::size_t kStencil = 20;
+
+// g at θ_i for i = −kStencil/2 … K + kStencil/2 (the margins by g's evenness about 0 and π).
+struct TChebyshevSamples {
+  std::vector<Extended> values;
+  std::size_t K = 0;
+};
+
+// Serial; safe to call from several threads at once. a.size() ≥ 1.
+TChebyshevSamples SampleChebyshevSeries(std::span<const Extended> a);
+
+// S(x) for x ∈ [−1, 1] from the samples; allocates nothing.
+Extended ChebyshevSeriesAt(const TChebyshevSamples& samples, double x);
+
+}  // namespace orvelta
