@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <complex>
+#include <cstddef>
 
 #include "core/Constants.h"
+#include "core/SinCos.h"
 #include "numeric/RealTransforms.h"
 
 namespace orvelta {
@@ -12,6 +16,7 @@ namespace orvelta {
 namespace {
 
 constexpr std::size_t kHalf = kStencil / 2;
+constexpr std::size_t kTwiddleAnchor = 32;
 
 // The barycentric weights of the nodes 0 … q − 1: w_m = (−1)^(q−1−m)/(m!·(q − 1 − m)!).
 const std::array<Extended, kStencil>& StencilWeights() {
@@ -31,20 +36,55 @@ const std::array<Extended, kStencil>& StencilWeights() {
 
 }  // namespace
 
-TChebyshevSamples SampleChebyshevSeries(std::span<const Extended> a) {
-  const std::size_t n = std::max<std::size_t>(a.size(), 1);
+TChebyshevSamples ChebyshevSampleTable(std::size_t n) {
   TChebyshevSamples s;
-  s.K = kOversampling * n;
-  // REDFT00 of K + 1 values: Y_i = X_0 + (−1)^i·X_K + 2·Σ_{0<j<K} X_j·cos(πji/K).
-  std::vector<Extended> y(s.K + 1, 0.0L);
-  for (std::size_t k = 0; k < a.size(); ++k) y[k] = k == 0 ? a[0] : a[k] / 2;
-  RealTransform(TTransform::CosineI, y.data(), y.size());
+  s.K = kOversampling * std::bit_ceil(2 * std::max<std::size_t>(n, 1)) / 2;
   s.values.assign(s.K + 1 + 2 * kHalf, 0.0L);
-  std::copy(y.begin(), y.end(), s.values.begin() + kHalf);
-  for (std::size_t i = 1; i <= kHalf; ++i) {
-    s.values[kHalf - i] = y[i];              // g(−θ) = g(θ)
-    s.values[kHalf + s.K + i] = y[s.K - i];  // g(π + θ) = g(π − θ)
+  return s;
+}
+
+void FillChebyshevPhase(std::span<const Extended> a, std::size_t r, TChebyshevSamples& s) {
+  using Complex = std::complex<Extended>;
+  const std::size_t length = 2 * s.K / kOversampling;
+  std::vector<Complex> z(length);
+  // e^{iπkr/K} by rotation along k, taken afresh every kTwiddleAnchor terms: a rotation adds
+  // about two units of rounding, so the drift stays below 1e-17. Real arithmetic: the complex
+  // product of the library checks for infinities at every step.
+  const Extended step = kPi * static_cast<Extended>(r) / static_cast<Extended>(s.K);
+  const TSinCos turn = SinCos(step);
+  Extended c = 1, sn = 0;
+  for (std::size_t k = 0; k < a.size(); ++k) {
+    if (k % kTwiddleAnchor == 0) {
+      const TSinCos fresh = SinCos(step * static_cast<Extended>(k));
+      c = fresh.cos;
+      sn = fresh.sin;
+    }
+    z[k] = Complex(a[k] * c, a[k] * sn);
+    const Extended next = c * turn.cos - sn * turn.sin;
+    sn = sn * turn.cos + c * turn.sin;
+    c = next;
   }
+  ComplexTransform(z.data(), length);
+  Extended* g = s.values.data() + kHalf;  // g[i] = g(θ_i)
+  // Y_p gives i = σp + r; the partner phase σ − r is conj(Y_{L−p−1}), i = σ(p + 1) − r.
+  for (std::size_t p = 0, i = r; i <= s.K; ++p, i += kOversampling) g[i] = z[p].real();
+  if (r == 0 || 2 * r == kOversampling) return;
+  for (std::size_t p = 0, i = kOversampling - r; i <= s.K; ++p, i += kOversampling)
+    g[i] = z[length - p - 1].real();
+}
+
+void FinishChebyshevSamples(TChebyshevSamples& s) {
+  Extended* g = s.values.data() + kHalf;  // g[i] = g(θ_i)
+  for (std::size_t i = 1; i <= kHalf; ++i) {
+    g[-static_cast<std::ptrdiff_t>(i)] = g[i];  // g(−θ) = g(θ)
+    g[s.K + i] = g[s.K - i];                    // g(π + θ) = g(π − θ)
+  }
+}
+
+TChebyshevSamples SampleChebyshevSeries(std::span<const Extended> a) {
+  TChebyshevSamples s = ChebyshevSampleTable(a.size());
+  for (std::size_t r = 0; r < kChebyshevPhases; ++r) FillChebyshevPhase(a, r, s);
+  FinishChebyshevSamples(s);
   return s;
 }
 

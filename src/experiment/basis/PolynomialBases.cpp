@@ -179,7 +179,12 @@ class TRecurrenceTerms : public TSeriesTerms {
     if (!SumsBySamples(c.size(), x.size(), Rewritten())) return false;
     std::vector<Extended> a(c.size());
     InChebyshevT(c, a, pool);
-    const TChebyshevSamples samples = SampleChebyshevSeries(a);
+    TChebyshevSamples samples = ChebyshevSampleTable(a.size());
+    pool.ParallelFor(TRunStage::Sums, kChebyshevPhases,
+                     [&](std::size_t begin, std::size_t end, unsigned) {
+                       for (std::size_t r = begin; r < end; ++r) FillChebyshevPhase(a, r, samples);
+                     });
+    FinishChebyshevSamples(samples);
     pool.ParallelFor(TRunStage::Sums, x.size(), [&](std::size_t begin, std::size_t end, unsigned) {
       for (std::size_t j = begin; j < end; ++j) {
         sums[j] = static_cast<double>(ChebyshevSeriesAt(samples, x[j]));
