@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "special/GaussLegendreRules.h"
 #include "special/OrthplMX.h"
 #include "special/OrthplRecurrence.h"
 
@@ -23,10 +24,11 @@ struct TRatios {
   std::vector<Extended> a, b;
 };
 
-// Chunks of nodes of the shared form: enough for any worker count up to 64, at least 64 nodes
-// each, and their rows (chunks·N extended values) within 2^22 values, 64 MiB.
+// Chunks of nodes of the shared form: enough for any worker count up to 64 and four chunks a
+// worker on 15 cores from about 1000 nodes, at least 16 nodes each, and their rows (chunks·N
+// extended values) within 2^22 values, 64 MiB.
 constexpr std::size_t kChunks = 64;
-constexpr std::size_t kMinChunkNodes = 64;
+constexpr std::size_t kMinChunkNodes = 16;
 constexpr std::size_t kPartialLimit = std::size_t{1} << 22;
 
 // sums[i] += term(i, P_i(x_j), j) for i < N and j in [j0, j1), j in order. Two nodes go side by
@@ -117,6 +119,24 @@ void LegendreRuleCoefficients(const TArray& X, const TArray& W, const Extended* 
   ColumnSums(X.data(), X.size(), N, C.data(), spread, [&](int i, Extended p, std::size_t j) {
     // Halving is exact, so · 0.5 gives the bits of / 2 without a division.
     return p * (fx[j] * (2 * static_cast<Extended>(i) + 1) * W[j]) * 0.5L;
+  });
+}
+
+void GaussLegendreRuleSpread(TArray& X, TArray& W, const TLegendreSpread& spread) {
+  const int n = static_cast<int>(X.size());
+  if (!spread.spread || n < gauss_legendre::kAsymptoticFrom || W.size() < X.size())
+    return GaussLegendreRule(X, W);
+  // The asymptotic construction node by node, mirrored as GaussLegendreRule does.
+  const Extended factor = gauss_legendre::StieltjesFactor(n);
+  spread.spread(static_cast<std::size_t>(n + 1) / 2, [&](std::size_t begin, std::size_t end) {
+    for (std::size_t k = begin; k < end; ++k) {
+      const int i = static_cast<int>(k) + 1;
+      const gauss_legendre::TNodeWeight at = gauss_legendre::AsymptoticNode(n, i, factor);
+      X[i - 1] = -at.x;
+      X[n - i] = at.x;
+      W[i - 1] = at.w;
+      W[n - i] = at.w;
+    }
   });
 }
 

@@ -28,6 +28,9 @@ struct TLegendreSpread {
 void AddLegendreColumnSums(const Extended* x, const Extended* w, std::size_t count, int N,
                            Extended* sums, const TLegendreSpread& spread = {});
 
+// GaussLegendreRule (OrthplMX.h) with its nodes computed as spread says: the same bits.
+void GaussLegendreRuleSpread(TArray& X, TArray& W, const TLegendreSpread& spread);
+
 // Adds the Legendre coefficients c_0..c_{N-1} of f on [-1, 1] (N-point Gauss rule) into C,
 // C[i] += P_i(X_j)·(f(X_j)·(2i + 1)·W_j)/2 in node order; f is called once per node, with the
 // node rounded to double. Throws std::invalid_argument when C is shorter than N.

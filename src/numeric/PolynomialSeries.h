@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/Extended.h"
+#include "numeric/LegendreMX.h"
 #include "numeric/SampledFunction.h"
 
 namespace orvelta {
@@ -23,7 +24,7 @@ Extended ChebyshevUFromMoments(const Extended* F, int i);
 struct TLegendreNodes {
   std::vector<Extended> x, w;
 };
-TLegendreNodes LegendreNodes(const TSampledFunction& g, int N);
+TLegendreNodes LegendreNodes(const TSampledFunction& g, int N, const TLegendreSpread& spread = {});
 // Their sums Σ w·P_i(x) are AddLegendreColumnSums (LegendreMX.h).
 
 // Whether the discrete values of the N-node rules may stand for the integrals: they agree with

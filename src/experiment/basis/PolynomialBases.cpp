@@ -70,7 +70,7 @@ TLegendreSpread LegendreSpread(const TRunContext& context) {
 void LegendreRuleOnWorkers(const TRunContext& context, const TLegendreSpread& spread, int N,
                            TArray& c) {
   TArray X(N), W(N), fx(N);
-  GaussLegendreRule(X, W);
+  GaussLegendreRuleSpread(X, W, spread);
   context.ParallelFor(TRunStage::Coefficients, X.size(),
                       [&](std::size_t begin, std::size_t end, unsigned w) {
                         const TRealFunction f = context.Function(w);
@@ -256,9 +256,9 @@ void RunLegendre(const TSeriesBasis& basis, const TRunContext& context, TRunResu
   const std::size_t count = r.Coefficients.size();
   const TRunParams p = RunParams(basis, count);
   const TSampledFunction g = SampleInAngle(context);
-  const TLegendreNodes nodes = LegendreNodes(g, p.N);
-  RequireWithinBudget(static_cast<long double>(nodes.x.size()) * p.N, kRecurrenceBudget);
   const TLegendreSpread spread = LegendreSpread(context);
+  const TLegendreNodes nodes = LegendreNodes(g, p.N, spread);
+  RequireWithinBudget(static_cast<long double>(nodes.x.size()) * p.N, kRecurrenceBudget);
   TArray integral(count, 0.0L);
   AddLegendreColumnSums(nodes.x.data(), nodes.w.data(), nodes.x.size(), p.N, integral.data(),
                         spread);
