@@ -72,7 +72,7 @@ TRunResults TExperiment::Run(TRunControl* control, unsigned threads) {
                           for (std::size_t j = begin; j < end; ++j)
                             r.FValues[j] = static_cast<double>(f(r.Grid[j]));
                         });
-    r.Deviation = DeviationFigure(r.FValues, r.Sums);
+    r.Deviation = DeviationFigure(r.FValues, r.Sums, context.Pool());
     r.CoefficientSum = CoefficientFigure(r.Coefficients, r.Coefficients.size());
     return r;
   } catch (const std::bad_alloc&) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 #include "core/MathError.h"
 #include "experiment/basis/Basis.h"
@@ -50,6 +51,17 @@ double DeviationFigure(std::span<const double> f, std::span<const double> s) {
     if (j == 0 || delta > e) e = delta;
   }
   return e;
+}
+
+double DeviationFigure(std::span<const double> f, std::span<const double> s,
+                       const TWorkerPool& pool) {
+  std::vector<double> largest(pool.Workers(), 0.0);
+  pool.ParallelFor(
+      TRunStage::Values, s.size(), [&](std::size_t begin, std::size_t end, unsigned w) {
+        largest[w] = std::max(largest[w], DeviationFigure(f.subspan(begin, end - begin),
+                                                          s.subspan(begin, end - begin)));
+      });
+  return *std::max_element(largest.begin(), largest.end());
 }
 
 double CoefficientFigure(const TArray& c, std::size_t n) {

@@ -34,6 +34,10 @@ std::shared_ptr<const TSeriesTerms> SeriesTerms(const TRunResults& results);
 // E: the largest |S_j − f_j|, going upwards and replacing only on a strictly larger value, so
 // the first maximum decides.
 double DeviationFigure(std::span<const double> f, std::span<const double> s);
+// The same with the points shared among the pool's workers: the largest value is the same
+// whichever worker finds it.
+double DeviationFigure(std::span<const double> f, std::span<const double> s,
+                       const TWorkerPool& pool);
 // Q: Σ_{k<n} c_k², each square in extended precision, the sum held as a double.
 double CoefficientFigure(const TArray& c, std::size_t n);
 

@@ -1,6 +1,7 @@
 #include "experiment/WorkerPool.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -20,16 +21,22 @@ namespace {
 
 // Blocks per worker: enough for an even spread when block costs differ, a smooth progress bar
 // and a stop within one block, few enough that handing them out costs nothing.
-constexpr std::size_t kBlocksPerWorker = 64;
+constexpr std::size_t kBlocksPerWorker = 16;
 constexpr std::size_t kMinBlocks = 128;
+
+// How long a helper stays awake after its job, and a loop waits awake for its helpers, before
+// either sleeps: a fraction of a millisecond of one core against a wake-up in every loop.
+constexpr std::chrono::microseconds kSpinTime{500};
 
 // The shared state of one ParallelFor: the next block to hand out, how many indices are done,
 // and the failure of the lowest block seen so far.
 struct TBlockQueue {
   std::size_t count, block, blocks;
-  std::atomic<std::size_t> next{0};
-  std::atomic<std::size_t> done{0};
-  std::atomic<std::size_t> failedBlock;
+  // Each on a cache line of its own: every block takes the one and, with a control, adds to the
+  // other, from every worker.
+  alignas(64) std::atomic<std::size_t> next{0};
+  alignas(64) std::atomic<std::size_t> done{0};
+  alignas(64) std::atomic<std::size_t> failedBlock;
   std::mutex failureLock;
   std::exception_ptr failure;
 
@@ -47,22 +54,30 @@ struct TBlockQueue {
 
 // Helper threads shared by every ParallelFor of the process. Starting threads anew for each loop
 // cost a run dozens of thread starts (one round of samples is one loop), which was most of a
-// small run's time; these start once and then wait for work. A loop posts itself as a job with
-// the number of helpers it can use and runs its own share at once; helpers join while the job
-// is posted, and the loop retracts it and waits for those inside before it returns, so a helper
-// never sees a finished loop's state. Several loops (two pages, a run and a re-sum) may be
-// posted at the same time; each is complete with whatever helpers it gets.
+// small run's time; these start once and then wait for work. A loop posts itself as a job:
+// it hands the job to as many idle helpers as it can use, each through the helper's own
+// mailbox, runs its own share at once and then waits until every helper it was given is done
+// with the job, so a helper never sees a finished loop's state. Several loops (two pages, a run
+// and a re-sum) may be posted at the same time; each is complete with whatever helpers it gets.
+//
+// No lock is taken on the way: a run is a few dozen loops, and with a shared lock the helpers of
+// each loop queued for it one after another, a fifth of a millisecond a loop on 15 cores. A
+// helper stays awake a while after its job and a loop waits awake for its helpers, before either
+// sleeps, since waking a sleeping thread costs tens of microseconds.
 class THelperThreads {
+  struct THelper;
+
  public:
+  static constexpr unsigned kMaxHelpers = kMaxThreadCount - 1;
+
   struct TJob {
-    TJob(void* body_, void (*call_)(void*, unsigned), unsigned slots_)
-        : body(body_), call(call_), slots(slots_) {}
+    TJob(void* body_, void (*call_)(void*, unsigned)) : body(body_), call(call_) {}
     void* body;
     void (*call)(void*, unsigned);
-    unsigned slots;       // helpers the loop can use, numbered 1..slots
-    unsigned taken = 0;   // slots handed out
-    unsigned active = 0;  // helpers inside the body
-    std::condition_variable left;
+    std::atomic<unsigned> active = 0;  // helpers given the job and not yet done with it
+    std::array<THelper*, kMaxHelpers> given{};
+    unsigned givenCount = 0;          // set before any helper sees the job
+    std::atomic<unsigned> woken = 0;  // of given, how many have been woken
   };
 
   // Never destroyed: helpers wait in it until the process ends.
@@ -71,60 +86,113 @@ class THelperThreads {
     return *pool;
   }
 
-  void Post(TJob& job) {
-    {
-      const std::lock_guard lock(mutex_);
-      jobs_.push_back(&job);
-      if (job.slots > wanted_) wanted_ = job.slots;
+  // Gives the job to up to slots idle helpers, numbered 1, 2, …; they may join later than the
+  // caller starts its own share. Waking a sleeping thread is a system call of tens of
+  // microseconds, so the caller wakes one and every helper that takes the job wakes two more.
+  void Post(TJob& job, unsigned slots) {
+    if (started_.load(std::memory_order_acquire) < std::min(slots, kMaxHelpers)) {
+      const std::lock_guard lock(startLock_);
+      if (slots > wanted_) wanted_ = std::min(slots, kMaxHelpers);
       // The caller starts one thread; each new thread starts up to two more, so the caller's
       // time does not grow with the number of cores.
-      if (started_ < wanted_) Start();
+      if (starting_ < wanted_) Start();
     }
-    posted_.notify_all();
+    const unsigned known = registered_.load(std::memory_order_acquire);
+    for (unsigned h = 0; h < known && job.givenCount < slots; ++h) {
+      THelper& helper = *helpers_[h].load(std::memory_order_acquire);
+      bool idle = true;
+      if (!helper.idle.compare_exchange_strong(idle, false, std::memory_order_acq_rel)) continue;
+      helper.slot = job.givenCount + 1;
+      job.given[job.givenCount++] = &helper;
+    }
+    job.active.store(job.givenCount, std::memory_order_relaxed);
+    for (unsigned i = 0; i < job.givenCount; ++i)
+      job.given[i]->mailbox.store(&job, std::memory_order_release);
+    WakeNext(job);
   }
 
-  void Retract(TJob& job) {
-    std::unique_lock lock(mutex_);
-    Unlist(job);
-    job.left.wait(lock, [&job] { return job.active == 0; });
+  // Returns once no helper given the job is inside it. A helper that has not taken the job yet
+  // is taken back instead of waited for: by now every block has been handed out.
+  static void Wait(TJob& job) {
+    for (unsigned i = 0; i < job.givenCount; ++i) {
+      THelper& helper = *job.given[i];
+      TJob* expected = &job;
+      if (!helper.mailbox.compare_exchange_strong(expected, nullptr, std::memory_order_acq_rel))
+        continue;
+      helper.idle.store(true, std::memory_order_release);
+      job.active.fetch_sub(1, std::memory_order_release);
+    }
+    SpinWhile([&job] { return job.active.load(std::memory_order_acquire) != 0; });
+    // A body may run for long: past the spin, look again every 50 µs rather than burn a core.
+    while (job.active.load(std::memory_order_acquire) != 0)
+      std::this_thread::sleep_for(std::chrono::microseconds(50));
   }
 
  private:
-  // Under mutex_.
-  void Start() {
-    ++started_;
-    std::thread([this] { Serve(); }).detach();
+  struct THelper {
+    std::atomic<bool> idle = false;
+    std::atomic<TJob*> mailbox = nullptr;
+    unsigned slot = 0;  // written before the mailbox, read after it
+  };
+
+  static void WakeNext(TJob& job) {
+    const unsigned i = job.woken.fetch_add(1, std::memory_order_relaxed);
+    if (i < job.givenCount) job.given[i]->mailbox.notify_one();
   }
 
-  void Unlist(TJob& job) {
-    const auto at = std::find(jobs_.begin(), jobs_.end(), &job);
-    if (at != jobs_.end()) jobs_.erase(at);
-  }
-
-  void Serve() {
-    std::unique_lock lock(mutex_);
-    for (int more = 0; more < 2 && started_ < wanted_; ++more) Start();
-    for (;;) {
-      posted_.wait(lock, [this] { return !jobs_.empty(); });
-      TJob& job = *jobs_.front();
-      const unsigned slot = ++job.taken;
-      ++job.active;
-      if (job.taken == job.slots) Unlist(job);
-      lock.unlock();
-      // A fresh thread's fault flags are clear; a helper must not carry over those of the
-      // last job into how this one classifies its faults.
-      ClearFaultFlags();
-      job.call(job.body, slot);
-      lock.lock();
-      // Notified under the lock: once active is 0 the loop may return and the job be gone.
-      if (--job.active == 0) job.left.notify_all();
+  // Calls busy() until it is false or kSpinTime has passed.
+  template <class Busy>
+  static void SpinWhile(Busy busy) {
+    const auto until = std::chrono::steady_clock::now() + kSpinTime;
+    while (busy() && std::chrono::steady_clock::now() < until) {
+#if defined(__x86_64__) || defined(__i386__)
+      __builtin_ia32_pause();
+#endif
     }
   }
 
-  std::mutex mutex_;
-  std::condition_variable posted_;
-  std::vector<TJob*> jobs_;  // posted jobs with free slots
-  unsigned started_ = 0, wanted_ = 0;
+  // Under startLock_.
+  void Start() {
+    ++starting_;
+    std::thread([this] { Serve(); }).detach();
+  }
+
+  void Serve() {
+    THelper* self = new THelper;  // lives as long as the process, as its thread does
+    {
+      const std::lock_guard lock(startLock_);
+      for (int more = 0; more < 2 && starting_ < wanted_; ++more) Start();
+      const unsigned index = registered_.load(std::memory_order_relaxed);
+      helpers_[index].store(self, std::memory_order_release);
+      self->idle.store(true, std::memory_order_release);
+      registered_.store(index + 1, std::memory_order_release);
+      started_.store(index + 1, std::memory_order_release);
+    }
+    for (;;) {
+      TJob* job = nullptr;
+      SpinWhile([&] {
+        return (job = self->mailbox.exchange(nullptr, std::memory_order_acquire)) == nullptr;
+      });
+      while (!job) {
+        self->mailbox.wait(nullptr, std::memory_order_acquire);
+        job = self->mailbox.exchange(nullptr, std::memory_order_acquire);
+      }
+      WakeNext(*job);
+      WakeNext(*job);
+      // A fresh thread's fault flags are clear; a helper must not carry over those of the
+      // last job into how this one classifies its faults.
+      ClearFaultFlags();
+      job->call(job->body, self->slot);
+      // Idle before done: the loop may post its next job the moment it sees no helper left.
+      self->idle.store(true, std::memory_order_release);
+      job->active.fetch_sub(1, std::memory_order_release);  // the job may be gone after this
+    }
+  }
+
+  std::mutex startLock_;  // starting threads only
+  unsigned starting_ = 0, wanted_ = 0;
+  std::atomic<unsigned> started_ = 0, registered_ = 0;
+  std::array<std::atomic<THelper*>, kMaxHelpers> helpers_{};
 };
 
 }  // namespace
@@ -166,10 +234,10 @@ void TWorkerPool::RunBlocks(TRunStage stage, std::size_t count, void* body, Bloc
         queue.Fail(b, std::current_exception());
         return;
       }
+      if (!control) continue;
       const std::size_t done = queue.done.fetch_add(end - begin, std::memory_order_relaxed);
-      if (control)
-        control->SetProgress(stage,
-                             static_cast<double>(done + end - begin) / static_cast<double>(count));
+      control->SetProgress(stage,
+                           static_cast<double>(done + end - begin) / static_cast<double>(count));
     }
   };
 
@@ -178,13 +246,11 @@ void TWorkerPool::RunBlocks(TRunStage stage, std::size_t count, void* body, Bloc
   if (helpers == 0) {
     work(0);
   } else {
-    THelperThreads::TJob job{&work,
-                          [](void* w, unsigned slot) { (*static_cast<decltype(work)*>(w))(slot); },
-                          static_cast<unsigned>(helpers)};
-    THelperThreads& pool = THelperThreads::Shared();
-    pool.Post(job);
+    THelperThreads::TJob job{
+        &work, [](void* w, unsigned slot) { (*static_cast<decltype(work)*>(w))(slot); }};
+    THelperThreads::Shared().Post(job, static_cast<unsigned>(helpers));
     work(0);
-    pool.Retract(job);
+    THelperThreads::Wait(job);
   }
   if (queue.failure) std::rethrow_exception(queue.failure);
   if (control) control->SetProgress(stage, 1.0);

@@ -2,6 +2,7 @@
 #include "numeric/LegendreMX.h"
 
 #include <algorithm>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -89,14 +90,21 @@ void ColumnSums(const Extended* x, std::size_t count, int N, Extended* sums,
       1, std::min({kChunks, count / kMinChunkNodes, kPartialLimit / static_cast<std::size_t>(N)}));
   std::vector<std::size_t> start(chunks + 1);
   for (std::size_t q = 0; q <= chunks; ++q) start[q] = count * q / chunks;
-  std::vector<Extended> rows(chunks * static_cast<std::size_t>(N), 0.0L);
+  // Each row is cleared by the worker that fills it, and the rows add up column by column on
+  // the workers too: per column in order of q, as one worker would add them.
+  const std::size_t n = static_cast<std::size_t>(N);
+  const std::unique_ptr<Extended[]> rows(new Extended[chunks * n]);
   spread.spread(chunks, [&](std::size_t begin, std::size_t end) {
-    for (std::size_t q = begin; q < end; ++q)
-      AddRange(x, start[q], start[q + 1], N, ratios, rows.data() + q * static_cast<std::size_t>(N),
-               term);
+    for (std::size_t q = begin; q < end; ++q) {
+      Extended* row = rows.get() + q * n;
+      std::fill(row, row + n, 0.0L);
+      AddRange(x, start[q], start[q + 1], N, ratios, row, term);
+    }
   });
-  for (std::size_t q = 0; q < chunks; ++q)
-    for (int i = 0; i < N; ++i) sums[i] += rows[q * static_cast<std::size_t>(N) + i];
+  spread.spread(n, [&](std::size_t begin, std::size_t end) {
+    for (std::size_t i = begin; i < end; ++i)
+      for (std::size_t q = 0; q < chunks; ++q) sums[i] += rows[q * n + i];
+  });
 }
 
 void RequireLength(int N, const TArray& C) {
