@@ -1,7 +1,7 @@
 // Whole runs on 1, 2, 4 and all threads: the four runs compared side by side with NumPy/SciPy
 // (bench/compare_numpy.py), the two runs with a one-second target, and the largest runs the
 // limits let through. Then the Legendre partial sums per term against the bound of one
-// dependent x87 multiply-add chain.
+// dependent x87 multiply-add chain of the point-by-point recurrence.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -74,9 +74,11 @@ BENCHMARK(BM_LegendreCoefficientStage)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-// The Legendre sums per term: a run with N terms on M + 1 points minus the same run with one
-// term isolates the N·(M + 1) terms of the sums (the coefficients cost the same in both when
-// the rule is small). One thread, so the figure is per thread.
+// The Legendre sums per term and grid point: a run with N terms on M + 1 points minus the same
+// run with one term isolates the sums (the coefficients cost the same in both when the rule is
+// small). On the run's grid they go through samples in θ, so the figure falls far below the
+// bound of the recurrence at each point (BM_MultiplyAddBound), which the display grid still
+// takes. One thread, so the figure is per thread.
 void BM_LegendreSumsPerTerm(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   const int m = 100000;
