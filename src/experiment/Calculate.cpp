@@ -8,6 +8,7 @@
 #include "experiment/RunContext.h"
 #include "experiment/RunControl.h"
 #include "experiment/basis/Basis.h"
+#include "expr/FormulaCopies.h"
 
 namespace orvelta {
 
@@ -46,7 +47,7 @@ TRunResults TExperiment::Run(TRunControl* control, unsigned threads) {
   try {
     // Worker 0 evaluates the page's own formula, every other worker a copy of it: the record
     // holds the values of the last evaluation, so two threads must never share one.
-    std::vector<TMathFunction> copies(threads - 1, FMathFunction);
+    std::vector<TMathFunction> copies = FormulaCopies(FMathFunction, threads - 1);
     std::vector<TFormulaWorker> workers;
     workers.reserve(threads);
     workers.push_back(TFormulaWorker{&FMathFunction, control});
@@ -57,13 +58,14 @@ TRunResults TExperiment::Run(TRunControl* control, unsigned threads) {
     TRunResults r;
     const auto points = static_cast<std::size_t>(FNodeCount) + 1;
     r.Coefficients.assign(static_cast<std::size_t>(FTermCount), 0.0L);
-    r.Grid.assign(points, 0.0);
-    r.Sums.assign(points, 0.0);
     r.Basis = SeriesBasis();
     // The selector offers only its four items; without one the grid and sums stay zero.
     if (const TBasisFamily* family = FindFamily(FBasis)) {
       family->Run(r.Basis, context, r);
       RunGridSums(*family, points - 1, context.Pool(), r);
+    } else {
+      r.Grid.assign(points, 0.0);
+      r.Sums.assign(points, 0.0);
     }
     r.FValues.resize(r.Grid.size());
     context.ParallelFor(TRunStage::Values, r.Grid.size(),

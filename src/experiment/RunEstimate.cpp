@@ -13,6 +13,7 @@
 #include "experiment/basis/Basis.h"
 #include "experiment/basis/CostModel.h"
 #include "expr/DegreeError.h"
+#include "expr/FormulaCopies.h"
 #include "numeric/PanelIntegrals.h"
 #include "numeric/PanelRule.h"
 #include "numeric/SampledFunction.h"
@@ -67,7 +68,7 @@ struct TSampling {
 template <class Map>
 TSampling SampleAsTheRun(const TMathFunction& f, unsigned workers, double a, double b, Map map) {
   TSampling out;
-  std::vector<TMathFunction> copies(workers, f);
+  std::vector<TMathFunction> copies = FormulaCopies(f, workers);
   std::vector<TEvaluationCount> counts(workers);
   const auto start = Clock::now();
   std::vector<TTimedWorker> timed;

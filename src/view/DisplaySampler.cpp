@@ -7,6 +7,7 @@
 #include "core/MathError.h"
 #include "experiment/Parseval.h"
 #include "experiment/PartialSums.h"
+#include "expr/FormulaCopies.h"
 
 namespace orvelta {
 
@@ -29,7 +30,7 @@ bool TDisplaySampler::Reset(std::shared_ptr<const TRunResults> results,
     if (compiled.Parse(formula) != prOk) return false;
     FTerms = orvelta::SeriesTerms(*FResults);
     if (!FTerms) return false;
-    FFormulas.assign(FPool.Workers(), compiled);
+    FFormulas = FormulaCopies(compiled, FPool.Workers());
     // ‖f‖² by quadrature within FNormTimeLimit (a high-degree polynomial of x may need longer).
     struct TTooDear {};
     const auto start = std::chrono::steady_clock::now();
