@@ -129,7 +129,8 @@ class THelperThreads {
   }
 
  private:
-  struct THelper {
+  // Each on a cache line of its own: a helper polls its mailbox while it waits.
+  struct alignas(64) THelper {
     std::atomic<bool> idle = false;
     std::atomic<TJob*> mailbox = nullptr;
     unsigned slot = 0;  // written before the mailbox, read after it
@@ -170,8 +171,11 @@ class THelperThreads {
     }
     for (;;) {
       TJob* job = nullptr;
+      // Polled by reading, taken by exchange only once something is there: a spin of writes
+      // would keep the line busy for the loop that posts to it.
       SpinWhile([&] {
-        return (job = self->mailbox.exchange(nullptr, std::memory_order_acquire)) == nullptr;
+        return self->mailbox.load(std::memory_order_relaxed) == nullptr ||
+               (job = self->mailbox.exchange(nullptr, std::memory_order_acquire)) == nullptr;
       });
       while (!job) {
         self->mailbox.wait(nullptr, std::memory_order_acquire);
