@@ -152,6 +152,9 @@ void SumSeriesOnGrid(const TSeriesTerms& terms, std::span<const Extended> c,
 // The uniform grid x_j = a + j·(b − a)/(P − 1), j = 0 … P − 1, formed as the run forms its grid
 // (in extended precision, rounded to double); P = 1 gives a alone.
 void UniformGrid(double a, double b, std::span<double> x);
+// The same on the pool's workers, and whether x is that grid point for point.
+void UniformGrid(double a, double b, std::span<double> x, const TWorkerPool& pool);
+bool IsUniformGrid(double a, double b, std::span<const double> x, const TWorkerPool& pool);
 // S_n on the uniform grid of P = x.size() points over [a, b]: writes the points and the sums.
 void SumOnGrid(const TSeriesTerms& terms, std::span<const Extended> c, double a, double b,
                std::span<double> x, std::span<double> sums, const TWorkerPool& pool);

@@ -1,6 +1,7 @@
 // The sums and captions every family shares: S_n over points on the pool, the uniform grid, and
 // the dispatch of the captions to the family of a basis.
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <stdexcept>
 #include <vector>
@@ -46,23 +47,53 @@ void SumSeriesOnGrid(const TSeriesTerms& terms, std::span<const Extended> c,
   if (sums.size() != x.size() || c.size() > terms.Count())
     throw std::invalid_argument("SumSeries: more coefficients than terms or sums of another size");
   const TInterval in = terms.Interval();
-  std::vector<double> grid(x.size());
-  UniformGrid(in.A, in.B, grid);
-  if (std::equal(grid.begin(), grid.end(), x.begin()) && terms.SumOnUniformGrid(c, x, sums, pool))
-    return;
+  if (IsUniformGrid(in.A, in.B, x, pool) && terms.SumOnUniformGrid(c, x, sums, pool)) return;
   SumSeries(terms, c, x, sums, pool);
 }
 
+namespace {
+
+// Point j of the uniform grid of m + 1 points, m ≥ 1.
+struct TGridPoint {
+  Extended origin, span;
+  std::size_t m;
+  TGridPoint(double a, double b, std::size_t m_) : origin(a), span(Extended(b) - a), m(m_) {}
+  double operator()(std::size_t j) const {
+    return static_cast<double>(origin + static_cast<Extended>(j) * span / m);
+  }
+};
+
+}  // namespace
+
 void UniformGrid(double a, double b, std::span<double> x) {
   if (x.empty()) return;
-  const std::size_t m = x.size() - 1;
-  const Extended origin = a, span = static_cast<Extended>(b) - a;
-  if (m == 0) {
+  if (x.size() == 1) {
     x[0] = a;
     return;
   }
-  for (std::size_t j = 0; j <= m; ++j)
-    x[j] = static_cast<double>(origin + static_cast<Extended>(j) * span / m);
+  const TGridPoint point(a, b, x.size() - 1);
+  for (std::size_t j = 0; j < x.size(); ++j) x[j] = point(j);
+}
+
+// An extended division a point: a large grid is formed on the workers.
+void UniformGrid(double a, double b, std::span<double> x, const TWorkerPool& pool) {
+  if (x.size() <= 1) return UniformGrid(a, b, x);
+  const TGridPoint point(a, b, x.size() - 1);
+  pool.ParallelFor(x.size(), [&](std::size_t begin, std::size_t end, unsigned) {
+    for (std::size_t j = begin; j < end; ++j) x[j] = point(j);
+  });
+}
+
+bool IsUniformGrid(double a, double b, std::span<const double> x, const TWorkerPool& pool) {
+  if (x.empty()) return true;
+  if (x.size() == 1) return x[0] == a;
+  const TGridPoint point(a, b, x.size() - 1);
+  std::atomic<bool> same = true;
+  pool.ParallelFor(x.size(), [&](std::size_t begin, std::size_t end, unsigned) {
+    for (std::size_t j = begin; j < end && same.load(std::memory_order_relaxed); ++j)
+      if (x[j] != point(j)) same.store(false, std::memory_order_relaxed);
+  });
+  return same.load();
 }
 
 void SumOnGrid(const TSeriesTerms& terms, std::span<const Extended> c, double a, double b,
@@ -74,9 +105,9 @@ void SumOnGrid(const TSeriesTerms& terms, std::span<const Extended> c, double a,
 void RunGridSums(const TBasisFamily& family, std::size_t m, const TWorkerPool& pool,
                  TRunResults& r) {
   const TInterval domain = family.Domain(r.Basis);
-  r.Grid.assign(m + 1, 0.0);
-  r.Sums.assign(m + 1, 0.0);
-  UniformGrid(domain.A, domain.B, r.Grid);
+  r.Grid.resize(m + 1);
+  r.Sums.resize(m + 1);
+  UniformGrid(domain.A, domain.B, r.Grid, pool);
   SumSeriesOnGrid(*r.Terms, r.Coefficients, r.Grid, r.Sums, pool);
 }
 
