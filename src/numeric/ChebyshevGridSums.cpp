@@ -40,6 +40,9 @@ TChebyshevSamples ChebyshevSampleTable(std::size_t n) {
   TChebyshevSamples s;
   s.K = kOversampling * std::bit_ceil(2 * std::max<std::size_t>(n, 1)) / 2;
   s.values.assign(s.K + 1 + 2 * kHalf, 0.0L);
+  // A row per residue, a few cache lines apart.
+  s.stride = (s.K / kOversampling + 1 + 15) / 8 * 8;
+  s.byResidue.assign(kOversampling * s.stride, 0.0L);
   return s;
 }
 
@@ -65,16 +68,19 @@ void FillChebyshevPhase(std::span<const Extended> a, std::size_t r, TChebyshevSa
     c = next;
   }
   ComplexTransform(z.data(), length);
-  Extended* g = s.values.data() + kHalf;  // g[i] = g(θ_i)
   // Y_p gives i = σp + r; the partner phase σ − r is conj(Y_{L−p−1}), i = σ(p + 1) − r.
-  for (std::size_t p = 0, i = r; i <= s.K; ++p, i += kOversampling) g[i] = z[p].real();
+  Extended* row = s.byResidue.data() + r * s.stride;
+  for (std::size_t p = 0, i = r; i <= s.K; ++p, i += kOversampling) row[p] = z[p].real();
   if (r == 0 || 2 * r == kOversampling) return;
+  Extended* partner = s.byResidue.data() + (kOversampling - r) * s.stride;
   for (std::size_t p = 0, i = kOversampling - r; i <= s.K; ++p, i += kOversampling)
-    g[i] = z[length - p - 1].real();
+    partner[p] = z[length - p - 1].real();
 }
 
 void FinishChebyshevSamples(TChebyshevSamples& s) {
   Extended* g = s.values.data() + kHalf;  // g[i] = g(θ_i)
+  for (std::size_t i = 0; i <= s.K; ++i)
+    g[i] = s.byResidue[(i % kOversampling) * s.stride + i / kOversampling];
   for (std::size_t i = 1; i <= kHalf; ++i) {
     g[-static_cast<std::ptrdiff_t>(i)] = g[i];  // g(−θ) = g(θ)
     g[s.K + i] = g[s.K - i];                    // g(π + θ) = g(π − θ)

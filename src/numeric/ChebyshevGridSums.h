@@ -25,9 +25,13 @@ inline constexpr std::size_t kStencil = 20;
 inline constexpr std::size_t kChebyshevPhases = kOversampling / 2 + 1;
 
 // g at θ_i for i = −kStencil/2 … K + kStencil/2 (the margins by g's evenness about 0 and π).
+// The phases first write their samples by residue, g(θ_{σp+ρ}) at byResidue[ρ·stride + p]:
+// written straight into values, phases on different threads would share every cache line.
 struct TChebyshevSamples {
   std::vector<Extended> values;
   std::size_t K = 0;
+  std::vector<Extended> byResidue;
+  std::size_t stride = 0;
 };
 
 // The table for a series of n ≥ 1 terms, its values still to be filled.
@@ -35,7 +39,7 @@ TChebyshevSamples ChebyshevSampleTable(std::size_t n);
 // Fills the samples of phase r < kChebyshevPhases and its partner; a.size() is the table's n.
 // Allocates its own scratch; phases may run on several threads at once.
 void FillChebyshevPhase(std::span<const Extended> a, std::size_t r, TChebyshevSamples& samples);
-// The margins, from the filled samples.
+// The samples in order of θ, and the margins.
 void FinishChebyshevSamples(TChebyshevSamples& samples);
 // All three on the calling thread. a.size() ≥ 1.
 TChebyshevSamples SampleChebyshevSeries(std::span<const Extended> a);
