@@ -25,11 +25,11 @@ struct TRatios {
   std::vector<Extended> a, b;
 };
 
-// Chunks of nodes of the shared form: enough for any worker count up to 64 and four chunks a
-// worker on 15 cores from about 1000 nodes, at least 16 nodes each, and their rows (chunks·N
-// extended values) within 2^22 values, 64 MiB.
-constexpr std::size_t kChunks = 64;
-constexpr std::size_t kMinChunkNodes = 16;
+// Chunks of nodes of the shared form: 120 = lcm(1 … 6, 8, 10, 12, 15) shares evenly among the
+// common core counts (eight a worker on 15 cores) from about 1000 nodes on, at least 8 nodes
+// each, and their rows (chunks·N extended values) within 2^22 values, 64 MiB.
+constexpr std::size_t kChunks = 120;
+constexpr std::size_t kMinChunkNodes = 8;
 constexpr std::size_t kPartialLimit = std::size_t{1} << 22;
 
 // sums[i] += term(i, P_i(x_j), j) for i < N and j in [j0, j1), j in order. Two nodes go side by
