@@ -25,6 +25,7 @@ bool FirstLobe(std::span<const double> x, std::span<const double> f, std::span<c
     j += step;
   }
   if (j < 0 || j >= count) return false;  // the lobe runs out of the samples: not resolved
+  mark.Side = sign;
   mark.PeakX = x[peak];
   mark.PeakY = s[peak];
   mark.Overshoot = sign * (s[peak] - f[peak]);
@@ -40,6 +41,10 @@ bool FirstLobe(std::span<const double> x, std::span<const double> f, std::span<c
   mark.Width = std::fabs(crossing(j - step, j) - from);
   return true;
 }
+
+// Samples a refining round and rounds: the crest within 2·step/(kRefinePoints − 1)^kRefineRounds.
+constexpr std::size_t kRefinePoints = 33;
+constexpr int kRefineRounds = 3;
 
 // Terms enough to tell: beyond the first few, a family that vanishes at an end keeps doing so.
 constexpr std::size_t kProbedTerms = 8;
@@ -102,6 +107,33 @@ std::vector<TGibbsMark> MeasureGibbs(std::span<const double> x, std::span<const 
   std::sort(marks.begin(), marks.end(),
             [](const TGibbsMark& a, const TGibbsMark& b) { return a.Jump > b.Jump; });
   return marks;
+}
+
+void RefineGibbsPeaks(std::vector<TGibbsMark>& marks, double step, double a, double b,
+                      const TCurvesAt& curves) {
+  if (!(step > 0) || !(a < b)) return;
+  std::vector<double> x(kRefinePoints), s(kRefinePoints), f(kRefinePoints);
+  for (TGibbsMark& mark : marks) {
+    // f beside the crest; a point whose f is half a jump away from it lies across the jump.
+    const double fPeak = mark.PeakY - mark.Side * mark.Overshoot;
+    double half = step;
+    for (int round = 0; round < kRefineRounds; ++round) {
+      const double from = std::max(a, mark.PeakX - half), to = std::min(b, mark.PeakX + half);
+      if (!(from < to)) break;
+      for (std::size_t i = 0; i < kRefinePoints; ++i)
+        x[i] = from + (to - from) * static_cast<double>(i) / (kRefinePoints - 1);
+      curves(x, s, f);
+      for (std::size_t i = 0; i < kRefinePoints; ++i) {
+        const double overshoot = mark.Side * (s[i] - f[i]);
+        if (!(std::fabs(f[i] - fPeak) < mark.Jump / 2) || !(overshoot > mark.Overshoot)) continue;
+        mark.PeakX = x[i];
+        mark.PeakY = s[i];
+        mark.Overshoot = overshoot;
+      }
+      half = 2 * half / (kRefinePoints - 1);
+    }
+    mark.Share = mark.Overshoot / mark.Jump;
+  }
 }
 
 }  // namespace orvelta

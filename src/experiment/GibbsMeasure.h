@@ -4,6 +4,7 @@
 // vanish at (the series then converges to the odd extension, which jumps by 2·f there), S
 // overshoots the higher side by a share of the jump that tends to (1/π)·Si(π) − 1/2 ≈ 8.95 %
 // as n grows, in a first ripple whose width shrinks like 1/n.
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -20,6 +21,7 @@ struct TGibbsMark {
   double Overshoot = 0;  // S − f at the peak, towards the outside of the jump
   double Share = 0;      // Overshoot / Jump
   double Width = 0;      // the width of the first ripple: S − f keeps its sign over it
+  double Side = 1;       // +1 where S overshoots above f, −1 below
 };
 
 // Ends at which every φ_k is 0, where the series' extension jumps if f is not 0 there.
@@ -41,5 +43,17 @@ std::vector<TGibbsMark> MeasureGibbs(std::span<const double> x, std::span<const 
                                      std::span<const double> s, TForcedZeros zeros);
 
 inline constexpr double kJumpShare = 1e-3;
+
+// S and f at the points x (f NaN where it faults).
+using TCurvesAt =
+    std::function<void(std::span<const double> x, std::span<double> s, std::span<double> f)>;
+
+// Moves each mark's peak to the crest of its ripple. Sampled at two points a pixel, the first
+// ripple of a thousand terms spans two or three samples, and the largest of them may lie well
+// below the crest (7 % of the jump where the crest is at 8.95 %). Each round samples the curves
+// densely over two steps of the last round around the best point so far, within [a, b] and on
+// the peak's side of the jump; step is the spacing of the samples the marks were found on.
+void RefineGibbsPeaks(std::vector<TGibbsMark>& marks, double step, double a, double b,
+                      const TCurvesAt& curves);
 
 }  // namespace orvelta

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 #include <stdexcept>
 
 #include "core/MathError.h"
@@ -97,6 +98,26 @@ void TDisplaySampler::Sum() {
   const std::span<const Extended> c(FResults->Coefficients.data(), FN);
   SumSeries(*FTerms, c, FCurve.X, FCurve.S, FPool);
   FSumsHold = true;
+}
+
+void TDisplaySampler::CurvesAt(std::span<const double> x, std::span<double> s,
+                               std::span<double> f) {
+  std::fill(s.begin(), s.end(), std::numeric_limits<double>::quiet_NaN());
+  std::fill(f.begin(), f.end(), std::numeric_limits<double>::quiet_NaN());
+  if (!FTerms || FFormulas.empty()) return;
+  for (std::size_t j = 0; j < x.size(); ++j) {
+    try {
+      f[j] = FFormulas[0].Evaluate(x[j], 0.0, 0.0);
+    } catch (const std::runtime_error&) {
+      ClearFaultFlags();
+    }
+  }
+  try {
+    SumSeries(*FTerms, std::span<const Extended>(FResults->Coefficients.data(), FN), x, s, FPool);
+  } catch (const std::runtime_error&) {
+    ClearFaultFlags();
+    std::fill(s.begin(), s.end(), std::numeric_limits<double>::quiet_NaN());
+  }
 }
 
 std::vector<double> TDisplaySampler::TermCurve(std::size_t k) const {

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,8 @@ class TDisplaySampler {
   std::size_t Terms() const { return FN; }
 
   const TDisplayCurve& Curve() const { return FCurve; }
+  // S_n and f at the points (f NaN where it faults): a closer look than the display grid's.
+  void CurvesAt(std::span<const double> x, std::span<double> s, std::span<double> f);
   // c_k·φ_k on the display grid.
   std::vector<double> TermCurve(std::size_t k) const;
   const TSeriesTerms* SeriesTerms() const { return FTerms.get(); }

@@ -560,7 +560,14 @@ void TResultView::DrawSeries(QChart* chart) {
   TForcedZeros zeros = ForcedZeros(terms);
   zeros.Left = zeros.Left && !curve.X.empty() && curve.X.front() == terms.Interval().A;
   zeros.Right = zeros.Right && !curve.X.empty() && curve.X.back() == terms.Interval().B;
-  FGibbs->Show(MeasureGibbs(curve.X, curve.F, curve.S, zeros));
+  std::vector<TGibbsMark> marks = MeasureGibbs(curve.X, curve.F, curve.S, zeros);
+  if (!marks.empty() && curve.X.size() >= 2)
+    RefineGibbsPeaks(marks, (curve.X.back() - curve.X.front()) / double(curve.X.size() - 1),
+                     curve.X.front(), curve.X.back(),
+                     [this](std::span<const double> x, std::span<double> s, std::span<double> f) {
+                       FSampler->CurvesAt(x, s, f);
+                     });
+  FGibbs->Show(marks);
   const bool term = FPlay->ShowTerm() && FTerms >= 1;
   FTermSeries->setVisible(term);
   if (term) {

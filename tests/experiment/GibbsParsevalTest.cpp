@@ -52,6 +52,32 @@ TEST(GibbsTest, StepOvershootTendsToTheLimit) {
   EXPECT_LT(inside->Width * 1000, 2.0);
 }
 
+// Two samples a pixel of a 1600-pixel plot put two or three samples on a ripple of N = 1000
+// terms: the largest of them stands well below the crest until the peak is refined.
+TEST(GibbsTest, RefinedPeakReachesTheCrestBetweenCoarseSamples) {
+  const TRunResults r = RunSeries(SeriesTexts("Hev(x-0.5)", kTrigonometricBasis), 1000, 3199);
+  std::vector<TGibbsMark> marks = MeasureGibbs(r.Grid, r.FValues, r.Sums, Zeros(r));
+  ASSERT_EQ(marks.size(), 2u);
+  const auto terms = SeriesTerms(r);
+  TMathFunction f;
+  ASSERT_EQ(f.Parse("Hev(x-0.5)"), prOk);
+  const TWorkerPool pool(2);
+  RefineGibbsPeaks(marks, r.Grid[1] - r.Grid[0], r.Grid.front(), r.Grid.back(),
+                   [&](std::span<const double> x, std::span<double> s, std::span<double> fx) {
+                     SumSeries(*terms, r.Coefficients, x, s, pool);
+                     for (std::size_t j = 0; j < x.size(); ++j) fx[j] = f.Evaluate(x[j], 0, 0);
+                   });
+  for (const TGibbsMark& mark : marks) {
+    EXPECT_NEAR(mark.Share, kGibbsLimit, 1e-3) << "at " << mark.JumpX;
+    // The crest stays on the ripple's side of the jump.
+    if (mark.JumpX < 0.9) {
+      EXPECT_GT(mark.PeakX, 0.5);
+    } else {
+      EXPECT_LT(mark.PeakX, 1.0);
+    }
+  }
+}
+
 TEST(GibbsTest, ConstantAgainstDirichletConditionsOvershootsAtBothEnds) {
   const TRunResults r = RunSeries(SeriesTexts("1", kTrigonometricBasis), 1000, 100000);
   const std::vector<TGibbsMark> marks = MeasureGibbs(r.Grid, r.FValues, r.Sums, Zeros(r));

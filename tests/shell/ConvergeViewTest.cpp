@@ -97,7 +97,9 @@ TEST_F(Converge, ZoomResamplesTheVisibleRange) {
   EXPECT_GT(peak, gridPeak + 0.01);
   EXPECT_NEAR(peak - 1, kGibbsLimit, 0.01);
   ASSERT_EQ(view->GibbsMarks()->Marks().size(), 1u) << "the step's mark; the zoom's edge is no end";
-  EXPECT_NEAR(view->GibbsMarks()->Marks()[0].PeakY, peak, 1e-15);
+  // The mark's crest is refined between the samples: at or above the highest of them.
+  EXPECT_GE(view->GibbsMarks()->Marks()[0].PeakY, peak);
+  EXPECT_NEAR(view->GibbsMarks()->Marks()[0].PeakY, peak, 1e-4);
   view->ResetZoom();
   QTRY_VERIFY(S().first().x() == 0.0 && S().last().x() == 1.0);
   EXPECT_GE(S().size(), 2 * PlotWidth());
@@ -217,6 +219,15 @@ TEST_F(Converge, RungeInChebyshevIsGeometricOnALinearAxisOfN) {
   EXPECT_TRUE(ConvergenceSubtitle(chart).contains(QStringLiteral("ρ ≈ 1,2")))
       << ConvergenceSubtitle(chart).toStdString();
   EXPECT_TRUE(ConvergenceSubtitle(chart).contains(QStringLiteral("эллипсе")));
+}
+
+// At N = 1000 a ripple spans a sample or two of the display grid; the mark still gives the
+// crest, not the highest sample.
+TEST_F(Converge, GibbsMarkFindsTheCrestOfANarrowRipple) {
+  Run("Hev(x-0.5)", 1000, 100);
+  const std::vector<TGibbsMark>& marks = view->GibbsMarks()->Marks();
+  ASSERT_EQ(marks.size(), 2u);
+  for (const TGibbsMark& mark : marks) EXPECT_NEAR(mark.Share, kGibbsLimit, 1e-3) << mark.JumpX;
 }
 
 TEST_F(Converge, GibbsMarkNamesTheOvershootNextToTheJump) {
