@@ -21,7 +21,7 @@ nlohmann::ordered_json DecayJson(const TDecayFit& fit) {
       out["law"] = "geometric";
       break;
   }
-  out["exponent"] = fit.Exponent;
+  out["exponent"] = fit.Exponent + 0.0;  // −0 + 0 = +0: a flat curve's exponent prints as 0
   out["rho"] = fit.Kind == TDecayKind::Geometric ? nlohmann::ordered_json(fit.Rate) : nullptr;
   out["first"] = fit.First;
   out["last"] = fit.Last;

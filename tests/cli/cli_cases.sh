@@ -50,6 +50,7 @@ done <<'CASES'
 0|^diagnosis: .c_k. ~ k.−1: у f скачок|run --function "Hev(x-0.5)" --terms 100 --nodes 1000
 0|"coefficients":\{"law":"geometric","exponent":[0-9.]+,"rho":1\.2[0-9]*|run --format json --basis chebyshev --function "1/(1+25*x^2)" --terms 100
 0|"diagnosis":"геометрическое убывание ρ\^−k, ρ ≈ 1,22: f аналитична в эллипсе|run --format json --basis chebyshev --function "1/(1+25*x^2)" --terms 100
+0|"max_error_decay":\{"law":"algebraic","exponent":0\.0,|run --format json --function 1 --terms 40
 0|deviation|run --save saved.qnd --basis legendre --terms 5 --function "x^2"
 0|^function: x\^2$|run --open saved.qnd
 0|^basis: legendre$|run --open saved.qnd
