@@ -79,7 +79,16 @@ void FitAxes(QChart* chart, bool linearTerms, double nMax, double low, double hi
   hidden->setVisible(false);
   shown->setVisible(true);
   if (linearTerms) {
-    linear->setRange(0, std::max(2.0, nMax));
+    // Ticks at whole n, a step of 1, 2 or 5 times a power of ten giving about five of them.
+    const double range = std::max(2.0, nMax);
+    const double decade = std::pow(10.0, std::floor(std::log10(range / 5)));
+    double step = decade;
+    for (const double m : {2.0, 5.0, 10.0})
+      if (range / step > 6) step = m * decade;
+    linear->setTickType(QValueAxis::TicksDynamic);
+    linear->setTickAnchor(0);
+    linear->setTickInterval(std::max(1.0, step));
+    linear->setRange(0, range);
   } else {
     logTerms->setRange(1, std::max(10.0, nMax));
   }

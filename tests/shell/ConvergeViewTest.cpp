@@ -219,6 +219,12 @@ TEST_F(Converge, RungeInChebyshevIsGeometricOnALinearAxisOfN) {
   EXPECT_TRUE(ConvergenceSubtitle(chart).contains(QStringLiteral("ρ ≈ 1,2")))
       << ConvergenceSubtitle(chart).toStdString();
   EXPECT_TRUE(ConvergenceSubtitle(chart).contains(QStringLiteral("эллипсе")));
+  // Ticks of n at whole numbers from 0 (at N = 30 a fifth of the range, 7.5, read "8").
+  const auto* n = chart->findChild<QValueAxis*>(QStringLiteral("LinearTermAxis"));
+  ASSERT_NE(n, nullptr);
+  EXPECT_EQ(n->tickType(), QValueAxis::TicksDynamic);
+  EXPECT_EQ(n->tickAnchor(), 0.0);
+  EXPECT_EQ(n->tickInterval(), 20.0) << "0, 20, 40, 60, 80 for N = 80";
 }
 
 // At N = 1000 a ripple spans a sample or two of the display grid; the mark still gives the
