@@ -30,10 +30,10 @@ double L2ErrorFigure(std::span<const double> grid, std::span<const double> f,
 }
 
 TPinnedRun PinOf(const TRunResults& results, std::span<const double> sums, int n, double deviation,
-                 double coefficientSum) {
+                 double coefficientSum, const TNumberText& number) {
   TPinnedRun pin;
-  pin.Basis = BasisLegend(results.Basis);
-  pin.Conditions = BasisParameters(results.Basis);
+  pin.Basis = BasisLegend(results.Basis, number);
+  pin.Conditions = BasisParameters(results.Basis, number);
   pin.Terms = n;
   pin.Deviation = deviation;
   pin.L2Error = L2ErrorFigure(results.Grid, results.FValues, sums);

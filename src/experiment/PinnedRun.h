@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "experiment/Experiment.h"
+#include "experiment/basis/Basis.h"
 
 namespace orvelta {
 
@@ -36,9 +37,10 @@ double L2ErrorFigure(std::span<const double> grid, std::span<const double> f,
                      std::span<const double> s);
 
 // The pin of the partial sum of n terms shown for a run (sums at its grid points); the figures
-// are those of the whole grid, the curve is thinned to kMaxPinPoints.
+// are those of the whole grid, the curve is thinned to kMaxPinPoints. number writes the numbers
+// of the basis's caption (the window's in the user's decimal separator).
 TPinnedRun PinOf(const TRunResults& results, std::span<const double> sums, int n, double deviation,
-                 double coefficientSum);
+                 double coefficientSum, const TNumberText& number = PlainNumber);
 
 // Pins compare only over the same interval: the first and last grid points agree.
 bool SameInterval(const TPinnedRun& a, const TPinnedRun& b);

@@ -13,6 +13,7 @@
 #include "view/Main.h"
 #include "view/MessageSink.h"
 #include "view/NotePanel.h"
+#include "view/NumberText.h"
 #include "view/PinBoard.h"
 #include "view/ResultView.h"
 
@@ -67,7 +68,8 @@ std::optional<TPinnedRun> TPageFrame::CurrentRun() const {
   const TRunResults* results = FResultView->Results();
   if (!results) return std::nullopt;
   TPinnedRun pin = PinOf(*results, FResultView->Sums(), FResultView->Terms(),
-                         FResultView->Deviation(), FResultView->CoefficientSum());
+                         FResultView->Deviation(), FResultView->CoefficientSum(),
+                         [](double v) { return ShownNumber(v).toStdString(); });
   // The L² error the page shows beside its figures (with the basis' weight), where it has one.
   if (std::isfinite(FResultView->L2Error())) pin.L2Error = FResultView->L2Error();
   return pin;

@@ -25,9 +25,11 @@ constexpr QRgb kPinColours[] = {0x1f77b4, 0xff7f0e, 0x9467bd, 0x8c564b,
 
 enum Column { Swatch, Basis, Conditions, Terms, Deviation, L2, CoefficientSum, Columns };
 
+// With the minus sign of the basis captions, [−1, 1], not a hyphen.
 QString Interval(const TPinnedRun& run) {
   return QStringLiteral("[%1, %2]")
-      .arg(ShownNumber(run.Grid.front()), ShownNumber(run.Grid.back()));
+      .arg(ShownNumber(run.Grid.front()), ShownNumber(run.Grid.back()))
+      .replace(QLatin1Char('-'), QChar(0x2212));
 }
 
 }  // namespace

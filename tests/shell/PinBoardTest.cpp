@@ -140,9 +140,20 @@ TEST_F(Pins, FromAnotherTabOnTheSameIntervalOnly) {
   menu.actions()[1]->trigger();
   EXPECT_EQ(dirichlet->PinBoard()->Pins().size(), 1u);
   ASSERT_EQ(messages.texts.size(), 1);
-  EXPECT_TRUE(messages.texts[0].startsWith(QStringLiteral("Расчёт на отрезке [-1, 1] нельзя")))
+  EXPECT_TRUE(messages.texts[0].startsWith(QStringLiteral("Расчёт на отрезке [−1, 1] нельзя")))
       << messages.texts[0].toStdString();
   EXPECT_EQ(legendre->PinBoard()->Pins().size(), 0u);
+}
+
+// The pin's caption and table write ν as the window writes numbers, with the locale's separator.
+TEST_F(Pins, CaptionWritesNumbersAsTheWindowDoes) {
+  const QLocale saved;
+  QLocale::setDefault(QLocale(QLocale::Russian));
+  TPageFrame* bessel = NewPage("1-x^2", "10", 3);
+  const std::optional<TPinnedRun> run = bessel->CurrentRun();
+  QLocale::setDefault(saved);
+  ASSERT_TRUE(run.has_value());
+  EXPECT_NE(run->Basis.find("ν = 0,7"), std::string::npos) << run->Basis;
 }
 
 TEST_F(Pins, NothingToPinBeforeARun) {
