@@ -43,6 +43,7 @@ constexpr int kGradedHalvings = 40;
 QChart* NewChart(const QString& title, const QString& xTitle, const QString& yTitle) {
   auto* chart = new QChart;
   chart->setTitle(title);
+  chart->setLocalizeNumbers(true);  // the ticks in the user's decimal separator, as elsewhere
   chart->legend()->setAlignment(Qt::AlignBottom);
   auto* x = new QValueAxis(chart);
   x->setTitleText(xTitle);

@@ -158,6 +158,7 @@ TEST(TermViewsRobin, TheNegativeModeIsMarkedApartAndNamed) {
   ASSERT_NE(special, nullptr);
   ASSERT_EQ(special->count(), 1);
   EXPECT_EQ(special->at(0).x(), -r->Roots[0]);
+  EXPECT_TRUE(view.CharacteristicChart()->localizeNumbers()) << "ticks as the other charts write";
   const QString names = view.findChild<QLabel*>(QStringLiteral("SpecialModeLabel"))->text();
   EXPECT_TRUE(names.startsWith(QStringLiteral("λ_0 = ")));
   EXPECT_TRUE(names.contains(QStringLiteral("отрицательное собственное значение")));
