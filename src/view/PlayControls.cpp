@@ -6,6 +6,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "view/NumberText.h"
+
 namespace orvelta {
 
 namespace {
@@ -33,7 +35,7 @@ TPlayControls::TPlayControls(QWidget* parent) : QWidget(parent) {
   FLoop->setFocusPolicy(Qt::NoFocus);
   FTerm = new QCheckBox(tr("показать член k"), this);
   FTerm->setObjectName(QStringLiteral("ShowTermBox"));
-  FTerm->setToolTip(tr("Нарисовать под S последний член суммы c_k·φ_k(x), k = n − 1"));
+  FTerm->setToolTip(RichText(tr("Нарисовать под S последний член суммы c_k·φ_k(x), k = n − 1")));
   FTerm->setFocusPolicy(Qt::NoFocus);
   FTimer = new QTimer(this);
   FTimer->setObjectName(QStringLiteral("PlayTimer"));

@@ -14,7 +14,6 @@
 #include <QLineSeries>
 #include <QLogValueAxis>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QScatterSeries>
 #include <QScreen>
 #include <QSvgGenerator>
@@ -482,13 +481,6 @@ void FillErrorChart(QChart* chart, std::span<const double> x, std::span<const do
   } else {
     SetHomeRange(y, 0.0, high > 0 ? high * 1.05 : 1.0);
   }
-}
-
-// Plain text as chart HTML: escaped, with the subscripts of names such as J_ν and c_k set as
-// subscripts.
-QString RichText(const QString& plain) {
-  static const QRegularExpression kSubscript(QStringLiteral("(?<=[A-Za-zλ])_([A-Za-z0-9ν]+)"));
-  return plain.toHtmlEscaped().replace(kSubscript, QStringLiteral("<sub>\\1</sub>"));
 }
 
 void CaptionChart(QChart* chart, TChartKind kind, const TChartCaption& caption) {
