@@ -903,16 +903,16 @@ Developers: the Orvelta team</translation>
 <context>
     <name>orvelta::TParsevalFigures</name>
     <message>
-        <source>Равенство Парсеваля: ‖f‖² = Σ c_k²·‖φ_k‖² + ‖S_n − f‖². Доля ‖f‖², которую несут первые n членов, не достаёт до 100 % ровно на ‖S_n − f‖² / ‖f‖²: разрыв — это квадрат погрешности в L²</source>
-        <translation>Parseval&apos;s equality: ‖f‖² = Σ c_k²·‖φ_k‖² + ‖S_n − f‖². The share of ‖f‖² carried by the first n terms falls short of 100 % by exactly ‖S_n − f‖² / ‖f‖²: the gap is the squared L² error</translation>
-    </message>
-    <message>
         <source>доля ‖f‖² в n членах (Парсеваль)</source>
         <translation>share of ‖f‖² in n terms (Parseval)</translation>
     </message>
     <message>
         <source>погрешность в L²: ‖S_n − f‖</source>
         <translation>L² error: ‖S_n − f‖</translation>
+    </message>
+    <message>
+        <source>Равенство Парсеваля: ‖f‖² = Σ c_k²·‖φ_k‖² + ‖S_n − f‖². Доля ‖f‖², которую несут первые n членов, не достаёт до 100 % ровно на ‖S_n − f‖² / ‖f‖²: разрыв 1 − доля — это квадрат относительной погрешности самого ряда в L², точный по Парсевалю. Поле «погрешность в L²» измерено на сетке из M интервалов расчёта и на грубой сетке от него отличается</source>
+        <translation>Parseval&apos;s equality: ‖f‖² = Σ c_k²·‖φ_k‖² + ‖S_n − f‖². The share of ‖f‖² carried by the first n terms falls short of 100 % by exactly ‖S_n − f‖² / ‖f‖²: the gap 1 − share is the squared relative L² error of the series itself, exact by Parseval. The “L² error” field is measured on the run&apos;s grid of M intervals and differs from it on a coarse grid</translation>
     </message>
 </context>
 <context>

@@ -89,13 +89,14 @@ class TCoefficientModel : public QAbstractTableModel {
   }
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
     if (role != Qt::DisplayRole || orientation != Qt::Horizontal) return {};
+    // A header shows no rich text: the subscripts are Unicode's. Copies keep plain names.
     static const char* const kTitles[] = {
         "k",
-        "c_k",
-        "μ_k",
-        "λ_k",
-        "‖φ_k‖²",
-        "c_k·‖φ_k‖",
+        "cₖ",
+        "μₖ",
+        "λₖ",
+        "‖φₖ‖²",
+        "cₖ·‖φₖ‖",
         QT_TRANSLATE_NOOP("orvelta::CoefficientTable", "доля ‖f‖²")};
     return QCoreApplication::translate("orvelta::CoefficientTable", kTitles[section]);
   }
@@ -115,9 +116,9 @@ TCoefficientTable::TCoefficientTable(QWidget* parent) : QWidget(parent) {
   FTable->verticalHeader()->hide();
   FTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   FTable->setSelectionBehavior(QAbstractItemView::SelectRows);
-  FTable->setToolTip(
+  FTable->setToolTip(RichText(
       tr("Серые строки — члены за пределами частичной суммы, выбранной ползунком; доля ‖f‖² — "
-         "сумма c_j²‖φ_j‖² по j ≤ k, делённая на ‖f‖² (неравенство Бесселя)"));
+         "сумма c_j²‖φ_j‖² по j ≤ k, делённая на ‖f‖² (неравенство Бесселя)")));
   FNote = new QLabel(this);
   FNote->setObjectName(QStringLiteral("CoefficientNote"));
   auto* copy = new QPushButton(tr("Копировать"), this);

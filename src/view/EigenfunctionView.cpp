@@ -140,9 +140,9 @@ TEigenfunctionView::TEigenfunctionView(QWidget* parent) : QWidget(parent) {
   FCount->setRange(1, kMaxShown);
   FCount->setValue(4);
   FCount->setToolTip(tr("Сколько первых базисных функций показать"));
-  FFunctions = new QChartView(
-      NewChart(tr("Нормированные базисные функции φ_k / ‖φ_k‖"), QStringLiteral("x"), QString()),
-      this);
+  FFunctions = new QChartView(NewChart(RichText(tr("Нормированные базисные функции φ_k / ‖φ_k‖")),
+                                       QStringLiteral("x"), QString()),
+                              this);
   FFunctions->setObjectName(QStringLiteral("EigenChart"));
   FFunctions->setRenderHint(QPainter::Antialiasing);
   FCharacteristic = new QChartView(NewChart(tr("Характеристическое уравнение и его корни"),
@@ -273,7 +273,7 @@ void TEigenfunctionView::DrawFunctions(const TSeriesTerms& terms) {
     QString name = QStringLiteral("φ_%1").arg(k);
     if (const auto lambda = terms.Eigenvalue(k))
       name += QStringLiteral(", λ = ") + ShownNumber(*lambda);
-    series->setName(name);
+    series->setName(RichText(name));
     QList<QPointF> points;
     for (int i = 0; i < kCurvePoints; ++i) {
       // The Chebyshev T weight is infinite at ±1, but φ itself is finite there.
@@ -303,15 +303,16 @@ void TEigenfunctionView::DrawCharacteristic(const TSeriesTerms& terms) {
   const TSeriesBasis& b = terms.Basis();
   const bool bessel = terms.CharacteristicForm() == TCharacteristicForm::Bessel;
   Axis(chart, Qt::Horizontal)->setTitleText(bessel ? QStringLiteral("z") : QStringLiteral("μ"));
-  chart->setTitle(bessel ? tr("Уравнение a·J_ν(z) + (b/L)·z·J′_ν(z) = 0 и его корни z_k")
-                         : tr("Уравнение (a1a2L² − b1b2μ²)·sin μ + Lμ(a1b2 + a2b1)·cos μ = 0 "
-                              "и его корни μ_k = L·√λ_k"));
+  chart->setTitle(RichText(bessel
+                               ? tr("Уравнение a·J_ν(z) + (b/L)·z·J′_ν(z) = 0 и его корни z_k")
+                               : tr("Уравнение (a1a2L² − b1b2μ²)·sin μ + Lμ(a1b2 + a2b1)·cos μ = 0 "
+                                    "и его корни μ_k = L·√λ_k")));
 
   // The roots of the terms shown in the gallery and a few beyond.
   const std::size_t shown = std::min<std::size_t>(terms.Count(), kMaxShown);
   auto* roots = new QScatterSeries(chart);
   roots->setObjectName(QStringLiteral("RootSeries"));
-  roots->setName(bessel ? tr("корни z_k") : tr("корни μ_k"));
+  roots->setName(RichText(bessel ? tr("корни z_k") : tr("корни μ_k")));
   roots->setMarkerSize(8);
   auto* special = new QScatterSeries(chart);
   special->setObjectName(QStringLiteral("SpecialRootSeries"));

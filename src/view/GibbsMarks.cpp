@@ -22,6 +22,7 @@ TGibbsMarks::TGibbsMarks(QChart* chart) : QObject(chart), FChart(chart) {
   FSeries->setBorderColor(Qt::white);
   chart->addSeries(FSeries);
   for (QAbstractAxis* axis : chart->axes()) FSeries->attachAxis(axis);
+  for (QLegendMarker* marker : chart->legend()->markers(FSeries)) marker->setVisible(false);
   connect(chart, &QChart::plotAreaChanged, this, &TGibbsMarks::Place);
   for (QAbstractAxis* axis : chart->axes()) {
     if (auto* value = qobject_cast<QValueAxis*>(axis))
@@ -46,9 +47,9 @@ void TGibbsMarks::Show(const std::vector<TGibbsMark>& marks) {
   QList<QPointF> points;
   for (const TGibbsMark& mark : marks) points.append(QPointF(mark.PeakX, mark.PeakY));
   FSeries->replace(points);
-  // In the legend only when there is an overshoot to mark: the legend needs its width.
-  for (QLegendMarker* marker : FChart->legend()->markers(FSeries))
-    marker->setVisible(!marks.empty());
+  // Never in the legend: each mark carries its own label on the chart, and beside a narrow chart
+  // a third entry would leave every entry elided.
+  for (QLegendMarker* marker : FChart->legend()->markers(FSeries)) marker->setVisible(false);
   while (FLabels.size() > marks.size()) {
     delete FLabels.back();
     FLabels.pop_back();

@@ -1,6 +1,7 @@
 #include "view/NumberText.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 #include <charconv>
 
 #include "experiment/ResultFormat.h"
@@ -21,6 +22,13 @@ QString CopiedNumber(double value) {
   char buffer[32];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
   return QString::fromLatin1(buffer, result.ptr - buffer);
+}
+
+QString RichText(const QString& plain) {
+  // After a Latin or Greek letter or a prime (J′_ν); the subscript is a name, a number or ν.
+  static const QRegularExpression kSubscript(
+      QStringLiteral("(?<=[A-Za-zα-ωΑ-Ω′])_([A-Za-z0-9ν]+)"));
+  return plain.toHtmlEscaped().replace(kSubscript, QStringLiteral("<sub>\\1</sub>"));
 }
 
 }  // namespace orvelta

@@ -13,4 +13,8 @@ QString ShownNumber(double value);
 // Shortest text that reads back as the same double, with ".".
 QString CopiedNumber(double value);
 
+// Plain text as HTML for a chart, a label or a tooltip: escaped, with the subscripts of names
+// such as J_ν, c_k, φ_k and S_n set as subscripts.
+QString RichText(const QString& plain);
+
 }  // namespace orvelta

@@ -26,10 +26,11 @@ QLineEdit* Figure(QWidget* parent, const char* name, const QString& tip) {
 
 TParsevalFigures::TParsevalFigures(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("ParsevalFigures"));
-  const QString tip =
+  const QString tip = RichText(
       tr("Равенство Парсеваля: ‖f‖² = Σ c_k²·‖φ_k‖² + ‖S_n − f‖². Доля ‖f‖², которую несут первые "
-         "n членов, не достаёт до 100 % ровно на ‖S_n − f‖² / ‖f‖²: разрыв — это квадрат "
-         "погрешности в L²");
+         "n членов, не достаёт до 100 % ровно на ‖S_n − f‖² / ‖f‖²: разрыв 1 − доля — это квадрат "
+         "относительной погрешности самого ряда в L², точный по Парсевалю. Поле «погрешность в "
+         "L²» измерено на сетке из M интервалов расчёта и на грубой сетке от него отличается"));
   setToolTip(tip);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -37,7 +38,7 @@ TParsevalFigures::TParsevalFigures(QWidget* parent) : QWidget(parent) {
   auto* shareLabel = new QLabel(tr("доля ‖f‖² в n членах (Парсеваль)"), this);
   shareLabel->setToolTip(tip);
   FShare = Figure(this, "ParsevalEdit", tip);
-  auto* l2Label = new QLabel(tr("погрешность в L²: ‖S_n − f‖"), this);
+  auto* l2Label = new QLabel(RichText(tr("погрешность в L²: ‖S_n − f‖")), this);
   l2Label->setToolTip(tip);
   FL2 = Figure(this, "L2Edit", tip);
   layout->addWidget(shareLabel);

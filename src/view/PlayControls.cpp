@@ -6,6 +6,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "view/NumberText.h"
+
 namespace orvelta {
 
 namespace {
@@ -21,7 +23,6 @@ TPlayControls::TPlayControls(QWidget* parent) : QWidget(parent) {
   FPlay->setText(QStringLiteral("▶"));
   FPlay->setCheckable(true);
   FPlay->setToolTip(tr("Показать, как сходится ряд: n = 1 … N по очереди"));
-  FPlay->setFocusPolicy(Qt::NoFocus);
   FSpeed = new QSpinBox(this);
   FSpeed->setObjectName(QStringLiteral("PlaySpeedBox"));
   FSpeed->setRange(kMinSpeed, kMaxSpeed);
@@ -30,11 +31,9 @@ TPlayControls::TPlayControls(QWidget* parent) : QWidget(parent) {
   FSpeed->setToolTip(tr("Скорость: членов ряда в секунду"));
   FLoop = new QCheckBox(tr("повторять"), this);
   FLoop->setObjectName(QStringLiteral("PlayLoopBox"));
-  FLoop->setFocusPolicy(Qt::NoFocus);
   FTerm = new QCheckBox(tr("показать член k"), this);
   FTerm->setObjectName(QStringLiteral("ShowTermBox"));
-  FTerm->setToolTip(tr("Нарисовать под S последний член суммы c_k·φ_k(x), k = n − 1"));
-  FTerm->setFocusPolicy(Qt::NoFocus);
+  FTerm->setToolTip(RichText(tr("Нарисовать под S последний член суммы c_k·φ_k(x), k = n − 1")));
   FTimer = new QTimer(this);
   FTimer->setObjectName(QStringLiteral("PlayTimer"));
 

@@ -5,6 +5,7 @@
 #include <QChart>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
 #include <QGuiApplication>
@@ -13,7 +14,6 @@
 #include <QLineSeries>
 #include <QLogValueAxis>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QScatterSeries>
 #include <QScreen>
 #include <QSvgGenerator>
@@ -26,11 +26,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/AtomicFile.h"
+#include "experiment/CoefficientFloor.h"
 #include "experiment/Convergence.h"
 #include "experiment/Experiment.h"
-#include "experiment/CoefficientFloor.h"
 #include "view/ConvergenceChart.h"
 #include "view/CoreText.h"
 #include "view/DisplaySampler.h"
@@ -126,19 +127,61 @@ double NiceStep(double span) {
   return (unit < 1.5 ? 1 : unit < 3.5 ? 2 : unit < 7.5 ? 5 : 10) * power;
 }
 
+// The nice step after this one: 1, 2, 5, 10, 20, … times a power of ten.
+double CoarserStep(double step) {
+  const double power = std::pow(10.0, std::floor(std::log10(step) + 1e-9));
+  const double unit = step / power;
+  return (unit < 1.5 ? 2 : unit < 3.5 ? 5 : 10) * power;
+}
+
+// The length of the axis on screen; 0 until its chart is laid out.
+double AxisLength(const QChart* chart, const QAbstractAxis* axis) {
+  const QRectF area = chart->plotArea();
+  return axis->orientation() == Qt::Vertical ? area.height() : area.width();
+}
+
+using TTicks = QList<std::pair<QString, double>>;
+
+// Qt Charts gives each label the axis's length over the number of labels and one, less 4 px on
+// either side, and writes a label that needs more as "…": too many ticks on a short axis read
+// as a column of dots.
+bool TicksFit(const QAbstractAxis* axis, const TTicks& ticks, double length) {
+  if (!(length > 0)) return true;
+  constexpr double kPadding = 4, kTextMargin = 1;
+  const double room = length / static_cast<double>(ticks.size() + 1) - 2 * kPadding;
+  const QFontMetricsF metrics(axis->labelsFont());
+  for (const auto& tick : ticks) {
+    const double need = axis->orientation() == Qt::Vertical ? metrics.height()
+                                                            : metrics.horizontalAdvance(tick.first);
+    if (need + kTextMargin > room) return false;
+  }
+  return true;
+}
+
 // Labels at the multiples k·step of a nice step, each value formed as k·step so that 0 is 0
 // (Qt's own dynamic ticks add the step up from the range's start and reach 0 as −5.55E-17),
-// written in the figures' format; renewed whenever the range changes (zoom and pan).
-void PlaceNiceTicks(QCategoryAxis* axis, double min, double max) {
-  const double step = NiceStep(max - min);
-  for (const QString& label : axis->categoriesLabels()) axis->remove(label);
-  const double first = std::ceil(min / step - 1e-9), last = std::floor(max / step + 1e-9);
-  if (!(last >= first) || last - first > 50) return;
-  axis->setStartValue(min);
-  for (double k = first; k <= last; ++k) {
-    const double value = k * step;
-    axis->append(ShownNumber(value), value);
+// written in the figures' format; renewed whenever the range or the plot's size changes. The
+// step starts at about six ticks over the span and grows until the labels fit the axis.
+void PlaceNiceTicks(const QChart* chart, QCategoryAxis* axis, double min, double max) {
+  const double length = AxisLength(chart, axis);
+  TTicks ticks;
+  for (double step = NiceStep(max - min); std::isfinite(step) && step > 0;
+       step = CoarserStep(step)) {
+    ticks.clear();
+    const double first = std::ceil(min / step - 1e-9), last = std::floor(max / step + 1e-9);
+    if (!(last >= first) || last - first > 50) break;
+    for (double k = first; k <= last; ++k) ticks.append({ShownNumber(k * step), k * step});
+    if (ticks.size() <= 1 || TicksFit(axis, ticks, length)) break;
   }
+  // The same ticks again leave the axis alone, so that a new plot size lays the chart out once.
+  const QStringList shown = axis->categoriesLabels();
+  bool same = shown.size() == ticks.size() && axis->startValue() == min;
+  for (qsizetype i = 0; same && i < ticks.size(); ++i)
+    same = shown[i] == ticks[i].first && axis->endValue(shown[i]) == ticks[i].second;
+  if (same) return;
+  for (const QString& label : shown) axis->remove(label);
+  axis->setStartValue(min);
+  for (const auto& [label, value] : ticks) axis->append(label, value);
 }
 
 QValueAxis* NewValueAxis(QChart* chart, Qt::Alignment alignment, const QString& title) {
@@ -146,9 +189,11 @@ QValueAxis* NewValueAxis(QChart* chart, Qt::Alignment alignment, const QString& 
   axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
   axis->setTitleText(title);
   chart->addAxis(axis, alignment);
-  PlaceNiceTicks(axis, axis->min(), axis->max());
+  PlaceNiceTicks(chart, axis, axis->min(), axis->max());
   QObject::connect(axis, &QValueAxis::rangeChanged, axis,
-                   [axis](qreal min, qreal max) { PlaceNiceTicks(axis, min, max); });
+                   [chart, axis](qreal min, qreal max) { PlaceNiceTicks(chart, axis, min, max); });
+  QObject::connect(chart, &QChart::plotAreaChanged, axis,
+                   [chart, axis] { PlaceNiceTicks(chart, axis, axis->min(), axis->max()); });
   return axis;
 }
 
@@ -436,13 +481,6 @@ void FillErrorChart(QChart* chart, std::span<const double> x, std::span<const do
   } else {
     SetHomeRange(y, 0.0, high > 0 ? high * 1.05 : 1.0);
   }
-}
-
-// Plain text as chart HTML: escaped, with the subscripts of names such as J_ν and c_k set as
-// subscripts.
-QString RichText(const QString& plain) {
-  static const QRegularExpression kSubscript(QStringLiteral("(?<=[A-Za-zλ])_([A-Za-z0-9ν]+)"));
-  return plain.toHtmlEscaped().replace(kSubscript, QStringLiteral("<sub>\\1</sub>"));
 }
 
 void CaptionChart(QChart* chart, TChartKind kind, const TChartCaption& caption) {

@@ -458,8 +458,9 @@ QString TResultView::Readout(QPointF value) const {
     if (!FConvergence || FConvergence->Curve.MaxError.empty()) return {};
     const long last = static_cast<long>(FConvergence->Curve.MaxError.size());
     const long n = std::clamp(std::lround(value.x()), 1L, last);
-    return QStringLiteral("n = %1").arg(n) + gap + QStringLiteral("max|S_n − f| = ") +
-           ShownNumber(FConvergence->Curve.MaxError[n - 1]) + gap + QStringLiteral("‖S_n − f‖ = ") +
+    return QStringLiteral("n = %1").arg(n) + gap + QStringLiteral("max|S<sub>n</sub> − f| = ") +
+           ShownNumber(FConvergence->Curve.MaxError[n - 1]) + gap +
+           QStringLiteral("‖S<sub>n</sub> − f‖ = ") +
            ShownNumber(FConvergence->Curve.L2Error[n - 1]);
   }
   const std::size_t j = NearestPoint(r.Grid, value.x());
@@ -573,7 +574,7 @@ void TResultView::DrawSeries(QChart* chart) {
   if (term) {
     const std::vector<double> values = FSampler->TermCurve(static_cast<std::size_t>(FTerms - 1));
     FTermSeries->replace(ReducedCurve(curve.X, values, 0));
-    FTermSeries->setName(tr("член c_k·φ_k(x), k = %1").arg(FTerms - 1));
+    FTermSeries->setName(RichText(tr("член c_k·φ_k(x), k = %1").arg(FTerms - 1)));
   }
 }
 

@@ -278,10 +278,23 @@ TEST_F(Converge, ParsevalShareAndL2ErrorBesideTheFigures) {
   ASSERT_NE(share, nullptr);
   EXPECT_EQ(share->text(),
             QLocale().toString(100 * view->ParsevalShare(), 'f', 6) + QStringLiteral(" %"));
-  EXPECT_TRUE(share->toolTip().contains(QStringLiteral("квадрат погрешности в L²")));
+  EXPECT_TRUE(share->toolTip().contains(QStringLiteral("относительной погрешности самого ряда")));
   EXPECT_NE(Entry("L2Edit")->text(), QStringLiteral("—"));
   view->SetTerms(2);
   EXPECT_NEAR(view->ParsevalShare(), 8 / (M_PI * M_PI), 1e-7);
+}
+
+// The gap 1 − share is the series' own squared relative L² error, the same on any grid; the L²
+// field is measured on the run's grid, and on a coarse one it differs, as its tooltip says.
+TEST_F(Converge, TheParsevalGapIsTheSeriesOwnErrorNotTheGrids) {
+  Run("Hev(x-0.5)", 40, 100);
+  const double share = view->ParsevalShare(), coarse = view->L2Error();
+  Run("Hev(x-0.5)", 40, 20000);
+  EXPECT_NEAR(view->ParsevalShare(), share, 1e-9);
+  const double gap = 1 - share, norm2 = 0.5;
+  EXPECT_NEAR(view->L2Error() * view->L2Error() / norm2, gap, 0.02 * gap);
+  EXPECT_GT(std::fabs(coarse * coarse / norm2 - gap), 0.1 * gap) << coarse;
+  EXPECT_TRUE(Entry("L2Edit")->toolTip().contains(QStringLiteral("сетке из M интервалов")));
 }
 
 // About a millisecond a value, and a jump that the quadrature of f² bisects towards: it must not

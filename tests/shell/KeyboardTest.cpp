@@ -9,11 +9,11 @@
 #include <QChartView>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QSet>
 #include <QSlider>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <algorithm>
 
 #include "shell/Basic.h"
 #include "tests/shell/ShownWindow.h"
@@ -82,15 +82,22 @@ class TabOrder : public Keyboard, public ::testing::WithParamInterface<TabCase> 
 TEST_P(TabOrder, ReachesEveryControlOfThePage) {
   TPageFrame* page = RunPage(GetParam().basis);
   page->findChild<QLineEdit*>(QStringLiteral("FuncEdit"))->setFocus();
-  QSet<QString> reached;
+  QStringList reached;  // in the order first reached
   for (int i = 0; i < 80; ++i) {
     QWidget* focus = QApplication::focusWidget();
     ASSERT_NE(focus, nullptr);
-    reached.insert(focus->objectName());
+    if (!reached.contains(focus->objectName())) reached << focus->objectName();
     QTest::keyClick(focus, Qt::Key_Tab);
   }
-  for (const char* name : GetParam().controls)
-    EXPECT_TRUE(reached.contains(QString::fromLatin1(name))) << name;
+  qsizetype last = -1;
+  for (const char* name : GetParam().controls) {
+    const qsizetype at = reached.indexOf(QString::fromLatin1(name));
+    EXPECT_GE(at, 0) << name;
+    if (at >= 0) {
+      EXPECT_GT(at, last) << name << " out of order";
+    }
+    last = std::max(last, at);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -98,7 +105,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TabCase{0,
                               {"FuncEdit", "ComboBox1", "EditA1", "EditB1", "EditA2", "EditB2",
                                "LenEdit", "CountEdit", "GraphEdit", "ChebyshevEdit", "HelderEdit",
-                               "ViewTabs", "ResetZoomButton", "MainChart", "TermSlider"}},
+                               "ViewTabs", "ResetZoomButton", "MainChart", "TermSlider",
+                               "PlayButton", "PlaySpeedBox", "PlayLoopBox", "ShowTermBox"}},
                       TabCase{2, {"RadioButton1", "CountEdit"}},
                       TabCase{3, {"Edit4", "Edit5", "LabeledEdit3", "LabeledEdit4", "CountEdit"}}));
 

@@ -6,9 +6,11 @@
 
 #include <QApplication>
 #include <QChart>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QFile>
 #include <QLabel>
+#include <QLineSeries>
 #include <QScatterSeries>
 #include <QTabBar>
 #include <QTableView>
@@ -23,6 +25,8 @@
 #include "view/CoefficientTable.h"
 #include "view/EigenfunctionView.h"
 #include "view/Main.h"
+#include "view/ParsevalFigures.h"
+#include "view/PlayControls.h"
 #include "view/ResultView.h"
 
 namespace orvelta {
@@ -227,6 +231,72 @@ TEST(TermViewsPage, TabsBesideTheChartsAndTheTableFollowsTheSlider) {
   tabs->setCurrentIndex(0);
   EXPECT_EQ(page.Results()->CurrentPanel(), nullptr);
 }
+
+// A name with a subscript never shows its underscore: rich text where the widget takes it (chart
+// titles and legends, tooltips), Unicode subscripts in the table's header.
+struct SubscriptCase {
+  const char* where;
+  QString (*text)();
+  const char* shows;
+};
+
+void PrintTo(const SubscriptCase& c, std::ostream* os) {
+  *os << c.where;
+}
+
+QString TableHeaders() {
+  TCoefficientTable table;
+  table.ShowResults(RunOf(kCases[5], "5"), 1);
+  QStringList headers;
+  QAbstractItemModel* model = table.Table()->model();
+  for (int i = 0; i < model->columnCount(); ++i)
+    headers << model->headerData(i, Qt::Horizontal).toString();
+  return headers.join(QStringLiteral(" | "));
+}
+
+QString CharacteristicTitle(const TermCase& c) {
+  TEigenfunctionView view;
+  view.ShowResults(RunOf(c, "5"));
+  view.show();
+  return view.CharacteristicChart()->title();
+}
+
+QString TermLegend() {
+  TPageFrame page;
+  page.findChild<QCheckBox*>(QStringLiteral("ShowTermBox"))->setChecked(true);
+  page.Calculate();
+  return page.Results()
+      ->Chart(TChartKind::Series)
+      ->findChild<QLineSeries*>(QStringLiteral("TermSeries"))
+      ->name();
+}
+
+class Subscripts : public ::testing::TestWithParam<SubscriptCase> {};
+
+TEST_P(Subscripts, ShowNoUnderscore) {
+  const QString text = GetParam().text();
+  EXPECT_FALSE(text.contains(u'_')) << text.toStdString();
+  EXPECT_TRUE(text.contains(QString::fromUtf8(GetParam().shows))) << text.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, Subscripts,
+    ::testing::Values(
+        SubscriptCase{"table header", TableHeaders, "k | cₖ | μₖ | λₖ | ‖φₖ‖² | cₖ·‖φₖ‖"},
+        SubscriptCase{"Robin equation", [] { return CharacteristicTitle(kCases[5]); },
+                      "μ<sub>k</sub> = L·√λ<sub>k</sub>"},
+        SubscriptCase{"Bessel equation", [] { return CharacteristicTitle(kCases[12]); },
+                      "J′<sub>ν</sub>(z) = 0 и его корни z<sub>k</sub>"},
+        SubscriptCase{"term legend", TermLegend, "c<sub>k</sub>·φ<sub>k</sub>(x), k = 9"},
+        SubscriptCase{"term tooltip",
+                      [] {
+                        return TPlayControls()
+                            .findChild<QCheckBox*>(QStringLiteral("ShowTermBox"))
+                            ->toolTip();
+                      },
+                      "c<sub>k</sub>·φ<sub>k</sub>(x)"},
+        SubscriptCase{"Parseval tooltip", [] { return TParsevalFigures().toolTip(); },
+                      "‖S<sub>n</sub> − f‖"}));
 
 }  // namespace
 }  // namespace orvelta

@@ -16,7 +16,10 @@
 
 #include "shell/Basic.h"
 #include "tests/shell/CapturedMessages.h"
+#include "view/GibbsMarks.h"
 #include "view/Main.h"
+#include "view/NotePanel.h"
+#include "view/ResultView.h"
 #include "view/SaveDialog.h"
 
 namespace orvelta {
@@ -42,7 +45,14 @@ QStringList ElidedChartTexts(QChartView* view) {
 struct FitCase {
   const char* name;
   bool minimum;  // at the window's minimum size, else at its start size
+  // An example opened instead of a fresh page: its note panel takes height from the chart, and
+  // its jump gives the chart an overshoot mark.
+  const char* example = nullptr;
 };
+
+void PrintTo(const FitCase& fit, std::ostream* out) {
+  *out << fit.name;
+}
 
 class WindowFit : public ::testing::TestWithParam<FitCase> {
  protected:
@@ -56,10 +66,21 @@ TEST_P(WindowFit, ShowsARunWithoutElisionOrScrolling) {
   if (GetParam().minimum) form.resize(form.minimumSize());
   form.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-  form.Action("ANew")->trigger();
-  TPageFrame* page = form.ActivePage();
-  page->Calculate();
+  TPageFrame* page = nullptr;
+  if (GetParam().example) {
+    page = form.OpenExample(QString::fromLatin1(GetParam().example));
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->NotePanel()->isVisible());
+    ASSERT_NE(page->Results()->Results(), nullptr) << "the example runs as it opens";
+  } else {
+    form.Action("ANew")->trigger();
+    page = form.ActivePage();
+    page->Calculate();
+  }
   QTest::qWait(50);  // the layout settles on the event loop
+  if (GetParam().example) {
+    EXPECT_FALSE(page->Results()->GibbsMarks()->Marks().empty());
+  }
 
   // The views' captions show whole, never elided; with more views than the row holds, the
   // switch scrolls, and the view chosen is always in sight.
@@ -93,7 +114,9 @@ TEST_P(WindowFit, ShowsARunWithoutElisionOrScrolling) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, WindowFit,
-                         ::testing::Values(FitCase{"start", false}, FitCase{"minimum", true}),
+                         ::testing::Values(FitCase{"start", false}, FitCase{"minimum", true},
+                                           FitCase{"startWithNote", false, ":/examples/step.qnd"},
+                                           FitCase{"minimumWithNote", true, ":/examples/step.qnd"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WindowGeometry, IsRememberedFromOneStartToTheNext) {
