@@ -440,10 +440,6 @@ Developers: the Orvelta team</translation>
         <translation>f and S in colours that stay apart for colour-blind eyes</translation>
     </message>
     <message>
-        <source>Примеры</source>
-        <translation>Examples</translation>
-    </message>
-    <message>
         <source>&lt;p style=&apos;font-size:large&apos;&gt;Нет открытых экспериментов&lt;/p&gt;&lt;p&gt;&lt;a href=&apos;new&apos;&gt;Создать&lt;/a&gt; (Ctrl+N) — новый эксперимент, &lt;a href=&apos;open&apos;&gt;Открыть...&lt;/a&gt; (Ctrl+O) — файл эксперимента.&lt;/p&gt;&lt;p&gt;Меню &lt;a href=&apos;examples&apos;&gt;«Примеры»&lt;/a&gt; — классические опыты с пояснениями: явление Гиббса, функция Рунге, условия Робена, ряд Фурье–Бесселя.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;font-size:large&apos;&gt;No experiments open&lt;/p&gt;&lt;p&gt;&lt;a href=&apos;new&apos;&gt;New&lt;/a&gt; (Ctrl+N) — a new experiment, &lt;a href=&apos;open&apos;&gt;Open...&lt;/a&gt; (Ctrl+O) — an experiment file.&lt;/p&gt;&lt;p&gt;The menu &lt;a href=&apos;examples&apos;&gt;“Examples”&lt;/a&gt; — classic experiments with explanations: the Gibbs phenomenon, Runge&apos;s function, Robin conditions, a Fourier–Bessel series.&lt;/p&gt;</translation>
     </message>
@@ -454,6 +450,10 @@ Developers: the Orvelta team</translation>
     <message>
         <source>Идёт расчёт «%1»: прервать — Esc</source>
         <translation>Computing “%1”: stop — Esc</translation>
+    </message>
+    <message>
+        <source>Прим&amp;еры</source>
+        <translation>E&amp;xamples</translation>
     </message>
 </context>
 <context>
@@ -1134,6 +1134,10 @@ Developers: the Orvelta team</translation>
     <message>
         <source>вычисляется сходимость…</source>
         <translation>computing the convergence…</translation>
+    </message>
+    <message>
+        <source>Частичные суммы этих результатов нельзя пересчитать: в файле нет всего, что нужно для их членов. Нажмите F9, чтобы выполнить расчёт заново</source>
+        <translation>The partial sums of these results cannot be formed again: the file lacks part of what their terms need. Press F9 to run the experiment again</translation>
     </message>
 </context>
 </TS>

@@ -309,7 +309,7 @@ void TBasicForm::BuildMenus() {
   QMenu* edit = bar->addMenu(tr("&Правка"));
   edit->setObjectName(QStringLiteral("EditMenu"));
   FillMenu(edit, kEditMenu, *this);
-  BuildExamplesMenu(bar->addMenu(tr("Примеры")));
+  BuildExamplesMenu(bar->addMenu(tr("Прим&еры")));
   QMenu* help = bar->addMenu(tr("&Справка"));
   help->setObjectName(QStringLiteral("HelpMenu"));
   FillMenu(help, kHelpMenu, *this);

@@ -41,11 +41,13 @@ class TCoefficientModel : public QAbstractTableModel {
   using QAbstractTableModel::QAbstractTableModel;
   enum Column { K, C, Root, Lambda, Norm, Normalised, Share, Columns };
 
-  void Reset(std::vector<TRow> rows, bool roots) {
+  void Reset(std::vector<TRow> rows, TCharacteristicForm form) {
     beginResetModel();
     FRows = std::move(rows);
-    FRoots = roots;
+    FRoots = form != TCharacteristicForm::None;
+    FBesselRoots = form == TCharacteristicForm::Bessel;
     endResetModel();
+    emit headerDataChanged(Qt::Horizontal, 0, Columns - 1);
   }
   void SetTerms(int n) {
     FTerms = n;
@@ -98,12 +100,14 @@ class TCoefficientModel : public QAbstractTableModel {
         "‖φₖ‖²",
         "cₖ·‖φₖ‖",
         QT_TRANSLATE_NOOP("orvelta::CoefficientTable", "доля ‖f‖²")};
+    // The zeros of the Bessel functions are zₖ, as their own view names them.
+    if (section == Root && FBesselRoots) return QStringLiteral("zₖ");
     return QCoreApplication::translate("orvelta::CoefficientTable", kTitles[section]);
   }
 
  private:
   std::vector<TRow> FRows;
-  bool FRoots = false;
+  bool FRoots = false, FBesselRoots = false;
   int FTerms = 0;
 };
 
@@ -170,7 +174,7 @@ void TCoefficientTable::Fill() {
   FDirty = false;
   std::vector<TRow> rows;
   if (!FResults) {
-    FModel->Reset({}, false);
+    FModel->Reset({}, TCharacteristicForm::None);
     return;
   }
   const std::shared_ptr<const TSeriesTerms> shared = SeriesTerms(*FResults);
@@ -195,7 +199,7 @@ void TCoefficientTable::Fill() {
     cumulative += FResults->Coefficients[k] * FResults->Coefficients[k] * norm2;
     if (norm2f > 0) row.share = static_cast<double>(cumulative / norm2f);
   }
-  FModel->Reset(std::move(rows), known && terms->HasCharacteristic());
+  FModel->Reset(std::move(rows), known ? terms->CharacteristicForm() : TCharacteristicForm::None);
   FModel->SetTerms(FTerms);
   FTable->setColumnHidden(TCoefficientModel::Root, !FModel->Roots());
   FTable->setColumnHidden(TCoefficientModel::Lambda, !FModel->Roots());

@@ -75,6 +75,12 @@ struct TResultView::TConvergenceJob {
   std::jthread Thread;
 };
 
+QString TResultView::SliderTip() {
+  return tr(
+      "Число членов частичной суммы n = 1 … N последнего расчёта: S, погрешность и обе "
+      "оценки пересчитываются из уже найденных коэффициентов");
+}
+
 TResultView::TResultView(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("ResultView"));
   FCharts[Index(TChartKind::Series)] = CreateResultChart();
@@ -142,9 +148,7 @@ TResultView::TResultView(QWidget* parent) : QWidget(parent) {
   FSlider->setRange(1, 1);
   FSlider->setEnabled(false);
   FSlider->setAccessibleName(tr("Число членов частичной суммы n"));
-  FSlider->setToolTip(
-      tr("Число членов частичной суммы n = 1 … N последнего расчёта: S, погрешность и обе "
-         "оценки пересчитываются из уже найденных коэффициентов"));
+  FSlider->setToolTip(SliderTip());
   FSlider->setAccessibleDescription(FSlider->toolTip());
   FTermLabel = new QLabel(QStringLiteral("n = —"), this);
   FTermLabel->setObjectName(QStringLiteral("TermLabel"));
@@ -289,6 +293,14 @@ void TResultView::ShowResults(std::shared_ptr<const TRunResults> results, const 
     FSlider->setPageStep(std::max(1, total / 10));
   }
   FSlider->setEnabled(total > 1 && FResults->Basis.Known);
+  // A disabled slider says why: results whose terms cannot be formed again (a file of an earlier
+  // build, entries that no longer check) keep only the sum they were saved with.
+  FSlider->setToolTip(FResults->Basis.Known ? SliderTip()
+                                            : tr("Частичные суммы этих результатов нельзя "
+                                                 "пересчитать: в файле нет всего, что нужно для "
+                                                 "их членов. Нажмите F9, чтобы выполнить расчёт "
+                                                 "заново"));
+  FSlider->setAccessibleDescription(FSlider->toolTip());
   SetStale(false);
   Redraw();
   for (TChartKind kind :

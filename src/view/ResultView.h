@@ -108,6 +108,8 @@ class TResultView : public QWidget {
   void ParsevalChanged(double share, double l2Error);
 
  private:
+  // The slider's tooltip while its results can be summed again.
+  static QString SliderTip();
   void Redraw();
   void BuildSeriesExtras();
   void DrawSeries(QChart* chart);

@@ -110,7 +110,7 @@ TEST_F(MainWindow, MenusInOrderWithSeparators) {
   ASSERT_EQ(menus.size(), 6);
   EXPECT_EQ(menus[0]->text(), QStringLiteral("&Файл"));
   EXPECT_EQ(menus[1]->text(), QStringLiteral("&Правка"));
-  EXPECT_EQ(menus[2]->text(), QStringLiteral("Примеры"));
+  EXPECT_EQ(menus[2]->text(), QStringLiteral("Прим&еры"));
   EXPECT_EQ(menus[3]->text(), QStringLiteral("&Справка"));
   EXPECT_EQ(menus[4]->text(), QStringLiteral("&Вид"));
   EXPECT_EQ(menus[5]->text(), QStringLiteral("Язык / Language"));

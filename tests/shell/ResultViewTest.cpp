@@ -326,6 +326,22 @@ TEST_F(RanPage, OpenedResultsResumInTheBasisOfTheirRun) {
     EXPECT_NEAR(opened.Results()->Sums()[j], four[j], 1e-15) << "x_" << j;
 }
 
+// Results whose terms cannot be formed again keep their sum, and the slider says why it is off.
+TEST_F(RanPage, SliderOfResultsThatCannotBeResummedSaysWhy) {
+  TExperimentFile file = page->Snapshot();
+  ASSERT_TRUE(file.Results);
+  file.Results->Basis.Known = false;
+  TPageFrame opened;
+  opened.Restore(file);
+  const auto* slider = opened.findChild<QSlider*>(QStringLiteral("TermSlider"));
+  EXPECT_FALSE(slider->isEnabled());
+  EXPECT_TRUE(slider->toolTip().contains(QStringLiteral("нельзя пересчитать")))
+      << slider->toolTip().toStdString();
+  opened.Restore(page->Snapshot());
+  EXPECT_TRUE(slider->isEnabled());
+  EXPECT_FALSE(slider->toolTip().contains(QStringLiteral("нельзя пересчитать")));
+}
+
 TEST_F(RanPage, CopyPutsTheChartAndItsDataWithPointsOnTheClipboard) {
   QLocale::setDefault(QLocale(QLocale::Russian));
   form.Action("Action11")->trigger();

@@ -103,6 +103,13 @@ TEST_P(TermViews, TableRowsAreTheRunsCoefficientsRootsAndNorms) {
   const bool roots = !r->Roots.empty() || GetParam().basis == kTrigonometricBasis;
   EXPECT_EQ(lines[0], roots ? "k\tc_k\troot\teigenvalue\tnorm_squared\tnormalised\tshare"
                             : "k\tc_k\tnorm_squared\tnormalised\tshare");
+  if (roots) {
+    // The root column is named as the basis's own view names its roots.
+    const QString header =
+        table.Table()->model()->headerData(2, Qt::Horizontal, Qt::DisplayRole).toString();
+    EXPECT_EQ(header,
+              GetParam().basis == kBesselBasis ? QStringLiteral("zₖ") : QStringLiteral("μₖ"));
+  }
   const std::shared_ptr<const TSeriesTerms> terms = SeriesTerms(*r);
   ASSERT_NE(terms, nullptr);
   double lastShare = 0;
