@@ -44,8 +44,8 @@ struct RunOptions {
   std::string plotView = "series";
   std::string open;  // experiment file whose entries the run starts from, empty for none
   std::string save;  // experiment file to write after a successful run, empty for none
-  // The note, pins and title of the --open file, kept by --save.
-  std::string note, title;
+  // The notes, pins and titles of the --open file, kept by --save.
+  std::string note, noteEn, title, titleEn;
   std::vector<TPinnedRun> pins;
   int plotWidth = 1200;
   int plotHeight = 800;
@@ -128,8 +128,10 @@ bool TakeFromFile(RunOptions& o, const CLI::App& command) {
   if (command.count("--basis") == 0) o.basis = FindBasis(file.Basis)->Key;
   if (command.count("--kind") == 0) o.kind = file.FirstKind ? kFirstKindKey : kSecondKindKey;
   o.note = read.File->Note;
+  o.noteEn = read.File->NoteEn;
   o.pins = read.File->Pins;
   o.title = read.File->Title;
+  o.titleEn = read.File->TitleEn;
   return true;
 }
 
@@ -240,8 +242,10 @@ int Run(RunOptions& o, const CLI::App& command) {
       file.Results = r;
       file.ResultsFormula = o.texts.FuncEdit;
       file.Note = o.note;
+      file.NoteEn = o.noteEn;
       file.Pins = o.pins;
       file.Title = o.title;
+      file.TitleEn = o.titleEn;
       // The entries were checked before the run; what came from --open is checked here. The
       // reason of a failed write is the system's, as for the chart.
       std::string failure = ExperimentFileProblem(file);

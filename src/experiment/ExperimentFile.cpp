@@ -173,6 +173,8 @@ void ReadKind(const Json* kind, TExperimentFile& file) {
 void ReadResults(const Json* results, TExperimentFile& file);
 void ReadNote(const Json* note, TExperimentFile& file);
 void ReadTitle(const Json* title, TExperimentFile& file);
+void ReadNoteEn(const Json* note, TExperimentFile& file);
+void ReadTitleEn(const Json* title, TExperimentFile& file);
 void ReadPins(const Json* pins, TExperimentFile& file);
 
 constexpr TSchema kPinArray{TSchema::TKind::Array, {}, &kScalar, kMaxPinPoints};
@@ -199,7 +201,9 @@ constexpr TTopRow kTopRows[] = {
     {{"chebyshev_kind", &kScalar}, ReadKind},
     {{"results", &kResults}, ReadResults},
     {{"note", &kScalar}, ReadNote},
+    {{"note_en", &kScalar}, ReadNoteEn},
     {{"title", &kScalar}, ReadTitle},
+    {{"title_en", &kScalar}, ReadTitleEn},
     {{"pins", &kPins}, ReadPins},
 };
 constexpr auto kTopMembers = [] {
@@ -376,6 +380,14 @@ void ReadNote(const Json* note, TExperimentFile& file) {
 
 void ReadTitle(const Json* title, TExperimentFile& file) {
   if (title) file.Title = DocumentText(*title, "title", kMaxTitleLength, false);
+}
+
+void ReadNoteEn(const Json* note, TExperimentFile& file) {
+  if (note) file.NoteEn = DocumentText(*note, "note_en", kMaxNoteLength, true);
+}
+
+void ReadTitleEn(const Json* title, TExperimentFile& file) {
+  if (title) file.TitleEn = DocumentText(*title, "title_en", kMaxTitleLength, false);
 }
 
 // Why a pin breaks what the page keeps (one-line texts, 1 ≤ N ≤ kMaxTermCount, figures ≥ 0, an
@@ -571,7 +583,9 @@ std::string ExperimentText(const TExperimentFile& file) {
     text += "\n  }";
   }
   if (!file.Note.empty()) text += ",\n  \"note\": " + Json(file.Note).dump();
+  if (!file.NoteEn.empty()) text += ",\n  \"note_en\": " + Json(file.NoteEn).dump();
   if (!file.Title.empty()) text += ",\n  \"title\": " + Json(file.Title).dump();
+  if (!file.TitleEn.empty()) text += ",\n  \"title_en\": " + Json(file.TitleEn).dump();
   if (!file.Pins.empty()) {
     text += ",\n  \"pins\": [";
     for (const TPinnedRun& pin : file.Pins) {
@@ -595,6 +609,24 @@ std::string ExperimentText(const TExperimentFile& file) {
   return text + "\n}\n";
 }
 
+namespace {
+
+const std::string& InLanguage(const std::string& russian, const std::string& english,
+                              TLanguage language) {
+  const std::string& own = language == TLanguage::English ? english : russian;
+  return own.empty() ? (language == TLanguage::English ? russian : english) : own;
+}
+
+}  // namespace
+
+const std::string& TitleIn(const TExperimentFile& file, TLanguage language) {
+  return InLanguage(file.Title, file.TitleEn, language);
+}
+
+const std::string& NoteIn(const TExperimentFile& file, TLanguage language) {
+  return InLanguage(file.Note, file.NoteEn, language);
+}
+
 std::string ExperimentFileProblem(const TExperimentFile& file) {
   for (const TEntryRow& row : kEntryTable)
     if (std::string problem = EntryTextProblem(file.Texts.*row.Text, row.Name); !problem.empty())
@@ -605,7 +637,13 @@ std::string ExperimentFileProblem(const TExperimentFile& file) {
   if (std::string problem = DocumentTextProblem(file.Note, "note", kMaxNoteLength, true);
       !problem.empty())
     return problem;
+  if (std::string problem = DocumentTextProblem(file.NoteEn, "note_en", kMaxNoteLength, true);
+      !problem.empty())
+    return problem;
   if (std::string problem = DocumentTextProblem(file.Title, "title", kMaxTitleLength, false);
+      !problem.empty())
+    return problem;
+  if (std::string problem = DocumentTextProblem(file.TitleEn, "title_en", kMaxTitleLength, false);
       !problem.empty())
     return problem;
   if (file.Pins.size() > kMaxPinCount)

@@ -8,14 +8,15 @@
 //    "results": {"deviation": …, "coefficient_sum": …, "grid": […], "f": […], "sums": […],
 //                "coefficients": […], "roots": […], "eigenvalues": […], "formula": "…",
 //                "stale": false, "basis": {"basis": "trig", "a1": 1, …}},
-//    "note": "what to look at", "title": "how a menu names it",
+//    "note": "what to look at", "note_en": "…", "title": "how a menu names it", "title_en": "…",
 //    "pins": [{"basis": …, "conditions": …, "terms": …, "deviation": …, "l2_error": …,
 //              "coefficient_sum": …, "grid": […], "sums": […]}]}
 //
 // Unknown keys are ignored, so a later version can add some; an entry missing from "entries"
 // reads as its initial text; "results" may be absent, and so may its formula, stale mark and
-// basis (files of earlier builds: the entries then stand for them); so may "note", "title" and
-// "pins", which are written only when present. A file of a newer version
+// basis (files of earlier builds: the entries then stand for them); so may "note", "title", their
+// English versions "note_en" and "title_en", and "pins", which are written only when present.
+// A file of a newer version
 // is refused. Every failure comes back as a Russian message that names the file and never
 // repeats more than a few dozen characters of what the file holds.
 //
@@ -27,6 +28,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/Language.h"
 #include "experiment/EntryTable.h"
 #include "experiment/Experiment.h"
 #include "experiment/FileTextRules.h"
@@ -60,7 +62,16 @@ struct TExperimentFile {
   std::vector<TPinnedRun> Pins;
   // A short name for a menu or a tab (the examples carry one); one line.
   std::string Title;
+  // The note and title written for an English interface, under the same rules; both languages
+  // stay with the file whichever one the window shows.
+  std::string NoteEn;
+  std::string TitleEn;
 };
+
+// The title or note an interface in language shows: the one written in it, else whichever the
+// file has, so that a file written in one language only still shows its text.
+const std::string& TitleIn(const TExperimentFile& file, TLanguage language);
+const std::string& NoteIn(const TExperimentFile& file, TLanguage language);
 
 struct TExperimentReadOutcome {
   std::optional<TExperimentFile> File;  // present exactly when the file was read

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QTabWidget>
 
+#include "core/Language.h"
 #include "experiment/ExperimentFile.h"
 #include "shell/Basic.h"
 #include "view/ErrorReport.h"
@@ -38,6 +39,12 @@ class HintPlacer : public QObject {
   QWidget* FHint;
 };
 
+// The menu item's and the tab's name: the title in the interface's language, else the file's name.
+QString ExampleTitle(const TExperimentFile& file, const QString& name) {
+  const std::string& title = TitleIn(file, MessageLanguage());
+  return title.empty() ? QFileInfo(name).completeBaseName() : QString::fromStdString(title);
+}
+
 }  // namespace
 
 void TBasicForm::BuildExamplesMenu(QMenu* menu) {
@@ -52,11 +59,10 @@ void TBasicForm::BuildExamplesMenu(QMenu* menu) {
         ParseExperimentText(ResourceBytes(resource).toStdString(), name.toStdString());
     // A damaged example would be a build fault; the tests open each one.
     if (!read.File) continue;
-    const QString title = read.File->Title.empty() ? QFileInfo(name).completeBaseName()
-                                                   : QString::fromStdString(read.File->Title);
+    const QString title = ExampleTitle(*read.File, name);
     QAction* action = menu->addAction(title);
     action->setObjectName(QStringLiteral("Example_") + QFileInfo(name).completeBaseName());
-    action->setToolTip(QString::fromStdString(read.File->Note));
+    action->setToolTip(QString::fromStdString(NoteIn(*read.File, MessageLanguage())));
     connect(action, &QAction::triggered, this,
             [this, resource] { GuardCommand(this, [this, resource] { OpenExample(resource); }); });
   }
@@ -70,8 +76,7 @@ TPageFrame* TBasicForm::OpenExample(const QString& resource) {
     Messages().ShowMessage(this, QString::fromStdString(read.Message));
     return nullptr;
   }
-  const QString title = read.File->Title.empty() ? QFileInfo(resource).completeBaseName()
-                                                 : QString::fromStdString(read.File->Title);
+  const QString title = ExampleTitle(*read.File, resource);
   // No file path: a save asks where, so the shipped example is never overwritten.
   TPageFrame* page = AddPage(title);
   page->Restore(*read.File);

@@ -151,7 +151,9 @@ class TPageFrame : public QWidget {
   TCoefficientTable* FCoefficients = nullptr;
   TEigenfunctionView* FEigenfunctions = nullptr;
   std::shared_ptr<const TRunResults> FPanelResults;  // what the two panels were given
-  std::string FTitle;            // the file's title, kept for its next save
+  // The file's notes and titles in both languages, kept for its next save; the note panel
+  // shows the interface's.
+  std::string FNote, FNoteEn, FTitle, FTitleEn;
   QCheckBox* FLiveBox = nullptr;
   QTimer* FLiveTimer = nullptr;
   bool FLivePending = false;  // an edit came during a run

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include "core/Language.h"
 #include "experiment/Experiment.h"
 #include "experiment/ExperimentFile.h"
 #include "view/Main.h"
@@ -21,9 +22,11 @@ TExperimentFile TPageFrame::Snapshot() const {
     file.ResultsFormula = FRunFormula.toStdString();
     file.ResultsStale = FResultView->Stale();
   }
-  file.Note = FNotePanel->Note().toStdString();
+  file.Note = FNote;
+  file.NoteEn = FNoteEn;
   file.Pins = FPinBoard->Pins();
   file.Title = FTitle;
+  file.TitleEn = FTitleEn;
   return file;
 }
 
@@ -40,8 +43,11 @@ void TPageFrame::Restore(const TExperimentFile& file) {
   FRunFormula = QString::fromStdString(file.Results ? file.ResultsFormula : file.Texts.FuncEdit);
   FEditedSinceRun = file.Results && file.ResultsStale;
   if (file.Results) ShowResults(*file.Results);
-  FNotePanel->SetNote(QString::fromStdString(file.Note));
+  FNotePanel->SetNote(QString::fromStdString(NoteIn(file, MessageLanguage())));
+  FNote = file.Note;
+  FNoteEn = file.NoteEn;
   FTitle = file.Title;
+  FTitleEn = file.TitleEn;
   FPinBoard->SetPins(file.Pins);
   SetModified(false);
 }

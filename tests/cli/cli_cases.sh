@@ -94,6 +94,18 @@ else
   failed=$((failed + 1))
   echo "FAILED: --save then --open did not give the same run, or a cut file was not refused"
 fi
+# --open then --save keeps the file's notes and titles in both languages, as the window shows
+# them; only the results change.
+examples=$(realpath "$(dirname "${BASH_SOURCE[0]}")/../../examples")
+(cd "$workdir" && "$cli" run --open "$examples/step.qnd" --terms 5 --save kept.qnd >/dev/null)
+texts='^  "(note|note_en|title|title_en)": '
+if [[ -n "$(grep -E "$texts" "$examples/step.qnd")" &&
+  "$(grep -E "$texts" "$examples/step.qnd")" == "$(grep -E "$texts" "$workdir/kept.qnd")" ]]; then
+  passed=$((passed + 1))
+else
+  failed=$((failed + 1))
+  echo "FAILED: run --open step.qnd --save did not keep the notes and titles"
+fi
 # Results that cannot reach the standard output are a failure too, not a success.
 status=0
 output=$("$cli" eval "x" 1 2>&1 >/dev/full) || status=$?

@@ -1,6 +1,6 @@
 // Pinned runs, notes and titles: the figures a pin carries, the thinning of its curve, and the
-// file keys "note", "pins" and "title" (written only when present, read back as written, refused
-// when damaged).
+// file keys "note", "pins" and "title" with the English "note_en" and "title_en" (written only
+// when present, read back as written, refused when damaged), and which language a window shows.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Language.h"
 #include "experiment/Experiment.h"
 #include "experiment/ExperimentFile.h"
 #include "experiment/PinnedRun.h"
@@ -101,11 +102,15 @@ TEST(NoteAndPins, ReadBackAsWritten) {
   file.Pins = {SomePin(), SomePin()};
   file.Pins[1].Terms = 40;
   file.Title = "Ступенька и явление Гиббса";
+  file.NoteEn = "The step: a 9% \"overshoot\".\nA second line\twith a tab.";
+  file.TitleEn = "The step and the Gibbs phenomenon";
   const TExperimentReadOutcome read = ParseExperimentText(ExperimentText(file), "a.qnd");
   ASSERT_TRUE(read.File) << read.Message;
   EXPECT_EQ(read.File->Note, file.Note);
   EXPECT_EQ(read.File->Pins, file.Pins);
   EXPECT_EQ(read.File->Title, file.Title);
+  EXPECT_EQ(read.File->NoteEn, file.NoteEn);
+  EXPECT_EQ(read.File->TitleEn, file.TitleEn);
 }
 
 // The writer checks what the reader would refuse, so no file is written that cannot be opened.
@@ -120,13 +125,54 @@ TEST(NoteAndPins, WhatTheReaderRefusesIsNotWritten) {
   file.Pins.clear();
   file.Title = "две\nстроки";
   EXPECT_EQ(ExperimentFileProblem(file), "запись «title» содержит управляющий знак");
+  file.Title.clear();
+  file.TitleEn = "two\nlines";
+  EXPECT_EQ(ExperimentFileProblem(file), "запись «title_en» содержит управляющий знак");
+  file.TitleEn.clear();
+  file.NoteEn.assign(kMaxNoteLength + 1, 'x');
+  EXPECT_EQ(ExperimentFileProblem(file), "запись «note_en» длиннее 4000 знаков");
 }
 
 TEST(NoteAndPins, AbsentWhenEmptySoAFileWithoutThemStaysAsBefore) {
   const std::string text = ExperimentText(TExperimentFile{});
   EXPECT_EQ(text.find("\"note\""), std::string::npos);
   EXPECT_EQ(text.find("\"pins\""), std::string::npos);
+  EXPECT_EQ(text.find("_en\""), std::string::npos);
 }
+
+struct ShownText {
+  const char* why;
+  const char* russian;
+  const char* english;
+  TLanguage language;
+  const char* shown;
+};
+
+void PrintTo(const ShownText& c, std::ostream* os) {
+  *os << c.why;
+}
+
+// A window shows the text written in its language, else whichever the file has: a file written
+// in one language is never shown empty.
+class TextShown : public ::testing::TestWithParam<ShownText> {};
+
+TEST_P(TextShown, IsTheInterfaceLanguagesElseTheOther) {
+  const ShownText& c = GetParam();
+  TExperimentFile file;
+  file.Note = file.Title = c.russian;
+  file.NoteEn = file.TitleEn = c.english;
+  EXPECT_EQ(NoteIn(file, c.language), c.shown);
+  EXPECT_EQ(TitleIn(file, c.language), c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, TextShown,
+    ::testing::Values(
+        ShownText{"both, Russian window", "шаг", "step", TLanguage::Russian, "шаг"},
+        ShownText{"both, English window", "шаг", "step", TLanguage::English, "step"},
+        ShownText{"Russian only, English window", "шаг", "", TLanguage::English, "шаг"},
+        ShownText{"English only, Russian window", "", "step", TLanguage::Russian, "step"},
+        ShownText{"neither", "", "", TLanguage::English, ""}));
 
 TEST(NoteAndPins, TheMostPinsOfTheFinestGridMakeAFileThatReadsBack) {
   TRunResults r;
@@ -181,6 +227,16 @@ INSTANTIATE_TEST_SUITE_P(
                    "запись «note» длиннее 4000 знаков"},
         DamagedPin{"title with a line break", R"("title": "a\nb")",
                    "запись «title» содержит управляющий знак"},
+        DamagedPin{"English note as a number", R"("note_en": 1)",
+                   "запись «note_en» не является строкой (это число)"},
+        DamagedPin{"English note too long",
+                   R"("note_en": ")" + std::string(kMaxNoteLength + 1, 'x') + "\"",
+                   "запись «note_en» длиннее 4000 знаков"},
+        DamagedPin{"English title with a line break", R"("title_en": "a\nb")",
+                   "запись «title_en» содержит управляющий знак"},
+        DamagedPin{"English title too long",
+                   R"("title_en": ")" + std::string(kMaxTitleLength + 1, 'x') + "\"",
+                   "запись «title_en» длиннее 200 знаков"},
         DamagedPin{"pins as an object", R"("pins": {})",
                    "запись «pins» не является массивом (это объект)"},
         DamagedPin{"a pin as a number", R"("pins": [1])",

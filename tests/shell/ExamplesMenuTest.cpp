@@ -56,6 +56,9 @@ TEST_F(ExamplesMenu, ClosingTheNoteHidesItButTheFileKeepsIt) {
   EXPECT_FALSE(page->NotePanel()->isVisible());
   EXPECT_EQ(QString::fromStdString(page->Snapshot().Note), page->NotePanel()->Note());
   EXPECT_FALSE(page->Snapshot().Title.empty());
+  // The Russian window shows the Russian texts but keeps the English ones for the next save.
+  EXPECT_FALSE(page->Snapshot().NoteEn.empty());
+  EXPECT_FALSE(page->Snapshot().TitleEn.empty());
 }
 
 TEST_F(ExamplesMenu, AFreshPageShowsNoNote) {

@@ -16,11 +16,14 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTabBar>
+#include <QTabWidget>
 
+#include "experiment/ExperimentFile.h"
 #include "shell/Basic.h"
 #include "shell/Translations.h"
 #include "tests/shell/CapturedMessages.h"
 #include "view/Main.h"
+#include "view/NotePanel.h"
 
 namespace orvelta {
 namespace {
@@ -43,11 +46,8 @@ QStringList ShownTexts(const QWidget& window) {
       for (int i = 0; i < combo->count(); ++i) texts << combo->itemText(i);
     }
   }
-  for (const QAction* action : window.findChildren<QAction*>()) {
-    // The examples' titles and notes come from their files, which are written in Russian.
-    if (action->objectName().startsWith(QStringLiteral("Example_"))) continue;
+  for (const QAction* action : window.findChildren<QAction*>())
     texts << action->text() << action->iconText() << action->toolTip();
-  }
   for (const QMenu* menu : window.findChildren<QMenu*>()) texts << menu->title();
   texts.removeAll(QString());
   return texts;
@@ -84,6 +84,33 @@ TEST_F(EnglishWindow, GivesTheCoreMessagesInEnglish) {
   ASSERT_EQ(messages.texts.size(), 1);
   EXPECT_EQ(messages.texts[0],
             QStringLiteral("Error. The number of series terms must be positive"));
+}
+
+// The examples carry their titles and notes in both languages: the English window lists and opens
+// them in English, and the page keeps the Russian texts for its next save.
+TEST_F(EnglishWindow, ListsAndOpensTheExamplesInEnglish) {
+  CapturedMessages messages;
+  TBasicForm form;
+  const QList<QAction*> examples = form.ExamplesMenu()->actions();
+  ASSERT_GE(examples.size(), 12);
+  for (int i = 0; i < examples.size(); ++i) {
+    QAction* example = examples[i];
+    const std::string name = example->objectName().toStdString();
+    EXPECT_FALSE(example->text().contains(kCyrillic)) << name;
+    EXPECT_FALSE(example->toolTip().contains(kCyrillic)) << name;
+    example->trigger();
+    ASSERT_EQ(form.Notebook()->count(), i + 1) << name;
+    TPageFrame* page = form.ActivePage();
+    EXPECT_EQ(form.Notebook()->tabText(i), example->text()) << name;
+    EXPECT_FALSE(page->NotePanel()->Note().isEmpty()) << name;
+    EXPECT_EQ(page->NotePanel()->Note(), example->toolTip()) << name;
+    const TExperimentFile saved = page->Snapshot();
+    EXPECT_EQ(QString::fromStdString(saved.NoteEn), page->NotePanel()->Note()) << name;
+    EXPECT_EQ(QString::fromStdString(saved.TitleEn), example->text()) << name;
+    EXPECT_TRUE(QString::fromStdString(saved.Note).contains(kCyrillic)) << name;
+    EXPECT_TRUE(QString::fromStdString(saved.Title).contains(kCyrillic)) << name;
+  }
+  EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join('\n').toStdString();
 }
 
 TEST(QtTranslations, StandardDialogsSpeakRussian) {
