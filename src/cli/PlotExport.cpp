@@ -9,6 +9,7 @@
 
 #include "cli/PlotPlugin.h"
 #include "core/AtomicFile.h"
+#include "core/Language.h"
 
 namespace orvelta::cli {
 
@@ -81,8 +82,8 @@ std::string WritePlot(const std::string& path, const std::string& view, const st
 #ifdef ORVELTA_PLOT_PLUGIN
   std::string failure;
   const TWritePlot write = LoadPlugin(failure);
-  return write(
-      TPlotRequest{path, Extension(path), view, formula, &results, width, height, WriteFileWhole});
+  return write(TPlotRequest{path, Extension(path), view, formula, &results, width, height,
+                            WriteFileWhole, MessageLanguage()});
 #else
   (void)view, (void)formula, (void)results, (void)width, (void)height;
   return {};

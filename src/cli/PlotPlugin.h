@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/Language.h"
 #include "experiment/Experiment.h"
 
 namespace orvelta::cli {
@@ -19,6 +20,9 @@ struct TPlotRequest {
   // The program's own writer of whole files: its temporary file is then one the program's
   // signal handlers know to remove (the plugin's copy of the core has registers of its own).
   std::string (*writeFile)(const std::string& path, std::string_view bytes) = nullptr;
+  // The command's message language, which the chart's texts follow (the plugin's copy of the
+  // core keeps a language of its own).
+  TLanguage language = TLanguage::Russian;
 };
 
 // Writes the chart whole or not at all; returns an empty text or the reason it was not written.

@@ -80,7 +80,8 @@ void WriteText(const RunOptions& o, const TExperiment& page, const TRunResults& 
   }
   std::cout << "deviation: " << FormatResult(r.Deviation, '.') << '\n'
             << "coefficient sum: " << FormatResult(r.CoefficientSum, '.') << '\n'
-            << "diagnosis: " << AnalyseCoefficientDecay(r).Diagnosis << '\n';
+            << "diagnosis: " << AnalyseCoefficientDecay(r, MessageDiagnosisLanguage()).Diagnosis
+            << '\n';
 }
 
 void WriteJson(const RunOptions& o, const TExperiment& page, const TRunResults& r) {
@@ -102,7 +103,8 @@ void WriteJson(const RunOptions& o, const TExperiment& page, const TRunResults& 
   out["coefficient_sum"] = r.CoefficientSum;
   out["deviation_text"] = FormatResult(r.Deviation, '.');
   out["coefficient_sum_text"] = FormatResult(r.CoefficientSum, '.');
-  out["convergence"] = ConvergenceJson(AnalyseConvergence(r, TWorkerPool(o.threads)));
+  out["convergence"] =
+      ConvergenceJson(AnalyseConvergence(r, TWorkerPool(o.threads), MessageDiagnosisLanguage()));
   std::cout << out.dump() << '\n';
 }
 

@@ -266,6 +266,39 @@ constexpr TMessageRow kRows[] = {
     {"Полиномы Лежандра", "Legendre polynomials"},
     {"Полиномы Чебышева", "Chebyshev polynomials"},
     {"Функции Бесселя", "Bessel functions"},
+    // The convergence diagnosis's fragments (%1, %2 its numbers), saying what the window's
+    // translation of them says.
+    {" — в равномерной норме погрешность ~ %1, в L² ~ %2",
+     " — the error in the uniform norm ~ %1, in L² ~ %2"},
+    {"у f особенность сильнее скачка (f не ограничена) — ряд сходится медленно, в равномерной "
+     "норме не сходится",
+     "f has a singularity stronger than a jump (f is unbounded) — the series converges slowly and "
+     "not in the uniform norm"},
+    {"у f скачок (или f не удовлетворяет граничному условию) — в равномерной норме ряд не сходится "
+     "(явление Гиббса), в L² погрешность ~ n^−1/2",
+     "f has a jump (or does not meet a boundary condition) — the series does not converge in the "
+     "uniform norm (the Gibbs phenomenon), in L² the error ~ n^−1/2"},
+    {"f непрерывна, но её производная не ограничена (особенность вида x^½)",
+     "f is continuous but its derivative is unbounded (a singularity like x^½)"},
+    {"излом (скачок производной f′)", "a kink (a jump of the derivative f′)"},
+    {"f ∈ C^%1, скачок производной порядка %2", "f ∈ C^%1, a jump of the derivative of order %2"},
+    {"f ∈ C^%1, её производная порядка %2 ведёт себя как x^½",
+     "f ∈ C^%1, its derivative of order %2 behaves like x^½"},
+    {"; погрешность ~ ρ^−n", "; the error ~ ρ^−n"},
+    {"f аналитична в эллипсе с фокусами ±1 и суммой полуосей ρ",
+     "f is analytic in the ellipse with foci ±1 and semi-axis sum ρ"},
+    {"f (с её продолжением) аналитична в полосе |Im x| < %1",
+     "f (with its extension) is analytic in the strip |Im x| < %1"},
+    {"f аналитична", "f is analytic"},
+    {"все коэффициенты равны нулю: f ортогональна первым %1 функциям базиса",
+     "all coefficients are zero: f is orthogonal to the first %1 functions of the basis"},
+    {"членов ряда слишком мало, чтобы судить об убывании коэффициентов: увеличьте N",
+     "too few series terms to judge the decay of the coefficients: increase N"},
+    {"коэффициенты после k = %1 равны нулю в пределах округления: f — сумма первых %2 функций "
+     "базиса, ряд точен с n = %2",
+     "the coefficients after k = %1 are zero within rounding: f is the sum of the first %2 "
+     "functions of the basis, the series is exact from n = %2"},
+    {"геометрическое убывание ρ^−k, ρ ≈ %1: ", "geometric decay ρ^−k, ρ ≈ %1: "},
 };
 
 }  // namespace

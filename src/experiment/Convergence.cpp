@@ -19,7 +19,8 @@ std::shared_ptr<const TSeriesTerms> KnownTerms(const TRunResults& r) {
   return terms;
 }
 
-TConvergence CoefficientDecay(const TRunResults& r, const TSeriesTerms& terms) {
+TConvergence CoefficientDecay(const TRunResults& r, const TSeriesTerms& terms,
+                              const TDiagnosisLanguage& language) {
   TConvergence result;
   result.GridPoints = r.Grid.size();
   const TArray& c = r.Coefficients;
@@ -37,19 +38,20 @@ TConvergence CoefficientDecay(const TRunResults& r, const TSeriesTerms& terms) {
   result.Coefficients = FitDecay(normalised, 1);
   result.RawCoefficients = FitDecay(raw, 1);
   result.Diagnosis = DiagnosisText(result.Coefficients, result.RawCoefficients, result.LastNonzero,
-                                   static_cast<long>(c.size()), r.Basis);
+                                   static_cast<long>(c.size()), r.Basis, language);
   return result;
 }
 
 }  // namespace
 
-TConvergence AnalyseCoefficientDecay(const TRunResults& r) {
-  return CoefficientDecay(r, *KnownTerms(r));
+TConvergence AnalyseCoefficientDecay(const TRunResults& r, const TDiagnosisLanguage& language) {
+  return CoefficientDecay(r, *KnownTerms(r), language);
 }
 
-TConvergence AnalyseConvergence(const TRunResults& r, const TWorkerPool& pool) {
+TConvergence AnalyseConvergence(const TRunResults& r, const TWorkerPool& pool,
+                                const TDiagnosisLanguage& language) {
   const std::shared_ptr<const TSeriesTerms> terms = KnownTerms(r);
-  TConvergence result = CoefficientDecay(r, *terms);
+  TConvergence result = CoefficientDecay(r, *terms, language);
   result.Curve = ConvergenceCurve(r, *terms, pool);
   result.MaxErrorFit = FitDecay(result.Curve.MaxError, 1);
   result.L2ErrorFit = FitDecay(result.Curve.L2Error, 1);

@@ -4,6 +4,7 @@
 // one-line diagnosis of what the coefficients say about f.
 #include <string>
 
+#include "experiment/ConvergenceDiagnosis.h"
 #include "experiment/ConvergencePass.h"
 #include "experiment/DecayFit.h"
 
@@ -22,10 +23,12 @@ struct TConvergence {
 };
 
 // Throws std::invalid_argument for results whose basis is unknown, MathError as the pass does.
-TConvergence AnalyseConvergence(const TRunResults& r, const TWorkerPool& pool = TWorkerPool(1));
+// The diagnosis is written in the language given.
+TConvergence AnalyseConvergence(const TRunResults& r, const TWorkerPool& pool = TWorkerPool(1),
+                                const TDiagnosisLanguage& language = {});
 
 // The same without the error curves and their fits: the floor, the coefficients' laws and the
 // diagnosis, which read the coefficients alone and cost O(N) instead of the pass's O(N·M).
-TConvergence AnalyseCoefficientDecay(const TRunResults& r);
+TConvergence AnalyseCoefficientDecay(const TRunResults& r, const TDiagnosisLanguage& language = {});
 
 }  // namespace orvelta

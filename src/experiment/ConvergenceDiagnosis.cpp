@@ -1,15 +1,17 @@
 #include "experiment/ConvergenceDiagnosis.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <initializer_list>
 
+#include "core/Language.h"
 #include "experiment/Experiment.h"
 #include "experiment/basis/Basis.h"
 
 // The fixed fragments are marked for Qt's lupdate, which reads QT_TRANSLATE_NOOP by its name
 // (not through another macro), so the window can translate them; the core itself knows no Qt and
-// the macro leaves the text as is.
+// the macro leaves the text as is. The command line takes the same fragments from the core's
+// catalogue, whose rows repeat the window's English.
 #ifndef QT_TRANSLATE_NOOP
 #define QT_TRANSLATE_NOOP(scope, text) text
 #endif
@@ -35,9 +37,10 @@ std::string Power(const char* base, long halves) {
 // A fragment through the caller's translation, its %1, %2, … replaced by the arguments.
 class TFragments {
  public:
-  explicit TFragments(TDiagnosisTranslate translate) : translate_(translate) {}
+  explicit TFragments(const TDiagnosisLanguage& language) : language_(language) {}
   std::string operator()(const char* fragment, std::initializer_list<std::string> args = {}) const {
-    const std::string text = translate_ ? translate_(fragment) : std::string(fragment);
+    const std::string text =
+        language_.Translate ? language_.Translate(fragment) : std::string(fragment);
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -52,9 +55,12 @@ class TFragments {
     }
     return out;
   }
+  std::string Number(double value, int digits) const {
+    return DecimalNumber(value, digits, language_.DecimalPoint);
+  }
 
  private:
-  TDiagnosisTranslate translate_;
+  TDiagnosisLanguage language_;
 };
 
 std::string AlgebraicMeaning(long h, const TFragments& t) {
@@ -107,7 +113,7 @@ std::string GeometricMeaning(double rho, const TSeriesBasis& basis, const TFragm
     const double d = basis.Len * std::log(rho) / 3.141592653589793;
     return t(QT_TRANSLATE_NOOP("ConvergenceDiagnosis",
                                "f (с её продолжением) аналитична в полосе |Im x| < %1"),
-             {CommaNumber(d, 2)}) +
+             {t.Number(d, 2)}) +
            error;
   }
   return t(QT_TRANSLATE_NOOP("ConvergenceDiagnosis", "f аналитична")) + error;
@@ -115,13 +121,21 @@ std::string GeometricMeaning(double rho, const TSeriesBasis& basis, const TFragm
 
 }  // namespace
 
-std::string CommaNumber(double value, int digits) {
+std::string DecimalNumber(double value, int digits, char point) {
+  // to_chars ignores the C library's locale, which Qt sets from the environment: its point is
+  // always '.', so only the reader's separator decides.
   char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.*f", digits, value);
-  std::string text = buffer;
+  const auto end =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, digits).ptr;
+  std::string text(buffer, end);
   for (char& c : text)
-    if (c == '.') c = ',';
+    if (c == '.') c = point;
   return text;
+}
+
+TDiagnosisLanguage MessageDiagnosisLanguage() {
+  if (MessageLanguage() == TLanguage::Russian) return {};
+  return {[](const char* fragment) { return Translate(fragment, TLanguage::English); }, '.'};
 }
 
 std::string HalfStepText(double exponent) {
@@ -129,8 +143,9 @@ std::string HalfStepText(double exponent) {
 }
 
 std::string DiagnosisText(const TDecayFit& normalised, const TDecayFit& raw, long lastNonzero,
-                          long terms, const TSeriesBasis& basis, TDiagnosisTranslate translate) {
-  const TFragments t(translate);
+                          long terms, const TSeriesBasis& basis,
+                          const TDiagnosisLanguage& language) {
+  const TFragments t(language);
   // Zero coefficients say only that f is orthogonal to those terms (the k = 0 sine is 0 itself).
   if (lastNonzero < 0)
     return t(
@@ -152,7 +167,7 @@ std::string DiagnosisText(const TDecayFit& normalised, const TDecayFit& raw, lon
           {std::to_string(lastNonzero), std::to_string(lastNonzero + 1)});
     case TDecayKind::Geometric:
       return t(QT_TRANSLATE_NOOP("ConvergenceDiagnosis", "геометрическое убывание ρ^−k, ρ ≈ %1: "),
-               {CommaNumber(normalised.Rate, 2)}) +
+               {t.Number(normalised.Rate, 2)}) +
              GeometricMeaning(normalised.Rate, basis, t);
     case TDecayKind::Algebraic:
       break;

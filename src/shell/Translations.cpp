@@ -6,6 +6,8 @@
 #include <QTranslator>
 #include <memory>
 
+#include "view/EnglishTexts.h"
+
 namespace orvelta {
 
 namespace {
@@ -54,7 +56,7 @@ bool InstallTranslations(TLanguage language) {
     }
   } else {
     auto own = std::make_unique<QTranslator>();
-    if (own->load(QStringLiteral(":/i18n/orvelta_en.qm"))) {
+    if (own->load(EnglishTextsFile())) {
       QCoreApplication::installTranslator(own.get());
       gOwnTexts = std::move(own);
     } else {

@@ -12,6 +12,7 @@
 #include <limits>
 
 #include "experiment/Convergence.h"
+#include "view/NumberText.h"
 
 namespace orvelta {
 
@@ -195,6 +196,13 @@ void MarkConvergenceTerm(QChart* chart, const TConvergence& convergence, int n) 
     }
   }
   CurrentTermSeries(chart)->replace(points);
+}
+
+TDiagnosisLanguage WindowDiagnosisLanguage() {
+  return {[](const char* fragment) {
+            return QCoreApplication::translate("ConvergenceDiagnosis", fragment).toStdString();
+          },
+          LocaleSeparator()};
 }
 
 }  // namespace orvelta

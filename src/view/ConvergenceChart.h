@@ -4,6 +4,8 @@
 // errors fall on straight lines), titled with the diagnosis of the coefficients' decay.
 #include <QString>
 
+#include "experiment/ConvergenceDiagnosis.h"
+
 QT_BEGIN_NAMESPACE
 class QChart;
 class QLineSeries;
@@ -29,5 +31,9 @@ void ShowConvergenceBusy(QChart* chart, const QString& why);
 void MarkConvergenceTerm(QChart* chart, const TConvergence& convergence, int n);
 // The line under the title: the diagnosis, or why there is none.
 QString ConvergenceSubtitle(const QChart* chart);
+
+// The diagnosis as the window writes it, on screen and in a saved chart alike: the fragments in
+// the interface's language, the numbers with the regional separator, as the figures take it.
+TDiagnosisLanguage WindowDiagnosisLanguage();
 
 }  // namespace orvelta

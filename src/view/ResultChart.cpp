@@ -544,7 +544,8 @@ QByteArray RenderResultChart(const QString& format, const TRunResults& results, 
   std::optional<TConvergence> convergence;
   if (kind == TChartKind::Convergence) {
     if (!results.Basis.Known) return {};
-    convergence = AnalyseConvergence(results);
+    // Its title says what the view says: the diagnosis as the window writes it.
+    convergence = AnalyseConvergence(results, TWorkerPool(1), WindowDiagnosisLanguage());
   }
   // The chart is laid out on a scene of its own at the image's size, so no window is needed.
   QGraphicsScene scene;

@@ -677,12 +677,10 @@ void TResultView::SetConvergence(std::optional<TConvergence> convergence) {
         tr("базис этих результатов неизвестен: сходимость не вычислить").toStdString();
     return;
   }
-  // The diagnosis in the interface's language: its fragments go through the translator.
+  // The diagnosis in the interface's language, its numbers with the regional separator.
   FConvergence->Diagnosis = DiagnosisText(
       FConvergence->Coefficients, FConvergence->RawCoefficients, FConvergence->LastNonzero,
-      static_cast<long>(FResults->Coefficients.size()), FResults->Basis, [](const char* fragment) {
-        return QCoreApplication::translate("ConvergenceDiagnosis", fragment).toStdString();
-      });
+      static_cast<long>(FResults->Coefficients.size()), FResults->Basis, WindowDiagnosisLanguage());
 }
 
 void TResultView::UpdateParseval() {

@@ -5,8 +5,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/Language.h"
@@ -216,6 +218,48 @@ TEST(MessageCatalogueTest, EveryRussianTextOfTheCoreHasAnEnglishRow) {
   }
   // The scan itself must have found the messages, or the test would pass on nothing.
   EXPECT_GT(checked, 50);
+}
+
+// The command line gives the convergence diagnosis from the catalogue, the window from its .ts:
+// each fragment the .ts knows must read the same in both.
+TEST(MessageCatalogueTest, DiagnosisFragmentsSayWhatTheWindowSays) {
+  const std::filesystem::path ts =
+      std::filesystem::path(ORVELTA_SOURCE_DIR).parent_path() / "translations" / "orvelta_en.ts";
+  std::ifstream in(ts);
+  ASSERT_TRUE(in) << ts;
+  std::stringstream text;
+  text << in.rdbuf();
+  const std::string all = text.str();
+  const std::size_t start = all.find("<name>ConvergenceDiagnosis</name>");
+  ASSERT_NE(start, std::string::npos);
+  const std::string context = all.substr(start, all.find("</context>", start) - start);
+  const auto unescape = [](std::string s) {
+    for (const auto& [entity, sign] :
+         {std::pair{"&lt;", "<"}, std::pair{"&gt;", ">"}, std::pair{"&quot;", "\""},
+          std::pair{"&apos;", "'"}, std::pair{"&amp;", "&"}})
+      for (std::size_t at = s.find(entity); at != std::string::npos; at = s.find(entity, at + 1))
+        s.replace(at, std::string_view(entity).size(), sign);
+    return s;
+  };
+  // The next element's text; an unfinished translation carries an attribute in its tag.
+  const auto element = [&](const char* name, std::size_t& from) -> std::optional<std::string> {
+    const std::size_t tag = context.find(std::string("<") + name, from);
+    if (tag == std::string::npos) return std::nullopt;
+    const std::size_t begin = context.find('>', tag) + 1;
+    const std::size_t end = context.find(std::string("</") + name + ">", begin);
+    from = end;
+    return unescape(context.substr(begin, end - begin));
+  };
+  bool any = false;
+  for (std::size_t at = 0;;) {
+    const std::optional<std::string> source = element("source", at);
+    if (!source) break;
+    const std::optional<std::string> translation = element("translation", at);
+    ASSERT_TRUE(translation) << *source;
+    any = true;
+    EXPECT_EQ(Translate(*source, TLanguage::English), *translation);
+  }
+  EXPECT_TRUE(any) << "no fragment read from " << ts;
 }
 
 TEST(MessageCatalogueTest, PlaceholdersAgree) {

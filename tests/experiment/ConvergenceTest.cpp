@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Language.h"
 #include "experiment/Convergence.h"
 #include "experiment/ConvergenceDiagnosis.h"
 #include "experiment/ConvergencePass.h"
@@ -147,12 +148,65 @@ TEST(DiagnosisTest, FragmentsGoThroughTheTranslator) {
     if (text.rfind("f аналитична в эллипсе", 0) == 0) return "analytic in an ellipse";
     return text;
   };
-  EXPECT_EQ(DiagnosisText(fit, fit, 40, 60, chebyshev, english),
+  EXPECT_EQ(DiagnosisText(fit, fit, 40, 60, chebyshev, {english, ','}),
             "geometric decay rho^-k, rho = 1,80: analytic in an ellipse; погрешность ~ ρ^−n");
   EXPECT_EQ(DiagnosisText(fit, fit, 40, 60, chebyshev),
             "геометрическое убывание ρ^−k, ρ ≈ 1,80: f аналитична в эллипсе с фокусами ±1 и суммой "
             "полуосей ρ; погрешность ~ ρ^−n");
 }
+
+// The command line's diagnosis follows the message language: the catalogue's English with a
+// decimal point, or the program's Russian with a comma, in each number the text holds.
+struct LanguageCase {
+  const char* why;
+  TLanguage language;
+  int basis;
+  TDecayKind kind;
+  double rate;
+  const char* says;
+};
+
+void PrintTo(const LanguageCase& c, std::ostream* os) {
+  *os << c.why;
+}
+
+class DiagnosisLanguageTest : public ::testing::TestWithParam<LanguageCase> {
+ protected:
+  void TearDown() override { SetMessageLanguage(TLanguage::Russian); }
+};
+
+TEST_P(DiagnosisLanguageTest, FollowsTheMessageLanguage) {
+  const LanguageCase& c = GetParam();
+  TDecayFit fit;
+  fit.Kind = c.kind;
+  fit.Rate = c.rate;
+  fit.Exponent = c.rate;
+  TSeriesBasis basis;
+  basis.Basis = c.basis;
+  basis.Len = 1;
+  SetMessageLanguage(c.language);
+  EXPECT_EQ(DiagnosisText(fit, fit, 40, 60, basis, MessageDiagnosisLanguage()), c.says);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, DiagnosisLanguageTest,
+    ::testing::Values(
+        LanguageCase{
+            "English ellipse", TLanguage::English, kChebyshevBasis, TDecayKind::Geometric, 1.8,
+            "geometric decay ρ^−k, ρ ≈ 1.80: f is analytic in the ellipse with foci ±1 and "
+            "semi-axis sum ρ; the error ~ ρ^−n"},
+        LanguageCase{"English strip: both numbers with a point", TLanguage::English,
+                     kTrigonometricBasis, TDecayKind::Geometric, 1.8,
+                     "geometric decay ρ^−k, ρ ≈ 1.80: f (with its extension) is analytic in the "
+                     "strip |Im x| < 0.19; the error ~ ρ^−n"},
+        LanguageCase{"Russian strip: both numbers with a comma", TLanguage::Russian,
+                     kTrigonometricBasis, TDecayKind::Geometric, 1.8,
+                     "геометрическое убывание ρ^−k, ρ ≈ 1,80: f (с её продолжением) аналитична в "
+                     "полосе |Im x| < 0,19; погрешность ~ ρ^−n"},
+        LanguageCase{"English smoothness: the orders and laws in their places", TLanguage::English,
+                     kTrigonometricBasis, TDecayKind::Algebraic, 3,
+                     "|c_k| ~ k^−3: f ∈ C^1, a jump of the derivative of order 2 — the error in "
+                     "the uniform norm ~ n^−2, in L² ~ n^−5/2"}));
 
 // The curve at n must be what the partial sum of n terms gives: its figure E on the grid, and
 // its L² error by the same weights.

@@ -216,7 +216,8 @@ TEST_F(Converge, RungeInChebyshevIsGeometricOnALinearAxisOfN) {
   view->SetKind(TChartKind::Convergence);
   QChart* chart = view->Canvas()->chart();
   EXPECT_TRUE(ConvergenceLinearTerms(chart));
-  EXPECT_TRUE(ConvergenceSubtitle(chart).contains(QStringLiteral("ρ ≈ 1,2")))
+  EXPECT_TRUE(ConvergenceSubtitle(chart).contains(QStringLiteral("ρ ≈ 1") +
+                                                  QLocale().decimalPoint() + QStringLiteral("2")))
       << ConvergenceSubtitle(chart).toStdString();
   EXPECT_TRUE(ConvergenceSubtitle(chart).contains(QStringLiteral("эллипсе")));
   // Ticks of n at whole numbers from 0 (at N = 30 a fifth of the range, 7.5, read "8").
@@ -226,6 +227,32 @@ TEST_F(Converge, RungeInChebyshevIsGeometricOnALinearAxisOfN) {
   EXPECT_EQ(n->tickAnchor(), 0.0);
   EXPECT_EQ(n->tickInterval(), 20.0) << "0, 20, 40, 60, 80 for N = 80";
 }
+
+// The diagnosis writes its numbers as the figures do, with the regional decimal separator,
+// whatever the language of its words.
+struct SeparatorCase {
+  QLocale::Language locale;
+  const char* says;
+};
+
+class ConvergeSeparator : public Converge, public ::testing::WithParamInterface<SeparatorCase> {
+ protected:
+  ~ConvergeSeparator() override { QLocale::setDefault(saved); }
+  const QLocale saved;
+};
+
+TEST_P(ConvergeSeparator, DiagnosisTakesTheRegionalSeparator) {
+  QLocale::setDefault(QLocale(GetParam().locale));
+  Run("1/(1+25*x^2)", 80, 400, kChebyshevBasis);
+  view->SetKind(TChartKind::Convergence);
+  const QString shown = ConvergenceSubtitle(view->Canvas()->chart());
+  EXPECT_TRUE(shown.contains(QString::fromUtf8(GetParam().says))) << shown.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, ConvergeSeparator,
+                         ::testing::Values(SeparatorCase{QLocale::Russian, "ρ ≈ 1,2"},
+                                           SeparatorCase{QLocale::English, "ρ ≈ 1.2"},
+                                           SeparatorCase{QLocale::German, "ρ ≈ 1,2"}));
 
 // At N = 1000 a ripple spans a sample or two of the display grid; the mark still gives the
 // crest, not the highest sample.

@@ -9,11 +9,14 @@
 #include <QTemporaryDir>
 
 #include "experiment/Experiment.h"
+#include "shell/Translations.h"
+#include "tests/shell/CapturedMessages.h"
+#include "view/ChartCanvas.h"
+#include "view/ConvergenceChart.h"
 #include "view/Main.h"
 #include "view/ResultChart.h"
 #include "view/ResultView.h"
 #include "view/SvgText.h"
-#include "tests/shell/CapturedMessages.h"
 
 namespace orvelta {
 namespace {
@@ -106,6 +109,30 @@ TEST_F(Exported, SvgKeepsEachTextInOneRun) {
   EXPECT_TRUE(svg.contains(QStringLiteral(">График функции f(x) и её аппроксимации S(x)</text>")));
   EXPECT_TRUE(svg.contains(QStringLiteral(">f(x) = Sin(pi*x); тригонометрические функции</text>")))
       << "the line under the title";
+}
+
+// A window in English saves the convergence chart as its view shows it: the title above and the
+// diagnosis under it in English alike.
+class ExportedInEnglish : public Exported {
+ protected:
+  ExportedInEnglish() { EXPECT_TRUE(InstallTranslations(TLanguage::English)); }
+  ~ExportedInEnglish() override { InstallTranslations(TLanguage::Russian); }
+};
+
+TEST_F(ExportedInEnglish, ConvergenceChartSpeaksTheWindowsLanguage) {
+  RunPage("0.0", "0.0");
+  page.Results()->SetKind(TChartKind::Convergence);
+  const QString shown = ConvergenceSubtitle(page.Results()->Canvas()->chart());
+  ASSERT_TRUE(shown.startsWith(QStringLiteral("the coefficients after k = 1")))
+      << shown.toStdString();
+  ASSERT_EQ(page.SaveChartTo(File("convergence.svg")), QString());
+  const QString svg = Read(File("convergence.svg"));
+  EXPECT_TRUE(svg.contains(QStringLiteral(">Convergence of the partial sums S_n</text>")));
+  // A line too long for the chart is cut short with an ellipsis, so its start is compared.
+  EXPECT_TRUE(svg.contains(QStringLiteral(">") + shown.left(60).toHtmlEscaped()))
+      << "the diagnosis the view shows";
+  const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]+[^<]*"));
+  EXPECT_FALSE(svg.contains(cyrillic)) << cyrillic.match(svg).captured().toStdString();
 }
 
 TEST_F(Exported, RefusalsComeBackAsAReason) {

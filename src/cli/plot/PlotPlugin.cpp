@@ -4,11 +4,14 @@
 
 #include <QApplication>
 #include <QString>
+#include <QTranslator>
 #include <QtGlobal>
 #include <iostream>
 #include <string_view>
 
 #include "core/AtomicFile.h"
+#include "core/Language.h"
+#include "view/EnglishTexts.h"
 #include "view/ResultChart.h"
 
 namespace {
@@ -32,12 +35,34 @@ void StartQt() {
   new QApplication(argc, argv);
 }
 
+// The chart's texts in the command's language: the core's messages (the basis in the legend)
+// through this copy of the core, the window's texts through the program's English catalogue.
+void SpeakLanguage(orvelta::TLanguage language) {
+  orvelta::SetMessageLanguage(language);
+  static QTranslator* english = nullptr;
+  if (language == orvelta::TLanguage::Russian) {
+    if (english) QCoreApplication::removeTranslator(english);
+    return;
+  }
+  if (!english) {
+    // Kept until the process ends, as the application is.
+    auto* loaded = new QTranslator;
+    if (!loaded->load(orvelta::EnglishTextsFile())) {
+      delete loaded;
+      return;  // the texts stay in the program's own Russian
+    }
+    english = loaded;
+  }
+  QCoreApplication::installTranslator(english);
+}
+
 }  // namespace
 
 extern "C" __attribute__((visibility("default"))) std::string OrveltaWritePlot(
     const orvelta::cli::TPlotRequest& request) {
   using namespace orvelta;
   StartQt();
+  SpeakLanguage(request.language);
   TChartKind kind = TChartKind::Series;
   if (!ChartKindFromName(QString::fromStdString(request.view), kind))
     return "unknown chart view " + request.view;
