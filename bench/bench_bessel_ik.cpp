@@ -4,7 +4,6 @@
 #include <benchmark/benchmark.h>
 
 #include <boost/math/special_functions/bessel.hpp>
-#include <string>
 
 #include "bench_bessel_ratio.h"
 #include "special/BesselMX.h"
@@ -72,18 +71,11 @@ void BM_RatioAllK(benchmark::State& state) {
 }
 
 // One point at a time, ours beside Boost's.
-template <class Ours, class Theirs>
-void RatioAt(benchmark::State& state, Ours ours, Theirs theirs) {
-  const Point p[] = {kPoints[state.range(0)]};
-  state.SetLabel("nu=" + std::to_string(static_cast<double>(p[0].nu)) +
-                 " x=" + std::to_string(static_cast<double>(p[0].x)));
-  TimeRatio(state, p, ours, theirs);
-}
 void BM_RatioI(benchmark::State& state) {
-  RatioAt(state, orvelta::BesselI, BoostI);
+  TimeRatioAt(state, kPoints, orvelta::BesselI, BoostI);
 }
 void BM_RatioK(benchmark::State& state) {
-  RatioAt(state, orvelta::BesselK, BoostK);
+  TimeRatioAt(state, kPoints, orvelta::BesselK, BoostK);
 }
 
 constexpr int kPointCount = sizeof(kPoints) / sizeof(kPoints[0]);

@@ -2,7 +2,6 @@
 #include <benchmark/benchmark.h>
 
 #include <boost/math/special_functions/bessel.hpp>
-#include <string>
 
 #include "bench_bessel_ratio.h"
 #include "special/BesselMX.h"
@@ -94,20 +93,15 @@ constexpr Point kIntegerPoints[] = {
 };
 constexpr int kIntegerPointCount = sizeof(kIntegerPoints) / sizeof(kIntegerPoints[0]);
 
-template <class Ours, class Theirs>
-void RatioInteger(benchmark::State& s, Ours ours, Theirs theirs) {
-  const Point p[] = {kIntegerPoints[s.range(0)]};
-  s.SetLabel("n=" + std::to_string(static_cast<int>(p[0].nu)) +
-             " x=" + std::to_string(static_cast<double>(p[0].x)));
-  TimeRatio(s, p, ours, theirs);
-}
 void BM_RatioJInteger(benchmark::State& s) {
-  RatioInteger(s, orvelta::BesselJ,
-               [](Extended nu, Extended x) { return boost::math::cyl_bessel_j(nu, x); });
+  TimeRatioAt(
+      s, kIntegerPoints, orvelta::BesselJ,
+      [](Extended nu, Extended x) { return boost::math::cyl_bessel_j(nu, x); }, true);
 }
 void BM_RatioYInteger(benchmark::State& s) {
-  RatioInteger(s, orvelta::BesselY,
-               [](Extended nu, Extended x) { return boost::math::cyl_neumann(nu, x); });
+  TimeRatioAt(
+      s, kIntegerPoints, orvelta::BesselY,
+      [](Extended nu, Extended x) { return boost::math::cyl_neumann(nu, x); }, true);
 }
 BENCHMARK(BM_RatioJInteger)->DenseRange(0, kIntegerPointCount - 1);
 BENCHMARK(BM_RatioYInteger)->DenseRange(0, kIntegerPointCount - 1);

@@ -18,7 +18,6 @@
 #include "experiment/Experiment.h"
 #include "experiment/PartialSums.h"
 #include "experiment/basis/Basis.h"
-#include "numeric/adaptive/IntegrateMX.h"
 #include "view/ErrorReport.h"
 #include "view/MessageSink.h"
 #include "view/NumberText.h"

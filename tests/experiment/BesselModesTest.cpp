@@ -8,6 +8,7 @@
 #include <string>
 
 #include "experiment/ReferenceSums.h"
+#include "support/RunSupport.h"
 
 namespace orvelta {
 namespace {
@@ -32,13 +33,8 @@ class BesselModesTest : public ::testing::TestWithParam<BesselModeCase> {};
 
 TEST_P(BesselModesTest, PartialSumIsTrueToTheLastDigits) {
   const BesselModeCase& c = GetParam();
-  TEntryTexts t;
-  t.Basis = kBesselBasis;
-  t.Edit4 = c.a;
-  t.Edit5 = c.b;
-  t.LabeledEdit3 = c.L;
-  t.LabeledEdit4 = c.nu;
-  const std::optional<TRunResults> run = testing_support::RunSquare(t, c.terms);
+  const std::optional<TRunResults> run =
+      testing_support::RunSquare(testing_support::BesselTexts("x^2", c.nu, c.a, c.b, c.L), c.terms);
   ASSERT_TRUE(run);
   const TRunResults& r = *run;
   // The zero mode leads when a·L/b + ν is zero as typed; the first root follows it. Without

@@ -7,6 +7,7 @@
 
 #include "core/MathError.h"
 #include "experiment/Experiment.h"
+#include "support/RunSupport.h"
 #include "support/TestSupport.h"
 
 namespace orvelta {
@@ -24,11 +25,7 @@ std::string WorkMessage(const char* limit) {
          limit;
 }
 
-// One entry's text in a case: the member of TEntryTexts and what the student typed there.
-struct Edit {
-  std::string TEntryTexts::*entry;
-  std::string text;
-};
+using testing_support::Edit;
 
 // The initial texts with the case's basis and edits; the outcome the check must report.
 struct CheckCase {
@@ -62,12 +59,9 @@ class CheckParamsTest : public ::testing::TestWithParam<CheckCase> {};
 
 TEST_P(CheckParamsTest, ReportsTheFirstFailingStep) {
   const CheckCase& c = GetParam();
-  TEntryTexts texts;
-  texts.Basis = c.basis;
-  texts.FirstKind = c.firstKind;
-  for (const Edit& edit : c.edits) texts.*edit.entry = edit.text;
   TExperiment page;
-  const TCheckOutcome outcome = page.CheckParams(texts);
+  const TCheckOutcome outcome =
+      page.CheckParams(testing_support::EditedTexts(c.basis, c.edits, c.firstKind));
   EXPECT_EQ(outcome.Ok, c.ok) << c.why;
   EXPECT_EQ(outcome.Message, c.message) << c.why;
   EXPECT_EQ(outcome.Focus, c.focus) << c.why << ": focus " << EntryName(outcome.Focus);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "experiment/Experiment.h"
+#include "support/RunSupport.h"
 #include "support/TestSupport.h"
 
 namespace orvelta {
@@ -36,33 +37,19 @@ void PrintTo(const ReferenceCase& c, std::ostream* os) {
 
 ReferenceCase Bessel(const char* name, const char* f, const char* nu, const char* a, const char* b,
                      const char* len) {
-  TEntryTexts t;
-  t.Basis = kBesselBasis;
-  t.FuncEdit = f;
-  t.LabeledEdit4 = nu;
-  t.Edit4 = a;
-  t.Edit5 = b;
-  t.LabeledEdit3 = len;
-  return {name, t, {}};
+  return {name, testing_support::BesselTexts(f, nu, a, b, len), {}};
 }
 
 ReferenceCase Trig(const char* name, const char* f, const char* a1, const char* b1, const char* a2,
                    const char* b2) {
-  TEntryTexts t;
-  t.FuncEdit = f;
-  t.EditA1 = a1;
-  t.EditB1 = b1;
-  t.EditA2 = a2;
-  t.EditB2 = b2;
-  return {name, t, {}};
+  return {name, testing_support::TrigTexts(f, a1, b1, a2, b2), {}};
 }
 
 ReferenceCase Polynomial(const char* name, const char* f, char family) {
-  TEntryTexts t;
-  t.Basis = family == 'P' ? kLegendreBasis : kChebyshevBasis;
-  t.FirstKind = family != 'U';
-  t.FuncEdit = f;
-  return {name, t, {}};
+  return {name,
+          testing_support::PolynomialTexts(f, family == 'P' ? kLegendreBasis : kChebyshevBasis,
+                                           family != 'U'),
+          {}};
 }
 
 const ReferenceCase kCases[] = {

@@ -12,9 +12,13 @@
 
 #include "RunFuzzCheck.h"
 #include "experiment/Experiment.h"
+#include "support/RunSupport.h"
 
 namespace orvelta {
 namespace {
+
+using testing_support::Sized;
+using testing_support::TrigTexts;
 
 // 0, or ±10^u with u uniform in [−9, 9], printed as an entry text.
 std::string Coefficient(std::mt19937& random) {
@@ -70,17 +74,9 @@ TEST(HangSweep, EverySmallRunEnds) {
 // The mode of the first run clings to x = L with κ = a2/b2 = 3.3e9: c_0 = ∫x·X / ∫X² with
 // X = e^{−κ(L−x)} is 2L − 2/κ to the rounding, where a rule over its growth once hung.
 TEST(HangSweep, BoundaryLayerModeHasItsClosedFormCoefficient) {
-  TEntryTexts t;
-  t.FuncEdit = std::string("x");
-  t.CountEdit = std::string("1");
-  t.GraphEdit = std::string("1");
-  t.EditA1 = std::string("1e9");
-  t.EditB1 = std::string("1e9");
-  t.EditA2 = std::string("1e9");
-  t.EditB2 = std::string("-0.3");
-  t.LenEdit = std::string("100");
   TExperiment page;
-  const TRunOutcome outcome = page.Calculate(t);
+  const TRunOutcome outcome =
+      page.Calculate(Sized(TrigTexts("x", "1e9", "1e9", "1e9", "-0.3", "100"), 1, 1));
   ASSERT_TRUE(outcome.Check.Ok);
   const long double kappa = outcome.Results->Roots[0] / 100.0L;
   EXPECT_NEAR(outcome.Results->Coefficients[0], 200 - 2 / kappa, 1e-12L * 200);
@@ -88,17 +84,8 @@ TEST(HangSweep, BoundaryLayerModeHasItsClosedFormCoefficient) {
 
 // The second run that hung: a mode with μ = 1e11 clinging to x = L beside two positive ones.
 TEST(HangSweep, SteepModeBesidePositiveOnesEnds) {
-  TEntryTexts t;
-  t.FuncEdit = std::string("1e3");
-  t.CountEdit = std::string("3");
-  t.GraphEdit = std::string("50");
-  t.EditA1 = std::string("1");
-  t.EditB1 = std::string("3.5");
-  t.EditA2 = std::string("-1");
-  t.EditB2 = std::string("1e-9");
-  t.LenEdit = std::string("100");
   TExperiment page;
-  ASSERT_TRUE(page.CheckParams(t).Ok);
+  ASSERT_TRUE(page.CheckParams(Sized(TrigTexts("1e3", "1", "3.5", "-1", "1e-9", "100"), 3, 50)).Ok);
   EXPECT_EQ(fuzzing::RunResultsFault(page, page.Run(nullptr, 1)), "");
 }
 

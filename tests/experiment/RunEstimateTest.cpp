@@ -9,6 +9,7 @@
 
 #include "experiment/Experiment.h"
 #include "experiment/RunEstimate.h"
+#include "support/RunSupport.h"
 
 namespace orvelta {
 namespace {
@@ -35,13 +36,12 @@ EstimateCase OnWorkers(EstimateCase c, unsigned threads) {
 }
 
 double Estimate(const EstimateCase& c) {
-  TEntryTexts texts;
-  texts.Basis = c.basis;
-  texts.FuncEdit = c.function;
-  texts.CountEdit = c.terms;
-  texts.GraphEdit = c.nodes;
-  texts.EditB1 = c.b1;
-  texts.LabeledEdit4 = c.order;
+  TEntryTexts texts =
+      testing_support::EditedTexts(c.basis, {{&TEntryTexts::FuncEdit, c.function},
+                                             {&TEntryTexts::CountEdit, c.terms},
+                                             {&TEntryTexts::GraphEdit, c.nodes},
+                                             {&TEntryTexts::EditB1, c.b1},
+                                             {&TEntryTexts::LabeledEdit4, c.order}});
   if (c.a1) texts.EditA1 = c.a1;
   if (c.a2) texts.EditA2 = c.a2;
   if (c.b2) texts.EditB2 = c.b2;

@@ -16,6 +16,7 @@
 #include "core/MathError.h"
 #include "experiment/Experiment.h"
 #include "expr/DegreeError.h"
+#include "support/RunSupport.h"
 #include "support/TestSupport.h"
 
 namespace orvelta {
@@ -76,28 +77,8 @@ void ExpectCoefficients(const TRunResults& r, const std::vector<double>& expecte
   }
 }
 
-TEntryTexts Trig(std::string f, const char* a1, const char* b1, const char* a2, const char* b2,
-                 const char* len = "1") {
-  TEntryTexts t;
-  t.FuncEdit = std::move(f);
-  t.EditA1 = a1;
-  t.EditB1 = b1;
-  t.EditA2 = a2;
-  t.EditB2 = b2;
-  t.LenEdit = len;
-  return t;
-}
-
-// The Bessel page with f, the order ν and the condition a·y(L) + b·y'(L) = 0.
-TEntryTexts Bessel(std::string f, std::string nu, std::string a, std::string b) {
-  TEntryTexts t;
-  t.Basis = kBesselBasis;
-  t.FuncEdit = std::move(f);
-  t.LabeledEdit4 = std::move(nu);
-  t.Edit4 = std::move(a);
-  t.Edit5 = std::move(b);
-  return t;
-}
+using testing_support::BesselTexts;
+using testing_support::TrigTexts;
 
 TEST(TrigonometricRun, InitialInputsReproduceTheSine) {
   const TRunResults r = RunPage(TEntryTexts{});
@@ -120,14 +101,14 @@ TEST(TrigonometricRun, SingleDirichletTermGivesZeroSums) {
 }
 
 TEST(TrigonometricRun, ParabolaInTheSineBasis) {
-  const TRunResults r = RunPage(Trig("x*(1-x)", "1", "0", "1", "0"));
+  const TRunResults r = RunPage(TrigTexts("x*(1-x)", "1", "0", "1", "0"));
   std::vector<double> expected(10, 0.0);
   for (int k = 1; k < 10; k += 2) expected[k] = 8.0 / (k * k * k * kPi * kPi * kPi);
   ExpectCoefficients(r, expected, kExactTolerance, 10);
 }
 
 TEST(TrigonometricRun, ConstantInTheCosineBasis) {
-  const TRunResults r = RunPage(Trig("1", "0", "1", "0", "1"));
+  const TRunResults r = RunPage(TrigTexts("1", "0", "1", "0", "1"));
   ExpectCoefficients(r, {1.0}, kExactTolerance, 10);
   EXPECT_LT(r.Deviation, kExactTolerance);
 }
@@ -135,9 +116,9 @@ TEST(TrigonometricRun, ConstantInTheCosineBasis) {
 // The quarter-wave cases: f is the second basis function.
 TEST(TrigonometricRun, QuarterWaveCases) {
   const std::string w = Literal(3 * kPi / 2);
-  ExpectCoefficients(RunPage(Trig("Sin(" + w + "*x)", "1", "0", "0", "1")), {0.0, 1.0},
+  ExpectCoefficients(RunPage(TrigTexts("Sin(" + w + "*x)", "1", "0", "0", "1")), {0.0, 1.0},
                      kTrigTolerance, 10);
-  ExpectCoefficients(RunPage(Trig("Cos(" + w + "*x)", "0", "1", "1", "0")), {0.0, 1.0},
+  ExpectCoefficients(RunPage(TrigTexts("Cos(" + w + "*x)", "0", "1", "1", "0")), {0.0, 1.0},
                      kTrigTolerance, 10);
 }
 
@@ -153,7 +134,7 @@ TEST_P(RobinRunTest, FirstEigenfunctionHasCoefficientOne) {
       1e-3);
   const std::string q = Literal(k);
   const TRunResults r =
-      RunPage(Trig("Sin(" + q + "*x+ArcTan(" + q + "))", "1", "1", "1", "1", Literal(len).c_str()));
+      RunPage(TrigTexts("Sin(" + q + "*x+ArcTan(" + q + "))", "1", "1", "1", "1", Literal(len)));
   ExpectCoefficients(r, {1.0}, 1e-5, 10, kTrigTolerance);
   ASSERT_EQ(r.Roots.size(), 10u);
   EXPECT_NEAR(r.Roots[0], k * len, 1e-9) << "the smallest root comes first";
@@ -165,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(Lengths, RobinRunTest, ::testing::Values(1.0, 2.0));
 // Mixed-sign coefficients with a non-positive eigenvalue: its eigenfunction leads the basis.
 TEST(TrigonometricRun, ZeroEigenvalueContributesTheLinearFunction) {
   // y = b1 + a1·x = 1 + x meets y(0) − y'(0) = 0 and y(1) − 2·y'(1) = 0.
-  const TRunResults r = RunPage(Trig("1+x", "1", "1", "1", "-2"));
+  const TRunResults r = RunPage(TrigTexts("1+x", "1", "1", "1", "-2"));
   ExpectCoefficients(r, {1.0}, 1e-5, 10, kTrigTolerance);
   ASSERT_FALSE(r.Eigenvalues.empty());
   EXPECT_EQ(r.Eigenvalues[0], 0.0);
@@ -174,7 +155,7 @@ TEST(TrigonometricRun, ZeroEigenvalueContributesTheLinearFunction) {
 
 TEST(TrigonometricRun, NegativeEigenvalueContributesTheExponential) {
   // −y(0) − y'(0) = 0 and y(1) + y'(1) = 0 hold for e^{−x} = b1·κ·cosh κx + a1·sinh κx, κ = 1.
-  const TRunResults r = RunPage(Trig("Exp(-x)", "-1", "1", "1", "1"));
+  const TRunResults r = RunPage(TrigTexts("Exp(-x)", "-1", "1", "1", "1"));
   ExpectCoefficients(r, {1.0}, 1e-5, 10, kTrigTolerance);
   ASSERT_FALSE(r.Eigenvalues.empty());
   EXPECT_NEAR(r.Eigenvalues[0], -1.0, 1e-9);
@@ -198,10 +179,7 @@ class PolynomialRunTest : public ::testing::TestWithParam<PolynomialCase> {};
 
 TEST_P(PolynomialRunTest, ReproducesThePolynomial) {
   const PolynomialCase& c = GetParam();
-  TEntryTexts t;
-  t.Basis = c.basis;
-  t.FirstKind = c.firstKind;
-  t.FuncEdit = c.formula;
+  TEntryTexts t = testing_support::PolynomialTexts(c.formula, c.basis, c.firstKind);
   t.CountEdit = "5";
   t.LenEdit = "7";  // read by no polynomial basis
   const TRunResults r = RunPage(t);
@@ -276,9 +254,8 @@ class BesselRunTest : public ::testing::TestWithParam<BesselCase> {};
 TEST_P(BesselRunTest, FirstEigenfunctionHasCoefficientOne) {
   const BesselCase& c = GetParam();
   const double z0 = BesselReferenceRoot(c);
-  TEntryTexts t = Bessel("BesselJ(" + Literal(c.nu) + "," + Literal(z0 / c.len) + "*x)",
-                         Literal(c.nu), c.a, c.b);
-  t.LabeledEdit3 = Literal(c.len);
+  const TEntryTexts t = BesselTexts("BesselJ(" + Literal(c.nu) + "," + Literal(z0 / c.len) + "*x)",
+                                    Literal(c.nu), c.a, c.b, Literal(c.len));
   const TRunResults r = RunPage(t);
   ExpectCoefficients(r, {1.0}, 1e-5, 10, kBesselTolerance);
   ASSERT_EQ(r.Roots.size(), 10u);
@@ -298,7 +275,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // y'(L) = 0 with ν = 0 has the eigenvalue 0: the constant leads the series.
 TEST(BesselRun, DerivativeConditionOrderZeroKeepsTheMean) {
-  TEntryTexts t = Bessel("1", "0", "0", "1");
+  TEntryTexts t = BesselTexts("1", "0", "0", "1");
   const TRunResults r = RunPage(t);
   ExpectCoefficients(r, {1.0}, kExactTolerance, 10);
   EXPECT_EQ(r.Roots[0], 0.0);
@@ -313,7 +290,7 @@ TEST(BesselRun, DerivativeConditionOrderZeroKeepsTheMean) {
 
 // a·L/b + ν = 0: the eigenvalue 0 belongs to x^ν.
 TEST(BesselRun, MixedConditionWithZeroEigenvalueLeadsWithThePower) {
-  const TRunResults r = RunPage(Bessel("Sqrt(x)", "0.5", "-0.5", "1"));
+  const TRunResults r = RunPage(BesselTexts("Sqrt(x)", "0.5", "-0.5", "1"));
   ExpectCoefficients(r, {1.0}, 1e-5, 10, kBesselTolerance);
   EXPECT_EQ(r.Roots[0], 0.0);
   EXPECT_LT(r.Deviation, kBesselTolerance);
@@ -371,7 +348,7 @@ TEST_P(ConvergenceTest, BesselSeriesOfTheParabola) {
 // x(1 − x) = Σ 8·sin(kπx)/(kπ)³ over odd k.
 TEST_P(ConvergenceTest, SineSeriesOfTheParabola) {
   const int n = GetParam().n;
-  TEntryTexts t = Trig("x*(1-x)", "1", "0", "1", "0");
+  TEntryTexts t = TrigTexts("x*(1-x)", "1", "0", "1", "0");
   t.CountEdit = std::to_string(n);
   t.GraphEdit = "200";
   const TRunResults r = RunPage(t);
@@ -404,7 +381,7 @@ TEST(Convergence, DeviationFallsAsTermsGrow) {
     bessel.Basis = kBesselBasis;
     bessel.LabeledEdit4 = "0";
     bessel.FuncEdit = "1-x^2";
-    TEntryTexts sine = Trig("x*(1-x)", "1", "0", "1", "0");
+    TEntryTexts sine = TrigTexts("x*(1-x)", "1", "0", "1", "0");
     int i = 0;
     for (TEntryTexts* t : {&bessel, &sine}) {
       t->CountEdit = std::to_string(n);

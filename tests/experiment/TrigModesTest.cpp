@@ -9,6 +9,7 @@
 #include <string>
 
 #include "experiment/ReferenceSums.h"
+#include "support/RunSupport.h"
 
 namespace orvelta {
 namespace {
@@ -33,13 +34,8 @@ class TrigModesTest : public ::testing::TestWithParam<ModeCase> {};
 
 TEST_P(TrigModesTest, PartialSumIsTrueToTheLastDigits) {
   const ModeCase& c = GetParam();
-  TEntryTexts t;
-  t.EditA1 = c.a1;
-  t.EditB1 = c.b1;
-  t.EditA2 = c.a2;
-  t.EditB2 = c.b2;
-  t.LenEdit = c.L;
-  const std::optional<TRunResults> run = testing_support::RunSquare(t, c.terms);
+  const std::optional<TRunResults> run = testing_support::RunSquare(
+      testing_support::TrigTexts("x^2", c.a1, c.b1, c.a2, c.b2, c.L), c.terms);
   ASSERT_TRUE(run);
   const TRunResults& r = *run;
   // A zero as typed is the zero mode; a tiny λ_0 is the typed one to the rounding of the

@@ -66,6 +66,17 @@ class FileCommands : public ::testing::Test, private FreshSettings {
     Trigger("AOpen");
     return path;
   }
+  // Saves the current tab as name, closes it and opens the file again in the only tab.
+  void SaveCloseAndOpen(const char* name, TPageFrame** opened) {
+    saveNames << Path(name);
+    Trigger("Action3");
+    Trigger("AClose");
+    ASSERT_EQ(Notebook()->count(), 0);
+
+    Open(Path(name));
+    ASSERT_EQ(Notebook()->count(), 1);
+    *opened = Current();
+  }
 
   QTemporaryDir folder;
   CapturedMessages messages;
@@ -155,14 +166,8 @@ TEST_F(FileCommands, OpenedFileShowsItsInputsAndResultsWithoutARun) {
     return std::vector<double>(page->Results()->Sums().begin(), page->Results()->Sums().end());
   };
   const std::vector<double> savedSums = sums(saved);
-  saveNames << Path("cheb.qnd");
-  Trigger("Action3");
-  Trigger("AClose");
-  ASSERT_EQ(Notebook()->count(), 0);
-
-  Open(Path("cheb.qnd"));
-  ASSERT_EQ(Notebook()->count(), 1);
-  TPageFrame* opened = Current();
+  TPageFrame* opened = nullptr;
+  ASSERT_NO_FATAL_FAILURE(SaveCloseAndOpen("cheb.qnd", &opened));
   EXPECT_EQ(Notebook()->tabText(0), QStringLiteral("cheb.qnd"));
   EXPECT_FALSE(opened->IsModified());
   EXPECT_EQ(opened->findChild<QComboBox*>(QStringLiteral("ComboBox1"))->currentIndex(),
@@ -246,14 +251,8 @@ TEST_F(FileCommands, StalePageReopensStaleWithTheBasisOfItsResults) {
   Entry(saved, "FuncEdit")->setText(QStringLiteral("x"));
   saved->findChild<QComboBox*>(QStringLiteral("ComboBox1"))->setCurrentIndex(kBesselBasis);
   ASSERT_TRUE(saved->Results()->Stale());
-  saveNames << Path("stale.qnd");
-  Trigger("Action3");
-  Trigger("AClose");
-  ASSERT_EQ(Notebook()->count(), 0);
-
-  Open(Path("stale.qnd"));
-  ASSERT_EQ(Notebook()->count(), 1);
-  TPageFrame* opened = Current();
+  TPageFrame* opened = nullptr;
+  ASSERT_NO_FATAL_FAILURE(SaveCloseAndOpen("stale.qnd", &opened));
   EXPECT_TRUE(opened->Results()->Stale());
   EXPECT_EQ(Entry(opened, "ChebyshevEdit")->property("stale").toBool(), true);
   EXPECT_EQ(Entry(opened, "CountEdit")->text(), QStringLiteral("50"));

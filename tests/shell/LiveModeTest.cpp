@@ -39,6 +39,16 @@ class LiveMode : public ::testing::Test {
     const TRunResults* r = page.Results()->Results();
     return r ? r->Coefficients.size() : 0;
   }
+  // An edit and whatever it starts, to its end.
+  void Edit(const char* entry, const char* text) {
+    Type(entry, text);
+    Settle();
+  }
+  // The runs started so far and the terms of the results shown.
+  void ExpectRuns(int started, std::size_t terms) const {
+    EXPECT_EQ(runs, started);
+    EXPECT_EQ(Terms(), terms);
+  }
 
   CapturedMessages messages;
   TPageFrame page;
@@ -47,15 +57,11 @@ class LiveMode : public ::testing::Test {
 };
 
 TEST_F(LiveMode, EachEditThatChecksRunsOnce) {
-  Type("CountEdit", "12");
-  Settle();
-  EXPECT_EQ(runs, 1);
-  EXPECT_EQ(Terms(), 12u);
+  Edit("CountEdit", "12");
+  ExpectRuns(1, 12u);
   EXPECT_FALSE(page.Results()->Stale());
-  Type("CountEdit", "13");
-  Settle();
-  EXPECT_EQ(runs, 2);
-  EXPECT_EQ(Terms(), 13u);
+  Edit("CountEdit", "13");
+  ExpectRuns(2, 13u);
   EXPECT_TRUE(messages.texts.isEmpty());
 }
 
@@ -76,19 +82,15 @@ TEST_F(LiveMode, AnEditDuringARunRunsTheLatestEntries) {
 
 TEST_F(LiveMode, ASlowForecastRunsNothing) {
   forecast = TPageFrame::kLiveRunSeconds;
-  Type("CountEdit", "12");
-  Settle();
-  EXPECT_EQ(runs, 0);
-  EXPECT_EQ(Terms(), 0u);
+  Edit("CountEdit", "12");
+  ExpectRuns(0, 0u);
   EXPECT_TRUE(messages.yesNoTexts.isEmpty());
 }
 
 TEST_F(LiveMode, EntriesThatDoNotCheckRunNothingAndShowNoMessage) {
-  Type("CountEdit", "1");
-  Settle();
+  Edit("CountEdit", "1");
   ASSERT_EQ(runs, 1);
-  Type("CountEdit", "1x");
-  Settle();
+  Edit("CountEdit", "1x");
   EXPECT_EQ(runs, 1);
   EXPECT_TRUE(page.Results()->Stale());
   EXPECT_TRUE(messages.texts.isEmpty());

@@ -38,6 +38,14 @@ class Pins : public ShownWindow {
     page->Calculate();
     return page;
   }
+  // x run at N = 5 and pinned, then run at N = terms and pinned too.
+  void TwoPinnedRuns(const char* terms, TPageFrame** page) {
+    *page = NewPage("x", "5");
+    ASSERT_EQ((*page)->PinCurrent(), QString());
+    Set(*page, "CountEdit", terms);
+    (*page)->Calculate();
+    ASSERT_EQ((*page)->PinCurrent(), QString());
+  }
   static void Set(TPageFrame* page, const char* name, const char* text) {
     page->findChild<QLineEdit*>(QString::fromUtf8(name))->setText(QString::fromUtf8(text));
   }
@@ -91,11 +99,8 @@ TEST_F(Pins, TheCurrentRowFollowsTheSlider) {
 }
 
 TEST_F(Pins, PinsSurviveASaveAndAnOpen) {
-  TPageFrame* page = NewPage("x", "5");
-  ASSERT_EQ(page->PinCurrent(), QString());
-  Set(page, "CountEdit", "15");
-  page->Calculate();
-  ASSERT_EQ(page->PinCurrent(), QString());
+  TPageFrame* page = nullptr;
+  ASSERT_NO_FATAL_FAILURE(TwoPinnedRuns("15", &page));
   const std::vector<TPinnedRun> pins = page->PinBoard()->Pins();
   const QString path = folder.filePath(QStringLiteral("pins.qnd"));
   ASSERT_EQ(WriteExperimentFile(path.toStdString(), page->Snapshot()), "");
@@ -108,11 +113,8 @@ TEST_F(Pins, PinsSurviveASaveAndAnOpen) {
 }
 
 TEST_F(Pins, RemovedOneByOne) {
-  TPageFrame* page = NewPage("x", "5");
-  ASSERT_EQ(page->PinCurrent(), QString());
-  Set(page, "CountEdit", "8");
-  page->Calculate();
-  ASSERT_EQ(page->PinCurrent(), QString());
+  TPageFrame* page = nullptr;
+  ASSERT_NO_FATAL_FAILURE(TwoPinnedRuns("8", &page));
   page->PinBoard()->RemovePin(0);
   ASSERT_EQ(page->PinBoard()->Pins().size(), 1u);
   EXPECT_EQ(page->PinBoard()->Pins()[0].Terms, 8);

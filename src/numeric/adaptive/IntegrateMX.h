@@ -1,7 +1,8 @@
 #pragma once
 // Adaptive quadratures: Filon for f·sin(ωx+φ), Gauss–Legendre for f, and the Bessel-weighted
 // integral of x·f·J_ν(cx). The run integrates the sampled f panel by panel (PanelIntegrals.h);
-// these stay, with their tests and benchmarks, as the reference, and only those link them.
+// these stay, with their tests and benchmarks, as the reference. The one product caller is the
+// experiment library's Parseval share, whose ‖f‖² the run's own samples do not give.
 #include "core/RealFunction.h"
 
 namespace orvelta {
