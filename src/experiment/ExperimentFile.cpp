@@ -634,18 +634,20 @@ std::string ExperimentFileProblem(const TExperimentFile& file) {
   if (file.Results)
     if (std::string problem = EntryTextProblem(file.ResultsFormula, "formula"); !problem.empty())
       return "в результатах " + problem;
-  if (std::string problem = DocumentTextProblem(file.Note, "note", kMaxNoteLength, true);
-      !problem.empty())
-    return problem;
-  if (std::string problem = DocumentTextProblem(file.NoteEn, "note_en", kMaxNoteLength, true);
-      !problem.empty())
-    return problem;
-  if (std::string problem = DocumentTextProblem(file.Title, "title", kMaxTitleLength, false);
-      !problem.empty())
-    return problem;
-  if (std::string problem = DocumentTextProblem(file.TitleEn, "title_en", kMaxTitleLength, false);
-      !problem.empty())
-    return problem;
+  // The author's texts: the notes may hold line breaks, the titles are one line each.
+  const struct {
+    const std::string& text;
+    const char* name;
+    std::size_t limit;
+    bool lines;
+  } documents[] = {{file.Note, "note", kMaxNoteLength, true},
+                   {file.NoteEn, "note_en", kMaxNoteLength, true},
+                   {file.Title, "title", kMaxTitleLength, false},
+                   {file.TitleEn, "title_en", kMaxTitleLength, false}};
+  for (const auto& d : documents)
+    if (std::string problem = DocumentTextProblem(d.text, d.name, d.limit, d.lines);
+        !problem.empty())
+      return problem;
   if (file.Pins.size() > kMaxPinCount)
     return "закреплённых расчётов больше " + std::to_string(kMaxPinCount);
   for (const TPinnedRun& pin : file.Pins)
