@@ -8,6 +8,7 @@
 
 #include "core/MathError.h"
 #include "core/RealFunction.h"
+#include "support/CaseNames.h"
 #include "support/TestSupport.h"
 
 namespace orvelta {
@@ -25,9 +26,7 @@ struct FaultCase {
   std::optional<MathFault> expected;
 };
 
-void PrintTo(const FaultCase& c, std::ostream* os) {
-  *os << c.why;
-}
+using testing_support::PrintTo;
 
 class FaultFlags : public ::testing::TestWithParam<FaultCase> {};
 
@@ -114,10 +113,6 @@ struct NonFiniteCase {
   std::optional<MathFault> required;  // RequireFinite: the extended value must be finite
   std::optional<MathFault> stored;    // FiniteDouble: the value rounded to double must be
 };
-
-void PrintTo(const NonFiniteCase& c, std::ostream* os) {
-  *os << c.why;
-}
 
 class NonFiniteRule : public ::testing::TestWithParam<NonFiniteCase> {
  protected:

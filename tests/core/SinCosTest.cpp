@@ -10,6 +10,7 @@
 #include "core/Constants.h"
 #include "core/MathError.h"
 #include "core/SinCos.h"
+#include "support/CaseNames.h"
 
 namespace orvelta {
 namespace {
@@ -21,9 +22,7 @@ struct RangeCase {
   Extended scale;
 };
 
-void PrintTo(const RangeCase& c, std::ostream* os) {
-  *os << c.why;
-}
+using testing_support::PrintTo;
 
 class SinCosRange : public ::testing::TestWithParam<RangeCase> {};
 

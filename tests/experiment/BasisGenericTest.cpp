@@ -16,6 +16,7 @@
 #include "experiment/RunEstimate.h"
 #include "experiment/basis/Basis.h"
 #include "special/OrthplMX.h"
+#include "support/CaseNames.h"
 
 namespace orvelta {
 namespace {
@@ -25,9 +26,7 @@ struct BasisCase {
   TEntryTexts texts;  // the basis and its conditions; CountEdit and GraphEdit set by each test
 };
 
-void PrintTo(const BasisCase& c, std::ostream* os) {
-  *os << c.why;
-}
+using testing_support::PrintTo;
 
 TEntryTexts Trig(const char* a1, const char* b1, const char* a2, const char* b2) {
   TEntryTexts t;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "experiment/ReferenceSums.h"
+#include "support/CaseNames.h"
 #include "support/RunSupport.h"
 
 namespace orvelta {
@@ -21,9 +22,7 @@ struct BesselModeCase {
   long double sums[11];   // S(x_j), x_j = j·L/10
 };
 
-void PrintTo(const BesselModeCase& c, std::ostream* os) {
-  *os << c.why;
-}
+using testing_support::PrintTo;
 
 const BesselModeCase kCases[] = {
 #include "experiment/BesselModesReference.inc"

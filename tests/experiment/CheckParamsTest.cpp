@@ -7,6 +7,7 @@
 
 #include "core/MathError.h"
 #include "experiment/Experiment.h"
+#include "support/CaseNames.h"
 #include "support/RunSupport.h"
 #include "support/TestSupport.h"
 
@@ -51,9 +52,7 @@ constexpr auto kEdit5 = &TEntryTexts::Edit5;
 constexpr auto kLabeledEdit3 = &TEntryTexts::LabeledEdit3;
 constexpr auto kLabeledEdit4 = &TEntryTexts::LabeledEdit4;
 
-void PrintTo(const CheckCase& c, std::ostream* os) {
-  *os << c.why;
-}
+using testing_support::PrintTo;
 
 class CheckParamsTest : public ::testing::TestWithParam<CheckCase> {};
 

@@ -16,6 +16,7 @@
 #include "experiment/DisplayCurve.h"
 #include "experiment/PartialSums.h"
 #include "experiment/WorkerPool.h"
+#include "support/CaseNames.h"
 #include "support/RunSupport.h"
 
 namespace orvelta {
@@ -34,9 +35,7 @@ struct DiagnosisCase {
   const char* says;  // a part of the diagnosis line
 };
 
-void PrintTo(const DiagnosisCase& c, std::ostream* os) {
-  *os << c.why;
-}
+using testing_support::PrintTo;
 
 TEntryTexts Chebyshev(const char* f, bool first = true) {
   TEntryTexts t = SeriesTexts(f, kChebyshevBasis);
@@ -166,10 +165,6 @@ struct LanguageCase {
   const char* says;
 };
 
-void PrintTo(const LanguageCase& c, std::ostream* os) {
-  *os << c.why;
-}
-
 class DiagnosisLanguageTest : public ::testing::TestWithParam<LanguageCase> {
  protected:
   void TearDown() override { SetMessageLanguage(TLanguage::Russian); }
@@ -214,10 +209,6 @@ struct CurveCase {
   const char* why;
   TEntryTexts texts;
 };
-
-void PrintTo(const CurveCase& c, std::ostream* os) {
-  *os << c.why;
-}
 
 class CurveTest : public ::testing::TestWithParam<CurveCase> {};
 

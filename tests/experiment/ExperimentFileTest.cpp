@@ -16,6 +16,7 @@
 #include "core/MathError.h"
 #include "experiment/ExperimentFile.h"
 #include "experiment/SchemaReader.h"
+#include "support/CaseNames.h"
 #include "support/TempFolder.h"
 
 namespace orvelta {
@@ -52,9 +53,7 @@ struct RoundTrip {
   std::function<void(TEntryTexts&)> edit;
 };
 
-void PrintTo(const RoundTrip& c, std::ostream* os) {
-  *os << c.why;
-}
+using testing_support::PrintTo;
 
 class FileRoundTrip : public ::testing::TestWithParam<RoundTrip> {};
 
@@ -94,10 +93,6 @@ struct RunCase {
   const char* why;
   std::function<void(TEntryTexts&)> edit;
 };
-
-void PrintTo(const RunCase& c, std::ostream* os) {
-  *os << c.why;
-}
 
 class FileRun : public TempFolder, public ::testing::WithParamInterface<RunCase> {};
 
@@ -168,10 +163,6 @@ struct StoredBasis {
   std::int32_t basis;  // the family the legend names
   bool known;          // whether the sums can be formed again
 };
-
-void PrintTo(const StoredBasis& c, std::ostream* os) {
-  *os << c.why;
-}
 
 class FileResultsBasis : public ::testing::TestWithParam<StoredBasis> {};
 
@@ -268,10 +259,6 @@ struct DamagedFile {
   std::string text;
   const char* message;  // after "Файл «a.qnd» "
 };
-
-void PrintTo(const DamagedFile& c, std::ostream* os) {
-  *os << c.why;
-}
 
 // A file of the right format and version with the given members.
 std::string WithTop(const std::string& members) {

@@ -6,6 +6,7 @@
 
 #include "experiment/Experiment.h"
 #include "experiment/FormulaHint.h"
+#include "support/CaseNames.h"
 
 namespace orvelta {
 namespace {
@@ -48,9 +49,7 @@ struct DetailCase {
   const char* detail;
 };
 
-void PrintTo(const DetailCase& c, std::ostream* os) {
-  *os << c.why;
-}
+using testing_support::PrintTo;
 
 TEntryTexts With(std::string TEntryTexts::*entry, const char* text) {
   TEntryTexts t;

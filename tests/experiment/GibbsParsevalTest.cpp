@@ -14,6 +14,7 @@
 #include "experiment/WorkerPool.h"
 #include "experiment/basis/Basis.h"
 #include "expr/MathParser.h"
+#include "support/CaseNames.h"
 #include "support/RunSupport.h"
 
 namespace orvelta {
@@ -168,9 +169,7 @@ struct ParsevalCase {
   double tolerance;                                   // on the carried part
 };
 
-void PrintTo(const ParsevalCase& c, std::ostream* os) {
-  *os << c.why;
-}
+using testing_support::PrintTo;
 
 class ParsevalTest : public ::testing::TestWithParam<ParsevalCase> {};
 

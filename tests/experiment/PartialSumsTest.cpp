@@ -10,6 +10,7 @@
 #include "experiment/PartialSums.h"
 #include "experiment/RunContext.h"
 #include "experiment/basis/Basis.h"
+#include "support/CaseNames.h"
 #include "support/RunSupport.h"
 
 namespace orvelta {
@@ -25,9 +26,7 @@ struct SumCase {
   double tolerance;
 };
 
-void PrintTo(const SumCase& c, std::ostream* os) {
-  *os << c.why;
-}
+using testing_support::PrintTo;
 
 using testing_support::RunSeries;
 using testing_support::SeriesTexts;

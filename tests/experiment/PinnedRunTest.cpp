@@ -12,6 +12,7 @@
 #include "experiment/Experiment.h"
 #include "experiment/ExperimentFile.h"
 #include "experiment/PinnedRun.h"
+#include "support/CaseNames.h"
 
 namespace orvelta {
 namespace {
@@ -148,9 +149,7 @@ struct ShownText {
   const char* shown;
 };
 
-void PrintTo(const ShownText& c, std::ostream* os) {
-  *os << c.why;
-}
+using testing_support::PrintTo;
 
 // A window shows the text written in its language, else whichever the file has: a file written
 // in one language is never shown empty.
@@ -191,10 +190,6 @@ struct DamagedPin {
   std::string members;
   const char* message;
 };
-
-void PrintTo(const DamagedPin& c, std::ostream* os) {
-  *os << c.why;
-}
 
 // A valid pin with one member replaced (or added); a key may appear only once in a file.
 std::string Pin(const char* key, nlohmann::json value) {

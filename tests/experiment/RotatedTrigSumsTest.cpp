@@ -8,6 +8,7 @@
 
 #include "experiment/basis/RotatedTrigSums.h"
 #include "numeric/EigenMX.h"
+#include "support/CaseNames.h"
 
 namespace orvelta {
 namespace {
@@ -20,9 +21,7 @@ struct RobinCase {
   int n, m;
 };
 
-void PrintTo(const RobinCase& c, std::ostream* os) {
-  *os << c.why;
-}
+using testing_support::PrintTo;
 
 // The eigenfunctions in the forms the run takes them: sin(μx/L + φ), tan φ = μ·b1/(a1·L), the
 // cosine when a1 = 0; b1 + a1·x for λ = 0; b1·κ·cosh κx + a1·sinh κx for λ = −κ².

@@ -16,6 +16,7 @@
 #include "experiment/Experiment.h"
 #include "experiment/RunContext.h"
 #include "experiment/RunControl.h"
+#include "support/CaseNames.h"
 #include "support/TestSupport.h"
 
 namespace orvelta {
@@ -35,9 +36,7 @@ struct ThreadCase {
   const char* n = "40";
 };
 
-void PrintTo(const ThreadCase& c, std::ostream* os) {
-  *os << c.why;
-}
+using testing_support::PrintTo;
 
 TEntryTexts Texts(const ThreadCase& c) {
   TEntryTexts t;

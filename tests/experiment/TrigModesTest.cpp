@@ -9,6 +9,7 @@
 #include <string>
 
 #include "experiment/ReferenceSums.h"
+#include "support/CaseNames.h"
 #include "support/RunSupport.h"
 
 namespace orvelta {
@@ -22,9 +23,7 @@ struct ModeCase {
   long double sums[11];  // S(x_j), x_j = j·L/10
 };
 
-void PrintTo(const ModeCase& c, std::ostream* os) {
-  *os << c.why;
-}
+using testing_support::PrintTo;
 
 const ModeCase kCases[] = {
 #include "experiment/TrigModesReference.inc"

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "experiment/basis/Pipelines.h"
+#include "support/CaseNames.h"
 
 namespace orvelta {
 namespace {
@@ -23,9 +24,7 @@ struct SumsCase {
   bool randomSigns;
 };
 
-void PrintTo(const SumsCase& c, std::ostream* os) {
-  *os << c.why;
-}
+using testing_support::PrintTo;
 
 class TrigSums : public ::testing::TestWithParam<SumsCase> {};
 

@@ -7,6 +7,7 @@
 
 #include "numeric/ChebyshevGridSums.h"
 #include "numeric/PolynomialConversion.h"
+#include "support/CaseNames.h"
 
 namespace orvelta {
 namespace {
@@ -20,9 +21,7 @@ struct GridSumCase {
   int decay;  // c_k ~ 1/(k + 1)^decay with signs + + −, or 0.97^k for decay < 0
 };
 
-void PrintTo(const GridSumCase& c, std::ostream* os) {
-  *os << c.why;
-}
+using testing_support::PrintTo;
 
 // φ_k(x) for k < n in extended precision, by the families' recurrences.
 template <class Real>

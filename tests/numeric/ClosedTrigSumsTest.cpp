@@ -7,6 +7,7 @@
 
 #include "core/Constants.h"
 #include "numeric/ClosedTrigSums.h"
+#include "support/CaseNames.h"
 
 namespace orvelta {
 namespace {
@@ -18,9 +19,7 @@ struct TransformCase {
   double L;
 };
 
-void PrintTo(const TransformCase& c, std::ostream* os) {
-  *os << c.why;
-}
+using testing_support::PrintTo;
 
 Extended Omega(TTrigFamily family, std::size_t k, Extended L) {
   const bool half = family == TTrigFamily::SineHalf || family == TTrigFamily::CosineHalf;

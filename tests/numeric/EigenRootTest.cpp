@@ -10,6 +10,7 @@
 #include "numeric/EigenMX.h"
 #include "numeric/adaptive/EigenRoot.h"
 #include "numeric/EigenTableRows.h"
+#include "support/CaseNames.h"
 #include "support/TestSupport.h"
 
 namespace orvelta {
@@ -123,9 +124,7 @@ struct FaultCase {
   MathFault expected;
 };
 
-void PrintTo(const FaultCase& c, std::ostream* os) {
-  *os << c.why;
-}
+using testing_support::PrintTo;
 
 class EigenFaults : public ::testing::TestWithParam<FaultCase> {};
 

@@ -11,6 +11,7 @@
 #include "core/MathError.h"
 #include "numeric/adaptive/IntegrateMX.h"
 #include "numeric/QuadratureSteps.h"
+#include "support/CaseNames.h"
 #include "support/Integrands.h"
 
 namespace orvelta {
@@ -56,9 +57,7 @@ struct FilonCase {
   int evalCount;  // 0: not pinned
 };
 
-void PrintTo(const FilonCase& c, std::ostream* os) {
-  *os << c.why;
-}
+using testing_support::PrintTo;
 
 class FilonAccuracy : public ::testing::TestWithParam<FilonCase> {};
 
@@ -153,10 +152,6 @@ struct EndCase {
   std::vector<double> resampled;  // the arguments of evaluations 4 (and 5)
 };
 
-void PrintTo(const EndCase& c, std::ostream* os) {
-  *os << c.why;
-}
-
 class InfiniteEndValue : public ::testing::TestWithParam<EndCase> {};
 
 // ∫ sin(πx) over [0, 1] and over [2, 5] is 2/π; f = 1 except at the infinite end.
@@ -198,10 +193,6 @@ struct JumpCase {
   double jump;
   double expected;
 };
-
-void PrintTo(const JumpCase& c, std::ostream* os) {
-  *os << c.why;
-}
 
 class FilonJump : public ::testing::TestWithParam<JumpCase> {};
 

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "numeric/adaptive/IntegrateMX.h"
+#include "support/CaseNames.h"
 
 namespace orvelta {
 namespace {
@@ -45,9 +46,7 @@ struct ThetaCase {
   const char* why;
 };
 
-void PrintTo(const ThetaCase& c, std::ostream* os) {
-  *os << c.why;
-}
+using testing_support::PrintTo;
 
 class FilonWeights : public ::testing::TestWithParam<ThetaCase> {};
 

@@ -7,6 +7,7 @@
 #include "IntegrateTestSupport.h"
 #include "numeric/adaptive/IntegrateMX.h"
 #include "numeric/QuadratureSteps.h"
+#include "support/CaseNames.h"
 
 namespace orvelta {
 namespace {
@@ -45,9 +46,7 @@ struct PolynomialCase {
   long double expected;
 };
 
-void PrintTo(const PolynomialCase& c, std::ostream* os) {
-  *os << c.why;
-}
+using testing_support::PrintTo;
 
 class GaussPolynomial : public ::testing::TestWithParam<PolynomialCase> {};
 
@@ -93,10 +92,6 @@ struct SmoothCase {
   long double expected;
   double tolerance;
 };
-
-void PrintTo(const SmoothCase& c, std::ostream* os) {
-  *os << c.why;
-}
 
 class GaussSmooth : public ::testing::TestWithParam<SmoothCase> {};
 

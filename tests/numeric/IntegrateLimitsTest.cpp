@@ -9,6 +9,7 @@
 #include "core/MathError.h"
 #include "numeric/adaptive/IntegrateMX.h"
 #include "numeric/QuadratureSteps.h"
+#include "support/CaseNames.h"
 
 namespace orvelta {
 namespace {
@@ -42,9 +43,7 @@ struct BudgetCase {
   int overshoot;
 };
 
-void PrintTo(const BudgetCase& c, std::ostream* os) {
-  *os << c.why;
-}
+using testing_support::PrintTo;
 
 class Budget : public ::testing::TestWithParam<BudgetCase> {};
 
@@ -114,10 +113,6 @@ struct ZeroToleranceCase {
   double tolerance;
 };
 
-void PrintTo(const ZeroToleranceCase& c, std::ostream* os) {
-  *os << c.why;
-}
-
 class ZeroTolerance : public ::testing::TestWithParam<ZeroToleranceCase> {};
 
 // With eps = 0 a step stops only on an exact tie of its two estimates (once their difference is
@@ -158,10 +153,6 @@ struct DegenerateCase {
   double tolerance;
   int evalCount;
 };
-
-void PrintTo(const DegenerateCase& c, std::ostream* os) {
-  *os << c.why;
-}
 
 class Degenerate : public ::testing::TestWithParam<DegenerateCase> {};
 
@@ -211,10 +202,6 @@ struct FaultCase {
   void (*run)();
   MathFault expected;
 };
-
-void PrintTo(const FaultCase& c, std::ostream* os) {
-  *os << c.why;
-}
 
 class Faults : public ::testing::TestWithParam<FaultCase> {
  protected:

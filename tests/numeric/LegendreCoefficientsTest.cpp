@@ -12,6 +12,7 @@
 #include "core/MathError.h"
 #include "numeric/LegendreMX.h"
 #include "special/OrthplMX.h"
+#include "support/CaseNames.h"
 #include "support/TestSupport.h"
 
 namespace orvelta {
@@ -145,9 +146,7 @@ struct SpreadCase {
   std::size_t nodes;  // of the column sums; the rule has N
 };
 
-void PrintTo(const SpreadCase& c, std::ostream* os) {
-  *os << c.why;
-}
+using testing_support::PrintTo;
 
 class LegendreSpreadTest : public testing::TestWithParam<SpreadCase> {};
 

@@ -12,6 +12,7 @@
 
 #include "numeric/PanelIntegrals.h"
 #include "numeric/SampledFunction.h"
+#include "support/CaseNames.h"
 #include "support/TestSupport.h"
 
 namespace orvelta {
@@ -136,9 +137,7 @@ struct RoughCase {
   std::size_t maxPanels;
 };
 
-void PrintTo(const RoughCase& c, std::ostream* os) {
-  *os << c.why;
-}
+using testing_support::PrintTo;
 
 class SamplingWorkTest : public ::testing::TestWithParam<RoughCase> {};
 

@@ -23,6 +23,7 @@
 #include "experiment/ExperimentFile.h"
 #include "shell/Basic.h"
 #include "tests/shell/CapturedMessages.h"
+#include "tests/support/CaseNames.h"
 #include "view/Main.h"
 #include "view/ResultChart.h"
 #include "view/ResultView.h"
@@ -312,9 +313,7 @@ struct CloseCase {
   bool saved;
 };
 
-void PrintTo(const CloseCase& c, std::ostream* os) {
-  *os << c.why;
-}
+using testing_support::PrintTo;
 
 class ClosePrompt : public FileCommands, public ::testing::WithParamInterface<CloseCase> {};
 

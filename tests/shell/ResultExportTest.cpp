@@ -11,6 +11,7 @@
 #include "experiment/Experiment.h"
 #include "shell/Translations.h"
 #include "tests/shell/CapturedMessages.h"
+#include "tests/support/CaseNames.h"
 #include "view/ChartCanvas.h"
 #include "view/ConvergenceChart.h"
 #include "view/Main.h"
@@ -150,9 +151,7 @@ struct SvgCase {
   const char* out;
 };
 
-void PrintTo(const SvgCase& c, std::ostream* os) {
-  *os << c.why;
-}
+using testing_support::PrintTo;
 
 class SvgRuns : public ::testing::TestWithParam<SvgCase> {};
 

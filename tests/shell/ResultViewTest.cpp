@@ -24,6 +24,7 @@
 #include "experiment/ExperimentFile.h"
 #include "shell/Basic.h"
 #include "tests/shell/CapturedMessages.h"
+#include "tests/support/CaseNames.h"
 #include "view/ChartCanvas.h"
 #include "view/Main.h"
 #include "view/NumberText.h"
@@ -272,9 +273,7 @@ struct StopCase {
   const char* why;
 };
 
-void PrintTo(const StopCase& c, std::ostream* os) {
-  *os << c.why;
-}
+using testing_support::PrintTo;
 
 class StoppedRun : public RanPage, public ::testing::WithParamInterface<StopCase> {};
 

@@ -22,6 +22,7 @@
 #include "experiment/PartialSums.h"
 #include "experiment/basis/Basis.h"
 #include "expr/MathParser.h"
+#include "tests/support/CaseNames.h"
 #include "view/CoefficientTable.h"
 #include "view/EigenfunctionView.h"
 #include "view/Main.h"
@@ -41,9 +42,7 @@ struct TermCase {
   const char *a1, *b1, *a2, *b2, *order;
 };
 
-void PrintTo(const TermCase& c, std::ostream* os) {
-  *os << c.why;
-}
+using testing_support::PrintTo;
 
 std::shared_ptr<const TRunResults> RunOf(const TermCase& c, const char* terms) {
   TEntryTexts t;

@@ -9,6 +9,7 @@
 
 #include "core/MathError.h"
 #include "special/BesselMX.h"
+#include "support/CaseNames.h"
 
 namespace orvelta {
 namespace {
@@ -56,9 +57,7 @@ struct KnownZeros {
   const char* why;
 };
 
-void PrintTo(const KnownZeros& c, std::ostream* os) {
-  *os << c.why;
-}
+using testing_support::PrintTo;
 
 class BesselKnownZerosTest : public ::testing::TestWithParam<KnownZeros> {};
 
