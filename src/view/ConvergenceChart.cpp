@@ -5,6 +5,7 @@
 #include <QLegend>
 #include <QLineSeries>
 #include <QLogValueAxis>
+#include <QRegularExpression>
 #include <QScatterSeries>
 #include <QValueAxis>
 #include <algorithm>
@@ -34,12 +35,21 @@ QLineSeries* AddCurve(QChart* chart, const char* name, const QString& title, QCo
   return series;
 }
 
+// The diagnosis as the chart shows it: subscripts and powers set as such (c_k, k^−1/2, ρ^−n), and
+// a break before its consequence, so that a narrow chart does not cut the line short.
+QString DiagnosisHtml(const QString& plain) {
+  static const QRegularExpression kPower(QStringLiteral("\\^([−-]?[0-9A-Za-z½/]+)"));
+  QString html = RichText(plain).replace(kPower, QStringLiteral("<sup>\\1</sup>"));
+  return html.replace(QStringLiteral(" — "), QStringLiteral("<br>— "))
+      .replace(QStringLiteral("; "), QStringLiteral(";<br>"));
+}
+
 void SetTitle(QChart* chart, const QString& subtitle) {
   chart->setProperty(kSubtitle, subtitle);
-  chart->setTitle(
-      QStringLiteral("<b>%1</b><br><span style=\"font-weight:normal\">%2</span>")
-          .arg(QCoreApplication::translate("ConvergenceChart", "Сходимость частичных сумм S_n"),
-               subtitle.toHtmlEscaped()));
+  chart->setTitle(QStringLiteral("<b>%1</b><br><span style=\"font-weight:normal\">%2</span>")
+                      .arg(RichText(QCoreApplication::translate("ConvergenceChart",
+                                                                "Сходимость частичных сумм S_n")),
+                           DiagnosisHtml(subtitle)));
 }
 
 // The axes are made once and kept: n on a logarithmic axis and on a linear one, only one of
@@ -117,11 +127,12 @@ QChart* CreateConvergenceChart() {
   chart->legend()->setAlignment(Qt::AlignBottom);
   chart->setLocalizeNumbers(true);
   AddCurve(chart, "MaxErrorSeries",
-           QCoreApplication::translate("ConvergenceChart", "max |S_n − f| на сетке"),
+           RichText(QCoreApplication::translate("ConvergenceChart", "max |S_n − f| на сетке")),
            QColor(170, 60, 0));
-  AddCurve(chart, "L2ErrorSeries",
-           QCoreApplication::translate("ConvergenceChart", "‖S_n − f‖ в L² с весом базиса"),
-           QColor(0, 90, 200));
+  AddCurve(
+      chart, "L2ErrorSeries",
+      RichText(QCoreApplication::translate("ConvergenceChart", "‖S_n − f‖ в L² с весом базиса")),
+      QColor(0, 90, 200));
   auto* current = new QScatterSeries(chart);
   current->setObjectName(QStringLiteral("CurrentTermSeries"));
   current->setName(QCoreApplication::translate("ConvergenceChart", "n на графике"));
@@ -160,10 +171,10 @@ void FillConvergenceChart(QChart* chart, const TConvergence& convergence, int n)
   // several points to the shortest wave of the basis.
   const std::size_t terms = convergence.Curve.L2Error.size();
   const bool coarse = convergence.GridPoints < kPointsPerTerm * terms;
-  L2ErrorSeries(chart)->setName(
+  L2ErrorSeries(chart)->setName(RichText(
       coarse ? QCoreApplication::translate("ConvergenceChart",
                                            "‖S_n − f‖ в L² по сетке (грубо: M мало для N)")
-             : QCoreApplication::translate("ConvergenceChart", "‖S_n − f‖ в L² с весом базиса"));
+             : QCoreApplication::translate("ConvergenceChart", "‖S_n − f‖ в L² с весом базиса")));
   const QList<QPointF> max = Positive(convergence.Curve.MaxError);
   const QList<QPointF> l2 = Positive(convergence.Curve.L2Error);
   double low = std::numeric_limits<double>::infinity(), high = 0;

@@ -56,8 +56,8 @@ while IFS='|' read -r environment title diagnosis; do
   fi
   rm -f "$svg"
 done <<'CHARTS'
-LANG=en_US.UTF-8|Convergence of the partial sums S_n|the coefficients after k = 1 are zero within rounding
-LANG=C|Сходимость частичных сумм S_n|коэффициенты после k = 1 равны нулю в пределах округления
+LANG=en_US.UTF-8|Convergence of the partial sums S|the coefficients after k = 1 are zero within rounding
+LANG=C|Сходимость частичных сумм S|коэффициенты после k = 1 равны нулю в пределах округления
 CHARTS
 echo "$passed passed, $failed failed"
 [[ $failed -eq 0 ]]

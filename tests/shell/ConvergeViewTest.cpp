@@ -170,6 +170,10 @@ TEST_F(Converge, ConvergenceViewShowsBothErrorsAndTheDiagnosis) {
   EXPECT_TRUE(ConvergenceSubtitle(chart).startsWith(QStringLiteral("|c_k| ~ k^−1: у f скачок")))
       << ConvergenceSubtitle(chart).toStdString();
   EXPECT_FALSE(ConvergenceLinearTerms(chart)) << "an algebraic decay on log–log axes";
+  // On the chart the powers and subscripts are set as such, the consequence on a line of its own.
+  EXPECT_TRUE(chart->title().contains(QStringLiteral("|c<sub>k</sub>| ~ k<sup>−1</sup>")))
+      << chart->title().toStdString();
+  EXPECT_TRUE(chart->title().contains(QStringLiteral("<br>— в равномерной норме")));
   // The curve at n is the figure E the slider gives for n.
   view->SetTerms(17);
   EXPECT_EQ(view->Convergence()->Curve.MaxError[16], view->Deviation());

@@ -128,7 +128,8 @@ TEST_F(ExportedInEnglish, ConvergenceChartSpeaksTheWindowsLanguage) {
       << shown.toStdString();
   ASSERT_EQ(page.SaveChartTo(File("convergence.svg")), QString());
   const QString svg = Read(File("convergence.svg"));
-  EXPECT_TRUE(svg.contains(QStringLiteral(">Convergence of the partial sums S_n</text>")));
+  // S_n with its subscript: the title runs on in a text of its own for the "n".
+  EXPECT_TRUE(svg.contains(QStringLiteral(">Convergence of the partial sums S</text>")));
   // A line too long for the chart is cut short with an ellipsis, so its start is compared.
   EXPECT_TRUE(svg.contains(QStringLiteral(">") + shown.left(60).toHtmlEscaped()))
       << "the diagnosis the view shows";
