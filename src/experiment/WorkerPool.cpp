@@ -28,6 +28,11 @@ constexpr std::size_t kMinBlocks = 128;
 // either sleeps: a fraction of a millisecond of one core against a wake-up in every loop.
 constexpr std::chrono::microseconds kSpinTime{500};
 
+// Until the process has helpers, a loop runs alone this long before it starts them: a small run
+// (a command line's one quick experiment) then ends without a thread start, which costs more
+// than its whole work.
+constexpr std::chrono::microseconds kFirstHelpersAfter{200};
+
 // The shared state of one ParallelFor: the next block to hand out, how many indices are done,
 // and the failure of the lowest block seen so far.
 struct TBlockQueue {
@@ -85,6 +90,9 @@ class THelperThreads {
     static THelperThreads* pool = new THelperThreads;
     return *pool;
   }
+
+  // Whether any helper has registered yet.
+  bool Started() const { return started_.load(std::memory_order_acquire) > 0; }
 
   // Gives the job to up to slots idle helpers, numbered 1, 2, …; they may join later than the
   // caller starts its own share. Waking a sleeping thread is a system call of tens of
@@ -225,10 +233,14 @@ void TWorkerPool::RunBlocks(TRunStage stage, std::size_t count, void* body, Bloc
   TBlockQueue queue(count, std::max<std::size_t>(1, count / wanted));
   TRunControl* const control = control_;
 
-  auto work = [&](unsigned worker) {
+  // Takes blocks until none is left for this worker (true) or, given a time, until it has passed
+  // (false: blocks remain).
+  using TClock = std::chrono::steady_clock;
+  auto work = [&](unsigned worker, const TClock::time_point* until) {
     for (;;) {
+      if (until && TClock::now() >= *until) return false;
       const std::size_t b = queue.next.fetch_add(1, std::memory_order_relaxed);
-      if (b >= queue.blocks || b > queue.failedBlock.load(std::memory_order_relaxed)) return;
+      if (b >= queue.blocks || b > queue.failedBlock.load(std::memory_order_relaxed)) return true;
       const std::size_t begin = b * queue.block;
       const std::size_t end = std::min(count, begin + queue.block);
       try {
@@ -236,7 +248,7 @@ void TWorkerPool::RunBlocks(TRunStage stage, std::size_t count, void* body, Bloc
         call(body, begin, end, worker);
       } catch (...) {
         queue.Fail(b, std::current_exception());
-        return;
+        return true;
       }
       if (!control) continue;
       const std::size_t done = queue.done.fetch_add(end - begin, std::memory_order_relaxed);
@@ -247,13 +259,18 @@ void TWorkerPool::RunBlocks(TRunStage stage, std::size_t count, void* body, Bloc
 
   // The calling thread is worker 0; helpers are asked for only when there are blocks for them.
   const std::size_t helpers = std::min(workers, queue.blocks) - 1;
+  bool done = false;
   if (helpers == 0) {
-    work(0);
-  } else {
+    done = work(0, nullptr);
+  } else if (!THelperThreads::Shared().Started()) {
+    const TClock::time_point until = TClock::now() + kFirstHelpersAfter;
+    done = work(0, &until);
+  }
+  if (!done) {
     THelperThreads::TJob job{
-        &work, [](void* w, unsigned slot) { (*static_cast<decltype(work)*>(w))(slot); }};
+        &work, [](void* w, unsigned slot) { (*static_cast<decltype(work)*>(w))(slot, nullptr); }};
     THelperThreads::Shared().Post(job, static_cast<unsigned>(helpers));
-    work(0);
+    work(0, nullptr);
     THelperThreads::Wait(job);
   }
   if (queue.failure) std::rethrow_exception(queue.failure);
