@@ -33,7 +33,11 @@ inline TEntryTexts RunFuzzTexts(std::string_view input) {
   }
   TEntryTexts texts;
   const std::string_view head = lines[0];
-  texts.Basis = head.empty() ? kTrigonometricBasis : static_cast<unsigned char>(head[0]) % 4;
+  // Every row of the basis table, however many there are.
+  texts.Basis =
+      head.empty()
+          ? kTrigonometricBasis
+          : static_cast<std::int32_t>(static_cast<unsigned char>(head[0]) % kBasisTable.size());
   texts.FirstKind = head.size() < 2 || head[1] != '2';
   std::string* fields[] = {&texts.FuncEdit, &texts.CountEdit,    &texts.GraphEdit,
                            &texts.EditA1,   &texts.EditB1,       &texts.EditA2,
