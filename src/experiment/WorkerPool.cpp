@@ -30,8 +30,11 @@ constexpr std::chrono::microseconds kSpinTime{500};
 
 // Until the process has helpers, a loop runs alone this long before it starts them: a small run
 // (a command line's one quick experiment) then ends without a thread start, which costs more
-// than its whole work.
+// than its whole work. While they start, the loop goes on alone, for at most kHelperStartWait: a
+// job goes only to the helpers there are when it is posted, so posted to the first one or two a
+// long loop would run on them alone.
 constexpr std::chrono::microseconds kFirstHelpersAfter{200};
+constexpr std::chrono::milliseconds kHelperStartWait{5};
 
 // The shared state of one ParallelFor: the next block to hand out, how many indices are done,
 // and the failure of the lowest block seen so far.
@@ -91,20 +94,27 @@ class THelperThreads {
     return *pool;
   }
 
-  // Whether any helper has registered yet.
+  // Whether any helper has registered yet, and whether at least slots (or all there can be) have.
   bool Started() const { return started_.load(std::memory_order_acquire) > 0; }
+  bool Registered(unsigned slots) const {
+    return started_.load(std::memory_order_acquire) >= std::min(slots, kMaxHelpers);
+  }
+
+  // Starts helpers until there are slots of them (or all there can be), without waiting. The
+  // caller starts one thread; each new thread starts up to two more, so the caller's time does
+  // not grow with the number of cores.
+  void Start(unsigned slots) {
+    if (Registered(slots)) return;
+    const std::lock_guard lock(startLock_);
+    if (slots > wanted_) wanted_ = std::min(slots, kMaxHelpers);
+    if (starting_ < wanted_) StartOne();
+  }
 
   // Gives the job to up to slots idle helpers, numbered 1, 2, …; they may join later than the
   // caller starts its own share. Waking a sleeping thread is a system call of tens of
   // microseconds, so the caller wakes one and every helper that takes the job wakes two more.
   void Post(TJob& job, unsigned slots) {
-    if (started_.load(std::memory_order_acquire) < std::min(slots, kMaxHelpers)) {
-      const std::lock_guard lock(startLock_);
-      if (slots > wanted_) wanted_ = std::min(slots, kMaxHelpers);
-      // The caller starts one thread; each new thread starts up to two more, so the caller's
-      // time does not grow with the number of cores.
-      if (starting_ < wanted_) Start();
-    }
+    Start(slots);
     const unsigned known = registered_.load(std::memory_order_acquire);
     for (unsigned h = 0; h < known && job.givenCount < slots; ++h) {
       THelper& helper = *helpers_[h].load(std::memory_order_acquire);
@@ -161,7 +171,7 @@ class THelperThreads {
   }
 
   // Under startLock_.
-  void Start() {
+  void StartOne() {
     ++starting_;
     std::thread([this] { Serve(); }).detach();
   }
@@ -170,7 +180,7 @@ class THelperThreads {
     THelper* self = new THelper;  // lives as long as the process, as its thread does
     {
       const std::lock_guard lock(startLock_);
-      for (int more = 0; more < 2 && starting_ < wanted_; ++more) Start();
+      for (int more = 0; more < 2 && starting_ < wanted_; ++more) StartOne();
       const unsigned index = registered_.load(std::memory_order_relaxed);
       helpers_[index].store(self, std::memory_order_release);
       self->idle.store(true, std::memory_order_release);
@@ -234,11 +244,17 @@ void TWorkerPool::RunBlocks(TRunStage stage, std::size_t count, void* body, Bloc
   TRunControl* const control = control_;
 
   // Takes blocks until none is left for this worker (true) or, given a time, until it has passed
-  // (false: blocks remain).
+  // or enough helpers have registered (false: blocks remain).
   using TClock = std::chrono::steady_clock;
-  auto work = [&](unsigned worker, const TClock::time_point* until) {
+  struct TUntil {
+    TClock::time_point time;
+    unsigned helpers = 0;  // 0: the time alone
+  };
+  auto work = [&](unsigned worker, const TUntil* until) {
     for (;;) {
-      if (until && TClock::now() >= *until) return false;
+      if (until && (TClock::now() >= until->time ||
+                    (until->helpers > 0 && THelperThreads::Shared().Registered(until->helpers))))
+        return false;
       const std::size_t b = queue.next.fetch_add(1, std::memory_order_relaxed);
       if (b >= queue.blocks || b > queue.failedBlock.load(std::memory_order_relaxed)) return true;
       const std::size_t begin = b * queue.block;
@@ -262,9 +278,17 @@ void TWorkerPool::RunBlocks(TRunStage stage, std::size_t count, void* body, Bloc
   bool done = false;
   if (helpers == 0) {
     done = work(0, nullptr);
-  } else if (!THelperThreads::Shared().Started()) {
-    const TClock::time_point until = TClock::now() + kFirstHelpersAfter;
-    done = work(0, &until);
+  } else if (!THelperThreads::Shared().Registered(static_cast<unsigned>(helpers))) {
+    THelperThreads& shared = THelperThreads::Shared();
+    if (!shared.Started()) {
+      const TUntil alone{TClock::now() + kFirstHelpersAfter};
+      done = work(0, &alone);
+    }
+    if (!done) {
+      shared.Start(static_cast<unsigned>(helpers));
+      const TUntil started{TClock::now() + kHelperStartWait, static_cast<unsigned>(helpers)};
+      done = work(0, &started);
+    }
   }
   if (!done) {
     THelperThreads::TJob job{
