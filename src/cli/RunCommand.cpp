@@ -75,7 +75,13 @@ void WriteText(const RunOptions& o, const TExperiment& page, const TRunResults& 
             << "coefficients:\n";
   for (std::size_t k = 0; k < r.Coefficients.size(); ++k) {
     std::cout << "  c" << k << " = " << FormatReal(static_cast<double>(r.Coefficients[k]));
-    if (!r.Roots.empty()) std::cout << "  (root " << FormatReal(r.Roots[k]) << ")";
+    if (!r.Roots.empty()) {
+      std::cout << "  (root " << FormatReal(r.Roots[k]);
+      // A negative eigenvalue −μ² is named: the root alone reads like a positive one.
+      if (k < r.Eigenvalues.size() && r.Eigenvalues[k] < 0)
+        std::cout << ", eigenvalue " << FormatReal(r.Eigenvalues[k]);
+      std::cout << ")";
+    }
     std::cout << '\n';
   }
   std::cout << "deviation: " << FormatResult(r.Deviation, '.') << '\n'

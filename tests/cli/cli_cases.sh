@@ -7,6 +7,7 @@ ln -s /dev/full "$workdir/full.svg"
 ln -s /dev/full "$workdir/full.png"
 # A pipe that nobody writes to nor reads from: it must neither block nor be taken for a file.
 mkfifo "$workdir/pipe.qnd"
+examples=$(realpath "$(dirname "${BASH_SOURCE[0]}")/../../examples")
 while IFS='|' read -r status pattern arguments; do
   [[ -z "$status" || "$status" == \#* ]] && continue
   eval "args=($arguments)"
@@ -51,6 +52,7 @@ done <<'CASES'
 0|"coefficients":\{"law":"geometric","exponent":[0-9.]+,"rho":1\.2[0-9]*|run --format json --basis chebyshev --function "1/(1+25*x^2)" --terms 100
 0|"diagnosis":"геометрическое убывание ρ\^−k, ρ ≈ 1,22: f аналитична в эллипсе|run --format json --basis chebyshev --function "1/(1+25*x^2)" --terms 100
 0|"max_error_decay":\{"law":"algebraic","exponent":0\.0,|run --format json --function 1 --terms 40
+0|^  c0 = .*\(root 2\.02379[0-9]*, eigenvalue -4\.09573[0-9]*\)$|run --open "$examples/robin-negative.qnd"
 0|deviation|run --save saved.qnd --basis legendre --terms 5 --function "x^2"
 0|^function: x\^2$|run --open saved.qnd
 0|^basis: legendre$|run --open saved.qnd
@@ -96,7 +98,6 @@ else
 fi
 # --open then --save keeps the file's notes and titles in both languages, as the window shows
 # them; only the results change.
-examples=$(realpath "$(dirname "${BASH_SOURCE[0]}")/../../examples")
 (cd "$workdir" && "$cli" run --open "$examples/step.qnd" --terms 5 --save kept.qnd >/dev/null)
 texts='^  "(note|note_en|title|title_en)": '
 if [[ -n "$(grep -E "$texts" "$examples/step.qnd")" &&
