@@ -981,6 +981,10 @@ Developers: the Orvelta team</translation>
         <source>Убрать с графика все закреплённые расчёты</source>
         <translation>Remove all pinned runs from the chart</translation>
     </message>
+    <message>
+        <source>Закреплённые расчёты на отрезке %1 не показаны на графике: текущий расчёт — на отрезке %2</source>
+        <translation>The pinned runs on %1 are not shown on the chart: the run shown is on %2</translation>
+    </message>
 </context>
 <context>
     <name>orvelta::TPlayControls</name>

@@ -3,6 +3,8 @@
 #include <QChart>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QMenu>
 #include <QPushButton>
@@ -140,7 +142,21 @@ void TPinBoard::SetPins(std::vector<TPinnedRun> pins) {
 
 void TPinBoard::SetCurrent(std::optional<TPinnedRun> current) {
   FCurrent = std::move(current);
+  ShowPinsOnTheChart();
   RefreshTable();  // the slider moves often; the pins' curves stay
+}
+
+bool TPinBoard::PinsOnTheRunsInterval() const {
+  return FPins.empty() || !FCurrent || SameInterval(FPins.front(), *FCurrent);
+}
+
+void TPinBoard::ShowPinsOnTheChart() {
+  const bool shown = PinsOnTheRunsInterval();
+  for (QLineSeries* series : FSeries) {
+    series->setVisible(shown);
+    if (FChart)
+      for (QLegendMarker* marker : FChart->legend()->markers(series)) marker->setVisible(shown);
+  }
 }
 
 void TPinBoard::AddPinShowingRefusal(const TPinnedRun& pin) {
@@ -191,6 +207,7 @@ void TPinBoard::RefreshCurves() {
       FSeries.push_back(series);
     }
   }
+  ShowPinsOnTheChart();
 }
 
 void TPinBoard::RefreshTable() {
@@ -217,6 +234,16 @@ void TPinBoard::RefreshTable() {
   };
   for (int i = 0; i < pins; ++i) fill(i, FPins[static_cast<std::size_t>(i)], PinColour(i), false);
   if (FCurrent) fill(pins, *FCurrent, QColor(0x2c, 0xa0, 0x2c), true);
+  if (!PinsOnTheRunsInterval()) {
+    const QString why = tr("Закреплённые расчёты на отрезке %1 не показаны на графике: текущий "
+                           "расчёт — на отрезке %2")
+                            .arg(Interval(FPins.front()), Interval(*FCurrent));
+    for (int row = 0; row < pins; ++row)
+      for (int column = 0; column < Columns; ++column) {
+        FTable->item(row, column)->setForeground(QColor(Qt::gray));
+        FTable->item(row, column)->setToolTip(why);
+      }
+  }
   FTable->setVisible(pins > 0);
   // Room for the header and up to four rows, so the current run's row is in view.
   const int rows = std::min(FTable->rowCount(), 4);

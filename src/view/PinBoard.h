@@ -58,6 +58,10 @@ class TPinBoard : public QWidget {
   void Refresh();
   void RefreshCurves();
   void RefreshTable();
+  // Pins on another interval than the run shown stay pinned but leave the chart: one chart of
+  // two intervals would mislead.
+  bool PinsOnTheRunsInterval() const;
+  void ShowPinsOnTheChart();
   void AddPinShowingRefusal(const TPinnedRun& pin);
 
   std::vector<TPinnedRun> FPins;

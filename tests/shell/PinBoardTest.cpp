@@ -147,6 +147,22 @@ TEST_F(Pins, FromAnotherTabOnTheSameIntervalOnly) {
   EXPECT_EQ(legendre->PinBoard()->Pins().size(), 0u);
 }
 
+// A run on another interval keeps the pins but takes them off its chart, and says so in the table.
+TEST_F(Pins, ARunOnAnotherIntervalHidesThePinsUntilItsIntervalReturns) {
+  TPageFrame* page = NewPage("x", "10");
+  ASSERT_EQ(page->PinCurrent(), QString());
+  page->findChild<QComboBox*>(QStringLiteral("ComboBox1"))->setCurrentIndex(1);
+  page->Calculate();
+  ASSERT_EQ(page->PinBoard()->Pins().size(), 1u) << "the pin stays pinned";
+  ASSERT_EQ(PinSeries(page).size(), 1);
+  EXPECT_FALSE(PinSeries(page)[0]->isVisible()) << "[0, 1] on the chart of [−1, 1]";
+  EXPECT_TRUE(page->PinBoard()->Table()->item(0, 1)->toolTip().contains(QStringLiteral("[−1, 1]")));
+  page->findChild<QComboBox*>(QStringLiteral("ComboBox1"))->setCurrentIndex(0);
+  page->Calculate();
+  EXPECT_TRUE(PinSeries(page)[0]->isVisible());
+  EXPECT_TRUE(page->PinBoard()->Table()->item(0, 1)->toolTip().isEmpty());
+}
+
 // The pin's caption and table write ν as the window writes numbers, with the locale's separator.
 TEST_F(Pins, CaptionWritesNumbersAsTheWindowDoes) {
   const QLocale saved;
