@@ -117,7 +117,11 @@ TCoefficientTable::TCoefficientTable(QWidget* parent) : QWidget(parent) {
   FTable->setObjectName(QStringLiteral("CoefficientTable"));
   FTable->setModel(FModel);
   FTable->verticalHeader()->hide();
-  FTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  // Each column as wide as its numbers, the last taking what is left; a narrow window scrolls the
+  // table sideways rather than cutting a coefficient short.
+  FTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  FTable->horizontalHeader()->setStretchLastSection(true);
+  FTable->setWordWrap(false);
   FTable->setSelectionBehavior(QAbstractItemView::SelectRows);
   FTable->setToolTip(RichText(
       tr("Серые строки — члены за пределами частичной суммы, выбранной ползунком; доля ‖f‖² — "

@@ -10,6 +10,7 @@
 #include <QScrollArea>
 #include <QSettings>
 #include <QTabBar>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -100,6 +101,22 @@ TEST_P(WindowFit, ShowsARunWithoutElisionOrScrolling) {
   auto* chart = page->findChild<QChartView*>(QStringLiteral("MainChart"));
   const QStringList elided = ElidedChartTexts(chart);
   EXPECT_TRUE(elided.isEmpty()) << elided.join(QStringLiteral(" | ")).toStdString();
+
+  // The coefficient table shows every number whole: its columns are as wide as their texts.
+  tabs->setCurrentIndex(4);
+  QTest::qWait(20);
+  auto* table = page->findChild<QTableView*>(QStringLiteral("CoefficientTable"));
+  ASSERT_NE(table, nullptr);
+  for (int column = 0; column < table->model()->columnCount(); ++column) {
+    if (table->isColumnHidden(column)) continue;
+    for (int row = 0; row < table->model()->rowCount(); ++row) {
+      const QString text = table->model()->index(row, column).data().toString();
+      EXPECT_GE(table->columnWidth(column), table->fontMetrics().horizontalAdvance(text))
+          << "row " << row << ", column " << column << ": " << text.toStdString();
+    }
+  }
+  tabs->setCurrentIndex(0);
+  QTest::qWait(20);
 
   if (!GetParam().minimum) {
     // Both figures in view without scrolling the column.
