@@ -153,10 +153,12 @@ TEigenfunctionView::TEigenfunctionView(QWidget* parent) : QWidget(parent) {
   FModes = new QLabel(this);
   FModes->setObjectName(QStringLiteral("SpecialModeLabel"));
   FModes->setWordWrap(true);
+  FModes->setTextFormat(Qt::RichText);  // the subscripts of λ_k and φ_k
   FModes->setStyleSheet(QStringLiteral("color: #b00000;"));
   FOrthogonality = new QLabel(this);
   FOrthogonality->setObjectName(QStringLiteral("OrthogonalityLabel"));
   FOrthogonality->setWordWrap(true);
+  FOrthogonality->setTextFormat(Qt::RichText);
   FOrthogonality->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
   auto* top = new QHBoxLayout;
@@ -253,10 +255,11 @@ void TEigenfunctionView::ShowGram(const TGram& gram, int generation) {
     FOrthogonality->setText(tr("Проверку ортогональности не удалось выполнить"));
     return;
   }
-  FOrthogonality->setText(tr("max |⟨φ_j, φ_k⟩| при j ≠ k среди первых %1 нормированных функций: %2 "
-                             "(max |‖φ_k‖² − 1|: %3)")
-                              .arg(gram.Terms)
-                              .arg(ShownNumber(gram.OffDiagonal), ShownNumber(gram.Diagonal)));
+  FOrthogonality->setText(
+      RichText(tr("max |⟨φ_j, φ_k⟩| при j ≠ k среди первых %1 нормированных функций: %2 "
+                  "(max |‖φ_k‖² − 1|: %3)")
+                   .arg(gram.Terms)
+                   .arg(ShownNumber(gram.OffDiagonal), ShownNumber(gram.Diagonal))));
 }
 
 void TEigenfunctionView::DrawFunctions(const TSeriesTerms& terms) {
@@ -394,7 +397,8 @@ void TEigenfunctionView::DrawCharacteristic(const TSeriesTerms& terms) {
   if (special->count() == 0) chart->legend()->markers(special).first()->setVisible(false);
   Axis(chart, Qt::Horizontal)->setRange(left, right);
   Axis(chart, Qt::Vertical)->setRange(-1.15, 1.15);
-  FModes->setText(names.join(QLatin1Char('\n')));
+  FModes->setText(
+      RichText(names.join(QLatin1Char('\n'))).replace(QLatin1Char('\n'), QStringLiteral("<br>")));
 }
 
 TEigenfunctionView::TGram TEigenfunctionView::Gram(const TSeriesTerms& terms, std::size_t n,

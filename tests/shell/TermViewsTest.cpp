@@ -170,7 +170,7 @@ TEST(TermViewsRobin, TheNegativeModeIsMarkedApartAndNamed) {
   EXPECT_EQ(special->at(0).x(), -r->Roots[0]);
   EXPECT_TRUE(view.CharacteristicChart()->localizeNumbers()) << "ticks as the other charts write";
   const QString names = view.findChild<QLabel*>(QStringLiteral("SpecialModeLabel"))->text();
-  EXPECT_TRUE(names.startsWith(QStringLiteral("λ_0 = ")));
+  EXPECT_TRUE(names.startsWith(QStringLiteral("λ<sub>0</sub> = "))) << names.toStdString();
   EXPECT_TRUE(names.contains(QStringLiteral("отрицательное собственное значение")));
   ASSERT_TRUE(QTest::qWaitFor([&] { return view.OrthogonalityDone(); }, 20000));
   EXPECT_TRUE(view.OrthogonalityLabel()->text().contains(QStringLiteral("первых 10")))
