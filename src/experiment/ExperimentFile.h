@@ -16,9 +16,8 @@
 // reads as its initial text; "results" may be absent, and so may its formula, stale mark and
 // basis (files of earlier builds: the entries then stand for them); so may "note", "title", their
 // English versions "note_en" and "title_en", and "pins", which are written only when present.
-// A file of a newer version
-// is refused. Every failure comes back as a Russian message that names the file and never
-// repeats more than a few dozen characters of what the file holds.
+// A file of a newer version is refused. Every failure comes back as a Russian message that names
+// the file and never repeats more than a few dozen characters of what the file holds.
 //
 // The reader streams (SchemaReader.h): it keeps only the members it knows, each array up to the
 // length a run can have, so a file costs memory by what it means, not by its size.
